@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Tovira needs.
+# Idempotent and non-interactive: packages already present are skipped.
+set -euo pipefail
+
+packages=(
+    build-essential cmake ninja-build ccache pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-tools-dev qt6-l10n-tools
+    libqt6svg6 qt6-image-formats-plugins
+    firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
+    libbz2-dev libsodium-dev qtkeychain-qt6-dev libquazip1-qt6-dev
+    libbenchmark-dev
+    xvfb xauth fonts-dejavu-core imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+# The Firebird server package would start its system service; nothing here needs it running
+# (tests start their own server on loopback), so package scripts may not start services.
+policy=/usr/sbin/policy-rc.d
+made_policy=0
+if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\nexit 101\n' | $SUDO tee "$policy" >/dev/null
+    $SUDO chmod 755 "$policy"
+    made_policy=1
+fi
+cleanup() {
+    if [ "$made_policy" -eq 1 ]; then
+        $SUDO rm -f "$policy"
+    fi
+}
+trap cleanup EXIT
+
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -q
+${SUDO:+$SUDO -E} apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+// Bodies, pictures and word lists are stored either raw or packed: the 32-bit little-endian value -2
+// (bytes FE FF FF FF) followed by a bzip2 stream. A raw blob that happens to begin with those four
+// bytes cannot be told apart from a packed one; the format accepts that.
+namespace PackedBlob {
+
+// Packs with bzip2 (block size 200 000 bytes); keeps the raw bytes when packing does not make them smaller.
+QByteArray pack(const QByteArray &raw);
+
+bool isPacked(const QByteArray &stored);
+
+// The raw bytes of a stored blob; nothing when a packed blob is truncated or corrupt.
+std::optional<QByteArray> unpack(const QByteArray &stored);
+
+} // namespace PackedBlob

@@ -1,0 +1,139 @@
+#include "environment.h"
+
+#include "fberror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <firebird/Interface.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <mutex>
+
+static void initFbResources()
+{
+    Q_INIT_RESOURCE(fbconfig);
+}
+
+namespace Fb {
+
+namespace {
+
+QString userFolder()
+{
+    return QDir::tempPath() + QStringLiteral("/tovira-fb-") + QString::number(getuid());
+}
+
+// A folder only this user can use: created with mode 0700; an existing one must be a real
+// folder owned by us (not a link planted by someone else).
+void ensurePrivateFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        throw Error(QStringLiteral("cannot create the folder %1").arg(path), 0, QStringLiteral("Firebird set-up"));
+    }
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
+        throw Error(QStringLiteral("%1 is not a private folder of this user").arg(path), 0,
+                    QStringLiteral("Firebird set-up"));
+    }
+    if ((st.st_mode & 0077) != 0) {
+        ::chmod(native.constData(), 0700);
+    }
+}
+
+// Writes the file only when its content differs, atomically, so that several processes
+// starting at once never see a half-written configuration.
+void writeIfChanged(const QString &path, const QByteArray &content)
+{
+    QFile existing(path);
+    if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink() && existing.open(QIODevice::ReadOnly)
+        && existing.readAll() == content) {
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        throw Error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()), 0,
+                    QStringLiteral("Firebird set-up"));
+    }
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()), 0,
+                    QStringLiteral("Firebird set-up"));
+    }
+    return file.readAll();
+}
+
+void linkTo(const QString &link, const QString &target)
+{
+    const QFileInfo info(link);
+    if (info.isSymLink() && info.symLinkTarget() == target) {
+        return;
+    }
+    QFile::remove(link);
+    if (!QFile::link(target, link)) {
+        throw Error(QStringLiteral("cannot link %1 to %2").arg(link, target), 0, QStringLiteral("Firebird set-up"));
+    }
+}
+
+std::once_flag s_prepared;
+
+} // namespace
+
+QString Environment::systemFolder()
+{
+    const QByteArray fromEnv = qgetenv("TOVIRA_FIREBIRD_SYSTEM_ROOT");
+    if (!fromEnv.isEmpty()) {
+        return QString::fromLocal8Bit(fromEnv);
+    }
+    return QStringLiteral(TOVIRA_FIREBIRD_SYSTEM_ROOT);
+}
+
+QString Environment::rootFolder()
+{
+    return userFolder() + QStringLiteral("/root");
+}
+
+QString Environment::lockFolder()
+{
+    return userFolder() + QStringLiteral("/lock");
+}
+
+void Environment::prepare()
+{
+    std::call_once(s_prepared, [] {
+        initFbResources();
+        const QString system = systemFolder();
+        const QString root = rootFolder();
+        ensurePrivateFolder(userFolder());
+        ensurePrivateFolder(root);
+        ensurePrivateFolder(root + QStringLiteral("/intl"));
+        ensurePrivateFolder(lockFolder());
+
+        writeIfChanged(root + QStringLiteral("/firebird.conf"), readFile(QStringLiteral(":/firebird/firebird.conf")));
+        // The engine refuses a character-set module reached through a link: it must be a real copy.
+        writeIfChanged(root + QStringLiteral("/intl/libfbintl.so"), readFile(system + QStringLiteral("/intl/libfbintl.so")));
+        writeIfChanged(root + QStringLiteral("/intl/fbintl.conf"), readFile(system + QStringLiteral("/intl/fbintl.conf")));
+        linkTo(root + QStringLiteral("/firebird.msg"), system + QStringLiteral("/firebird.msg"));
+        linkTo(root + QStringLiteral("/plugins.conf"), QFileInfo(system + QStringLiteral("/plugins.conf")).canonicalFilePath());
+
+        qputenv("FIREBIRD", QFile::encodeName(root));
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder()));
+    });
+}
+
+Firebird::IMaster *Environment::master()
+{
+    prepare();
+    return Firebird::fb_get_master_interface();
+}
+
+} // namespace Fb

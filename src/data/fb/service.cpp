@@ -1,0 +1,94 @@
+#include "service.h"
+
+#include "environment.h"
+#include "fberror.h"
+#include "status.h"
+
+#include <QFile>
+
+#include <firebird/Interface.h>
+
+namespace Fb {
+
+using namespace Firebird;
+
+namespace {
+
+// Waits for the service to finish its action: it has nothing more to say once a line comes back empty.
+void drain(IService *service, detail::Status &status, const QString &context)
+{
+    const unsigned char items[] = {isc_info_svc_line};
+    unsigned char buffer[1024];
+    for (int guard = 0; guard < 10000; ++guard) {
+        service->query(status.get(), 0, nullptr, sizeof(items), items, sizeof(buffer), buffer);
+        status.check(context);
+        if (buffer[0] != isc_info_svc_line) {
+            return;
+        }
+        const int length = buffer[1] | (buffer[2] << 8);
+        if (length == 0) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void Service::setAccessMode(const QString &location, const ConnectParams &params, AccessMode mode)
+{
+    const Location where = Location::parse(location);
+    const QString context = QStringLiteral("changing the access mode of %1").arg(location);
+    detail::Status status;
+    IUtil *util = Environment::master()->getUtilInterface();
+
+    IXpbBuilder *spb = util->getXpbBuilder(status.get(), IXpbBuilder::SPB_ATTACH, nullptr, 0);
+    status.check(context);
+    const QByteArray user = params.user.toUtf8();
+    const QByteArray password = params.password.toUtf8();
+    spb->insertString(status.get(), isc_spb_user_name, user.constData());
+    if (!password.isEmpty()) {
+        spb->insertString(status.get(), isc_spb_password, password.constData());
+    }
+    status.check(context);
+    IProvider *provider = Environment::master()->getDispatcher();
+    const QByteArray manager = where.serviceManager().toUtf8();
+    IService *service = provider->attachServiceManager(status.get(), manager.constData(),
+                                                       spb->getBufferLength(status.get()), spb->getBuffer(status.get()));
+    provider->release();
+    spb->dispose();
+    if (status.failed()) {
+        throw status.take(context);
+    }
+
+    IXpbBuilder *start = util->getXpbBuilder(status.get(), IXpbBuilder::SPB_START, nullptr, 0);
+    const QByteArray path = where.isServer() ? where.path.toUtf8() : QFile::encodeName(where.path);
+    const unsigned char value = mode == AccessMode::ReadWrite ? isc_spb_prp_am_readwrite : isc_spb_prp_am_readonly;
+    start->insertTag(status.get(), isc_action_svc_properties);
+    start->insertString(status.get(), isc_spb_dbname, path.constData());
+    start->insertBytes(status.get(), isc_spb_prp_access_mode, &value, 1);
+    if (status.failed()) {
+        Error error = status.take(context);
+        start->dispose();
+        service->release();
+        throw error;
+    }
+    service->start(status.get(), start->getBufferLength(status.get()), start->getBuffer(status.get()));
+    start->dispose();
+    try {
+        status.check(context);
+        drain(service, status, context);
+    } catch (const Error &) {
+        detail::Status closing;
+        service->detach(closing.get());
+        if (closing.failed()) {
+            service->release();
+        }
+        throw;
+    }
+    service->detach(status.get());
+    if (status.failed()) {
+        service->release();
+    }
+}
+
+} // namespace Fb

@@ -1,0 +1,156 @@
+#include "transaction.h"
+
+#include "attachment.h"
+#include "environment.h"
+#include "fberror.h"
+#include "statement.h"
+#include "status.h"
+
+#include <firebird/Interface.h>
+
+#include <algorithm>
+
+namespace Fb {
+
+using namespace Firebird;
+
+Transaction::Transaction(Attachment &attachment, TransactionKind kind)
+    : m_attachment(&attachment)
+    , m_kind(kind)
+{
+    m_attachment->attachTransaction(this);
+}
+
+Transaction::~Transaction()
+{
+    abandon();
+    for (Statement *statement : m_statements) {
+        statement->m_transaction = nullptr;
+    }
+    if (m_attachment) {
+        m_attachment->detachTransaction(this);
+    }
+}
+
+Attachment &Transaction::attachment() const
+{
+    if (!m_attachment) {
+        throw Error(QStringLiteral("the connection of this transaction no longer exists"));
+    }
+    return *m_attachment;
+}
+
+void Transaction::start()
+{
+    if (m_handle) {
+        return;
+    }
+    Attachment &att = attachment();
+    detail::Status status([&att](const Error &e) { att.reportError(e); });
+    IXpbBuilder *tpb = Environment::master()->getUtilInterface()->getXpbBuilder(status.get(), IXpbBuilder::TPB, nullptr, 0);
+    status.check(QStringLiteral("building transaction parameters"));
+    if (m_kind == TransactionKind::Reader) {
+        tpb->insertTag(status.get(), isc_tpb_read);
+        tpb->insertTag(status.get(), isc_tpb_read_committed);
+        tpb->insertTag(status.get(), isc_tpb_rec_version);
+    } else {
+        tpb->insertTag(status.get(), isc_tpb_write);
+        tpb->insertTag(status.get(), isc_tpb_concurrency);
+    }
+    tpb->insertTag(status.get(), isc_tpb_nowait);
+    const unsigned length = tpb->getBufferLength(status.get());
+    const unsigned char *buffer = tpb->getBuffer(status.get());
+    IAttachment *handle = att.handle();
+    ITransaction *transaction = handle->startTransaction(status.get(), length, buffer);
+    tpb->dispose();
+    status.check(QStringLiteral("starting a transaction on %1").arg(att.location()));
+    m_handle = transaction;
+}
+
+ITransaction *Transaction::handle()
+{
+    start();
+    return m_handle;
+}
+
+void Transaction::closeCursors()
+{
+    for (Statement *statement : m_statements) {
+        statement->closeCursor();
+    }
+}
+
+void Transaction::commit()
+{
+    if (!m_handle) {
+        return;
+    }
+    closeCursors();
+    Attachment &att = attachment();
+    detail::Status status([&att](const Error &e) { att.reportError(e); });
+    m_handle->commit(status.get());
+    if (status.failed()) {
+        Error error = status.take(QStringLiteral("committing on %1").arg(att.location()));
+        att.reportError(error);
+        rollback();
+        throw error;
+    }
+    m_handle = nullptr; // a committed transaction releases itself
+}
+
+void Transaction::commitRetaining()
+{
+    if (!m_handle) {
+        return;
+    }
+    Attachment &att = attachment();
+    detail::Status status([&att](const Error &e) { att.reportError(e); });
+    m_handle->commitRetaining(status.get());
+    status.check(QStringLiteral("committing on %1").arg(att.location()));
+}
+
+void Transaction::rollback()
+{
+    if (!m_handle) {
+        return;
+    }
+    closeCursors();
+    detail::Status status;
+    m_handle->rollback(status.get());
+    if (status.failed()) {
+        // The connection is gone or the transaction already ended: drop the handle.
+        m_handle->release();
+    }
+    m_handle = nullptr;
+}
+
+void Transaction::abandon()
+{
+    try {
+        rollback();
+    } catch (...) {
+        m_handle = nullptr;
+    }
+    for (Statement *statement : m_statements) {
+        statement->closeCursor();
+    }
+}
+
+void Transaction::releaseStatements()
+{
+    for (Statement *statement : m_statements) {
+        statement->freeHandle();
+    }
+}
+
+void Transaction::attachStatement(Statement *statement)
+{
+    m_statements.push_back(statement);
+}
+
+void Transaction::detachStatement(Statement *statement)
+{
+    m_statements.erase(std::remove(m_statements.begin(), m_statements.end(), statement), m_statements.end());
+}
+
+} // namespace Fb

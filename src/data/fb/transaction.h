@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace Firebird {
+class ITransaction;
+}
+
+namespace Fb {
+
+class Attachment;
+class Statement;
+
+// Readers see every committed change and never wait for locks; writers work on a snapshot and
+// fail at once on a conflicting change.
+enum class TransactionKind {
+    Reader, // read, read_committed, rec_version, nowait
+    Writer, // write, concurrency, nowait
+};
+
+// A transaction of an attachment, started on demand by the statements that use it.
+// Destroying or abandoning an active transaction rolls it back.
+class Transaction
+{
+public:
+    Transaction(Attachment &attachment, TransactionKind kind);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    TransactionKind kind() const { return m_kind; }
+    Attachment &attachment() const;
+
+    void start();
+    bool isActive() const { return m_handle != nullptr; }
+    // A failed commit (a DDL change the engine refuses at commit, a conflict) rolls the
+    // transaction back and throws: its work is lost either way and the caller must know.
+    void commit();
+    void commitRetaining();
+    void rollback();
+
+    // The running transaction, started when it is not.
+    Firebird::ITransaction *handle();
+
+private:
+    friend class Attachment;
+    friend class Statement;
+    void abandon();
+    void releaseStatements();
+    void closeCursors();
+    void attachStatement(Statement *statement);
+    void detachStatement(Statement *statement);
+
+    Attachment *m_attachment;
+    TransactionKind m_kind;
+    Firebird::ITransaction *m_handle = nullptr;
+    std::vector<Statement *> m_statements;
+};
+
+} // namespace Fb

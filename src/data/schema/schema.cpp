@@ -1,0 +1,291 @@
+#include "schema.h"
+
+namespace Schema {
+
+namespace {
+
+struct TreeTable
+{
+    const char *name;
+    const char *nameType;
+    const char *extraColumns;
+};
+
+// Tree tables of the main database. New rows take an identifier above 99999 (the fixed sections
+// of a delivered base lie below it, or from 13000000 up in the catalog).
+constexpr TreeTable s_trees[] = {
+    {"KATALOG", "VARCHAR(200)", ""},
+    {"DOCS", "VARCHAR(150)", ""},
+    {"AUTHORS", "VARCHAR(150)", ", NAME_FULL VARCHAR(255)"},
+    {"BLANKTYPES", "VARCHAR(250)", ""},
+    {"KONSUL", "VARCHAR(250)", ""},
+    {"SYD", "VARCHAR(250)", ""},
+    {"SPRAV", "VARCHAR(250)", ""},
+    {"TREEBYDATE", "VARCHAR(250)", ""},
+    {"TEL_TREE", "VARCHAR(250)", ""},
+    {"REGIONLAW", "VARCHAR(250)", ""},
+};
+
+constexpr const char *s_relations[] = {
+    "RELATION", "RELATION_BLANKS", "RELATION_KONSUL", "RELATION_SYD", "RELATION_SPRAV", "RELATION_REGIONLAW",
+};
+
+QString s(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+// ID from a generator when not given; a top-level row (no parent given) becomes its own parent.
+void addTreeTrigger(QStringList &out, const QString &table, int generatorStart)
+{
+    out << QStringLiteral("CREATE SEQUENCE GEN_%1_ID").arg(table);
+    if (generatorStart > 0) {
+        out << QStringLiteral("ALTER SEQUENCE GEN_%1_ID RESTART WITH %2").arg(table).arg(generatorStart);
+    }
+    out << QStringLiteral("CREATE TRIGGER %1_BI FOR %1 ACTIVE BEFORE INSERT POSITION 0 AS\n"
+                          "BEGIN\n"
+                          "  IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_%1_ID;\n"
+                          "  IF (NEW.PARENT_ID IS NULL) THEN NEW.PARENT_ID = NEW.ID;\n"
+                          "END")
+               .arg(table);
+}
+
+void addIdTrigger(QStringList &out, const QString &table, const QString &generator)
+{
+    out << QStringLiteral("CREATE SEQUENCE %1").arg(generator);
+    out << QStringLiteral("CREATE TRIGGER %1_BI FOR %1 ACTIVE BEFORE INSERT POSITION 0 AS\n"
+                          "BEGIN\n"
+                          "  IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR %2;\n"
+                          "END")
+               .arg(table, generator);
+}
+
+QStringList treeTables()
+{
+    QStringList out;
+    for (const TreeTable &tree : s_trees) {
+        const QString name = s(tree.name);
+        out << QStringLiteral("CREATE TABLE %1 (\n"
+                              "  ID INTEGER NOT NULL,\n"
+                              "  NAME %2,\n"
+                              "  PARENT_ID INTEGER,\n"
+                              "  SORTINDEX INTEGER DEFAULT 0,\n"
+                              "  VISIBLE SMALLINT DEFAULT 1,\n"
+                              "  ITEMSCOUNT INTEGER DEFAULT 0,\n"
+                              "  DOCCOUNT INTEGER DEFAULT 0%3,\n"
+                              "  CONSTRAINT PK_%1 PRIMARY KEY (ID))")
+                   .arg(name, s(tree.nameType), s(tree.extraColumns));
+        out << QStringLiteral("CREATE INDEX %1_PARENT ON %1 (PARENT_ID)").arg(name);
+        addTreeTrigger(out, name, 100000);
+        out << QStringLiteral("CREATE TABLE \"_%1\" (ID INTEGER NOT NULL, CONSTRAINT \"PK__%1\" PRIMARY KEY (ID))").arg(name);
+    }
+    for (const char *relation : s_relations) {
+        const QString name = s(relation);
+        out << QStringLiteral("CREATE TABLE %1 (\n"
+                              "  RAZDEL_ID INTEGER NOT NULL,\n"
+                              "  ARTICLE_ID INTEGER NOT NULL,\n"
+                              "  CONSTRAINT PK_%1 PRIMARY KEY (RAZDEL_ID, ARTICLE_ID))")
+                   .arg(name);
+        out << QStringLiteral("CREATE INDEX %1_ARTICLE ON %1 (ARTICLE_ID)").arg(name);
+    }
+    return out;
+}
+
+QStringList lastDoc()
+{
+    return {
+        s("CREATE TABLE LASTDOC (ID INTEGER NOT NULL, OPDATE DATE NOT NULL, USERID VARCHAR(100) DEFAULT '' NOT NULL)"),
+        s("ALTER TABLE LASTDOC ADD CONSTRAINT PK_LASTDOC PRIMARY KEY (ID, OPDATE, USERID)"),
+        s("CREATE INDEX LASTDOC_IDX1 ON LASTDOC (OPDATE)"),
+        s("CREATE INDEX LASTDOC_IDX2 ON LASTDOC (USERID)"),
+    };
+}
+
+QStringList mainBody(bool withStartupAdditions)
+{
+    QStringList out;
+    out << s("CREATE TABLE ARTICLES (\n"
+             "  ID INTEGER NOT NULL,\n"
+             "  DOC_ID INTEGER,\n"
+             "  NAME VARCHAR(500),\n"
+             "  NAME_RU VARCHAR(500),\n"
+             "  NUMBER_VED VARCHAR(70),\n"
+             "  DATE_VED DATE,\n"
+             "  NUMBER_MU VARCHAR(40),\n"
+             "  DATE_MU DATE,\n"
+             "  DATE_ACTUAL DATE,\n"
+             "  ACTUAL CHAR(1),\n"
+             "  SPECIAL CHAR(1),\n"
+             "  STATUS INTEGER,\n"
+             "  SORTINDEX INTEGER,\n"
+             "  DOCTYPE_ID INTEGER DEFAULT 9999,\n"
+             "  AUTHOR_ID INTEGER DEFAULT 9999,\n"
+             "  DATEIN DATE,\n"
+             "  DATE_INPUT DATE,\n"
+             "  FOND_NUM VARCHAR(100),\n"
+             "  FOND_EXISTS INTEGER DEFAULT 0,\n"
+             "  BODYTYPE INTEGER DEFAULT 0,\n"
+             "  CONSTRAINT PK_ARTICLES PRIMARY KEY (ID))")
+        << s("CREATE INDEX ARTICLES_DOC_ID ON ARTICLES (DOC_ID)")
+        << s("CREATE INDEX ARTICLES_DOCTYPE ON ARTICLES (DOCTYPE_ID)")
+        << s("CREATE INDEX ARTICLES_AUTHOR ON ARTICLES (AUTHOR_ID)")
+        << s("CREATE INDEX ARTICLES_DATE_VED ON ARTICLES (DATE_VED)")
+        << s("CREATE INDEX ARTICLES_DATEIN ON ARTICLES (DATEIN)")
+        << s("CREATE TABLE ARTICLESINFO (\n"
+             "  ID INTEGER NOT NULL,\n"
+             "  PUBLIC_COUNT INTEGER,\n"
+             "  PUBLICS_INFO BLOB SUB_TYPE TEXT,\n"
+             "  DOC_INFO BLOB SUB_TYPE TEXT,\n"
+             "  CONSTRAINT PK_ARTICLESINFO PRIMARY KEY (ID))")
+        << s("CREATE TABLE DOC_REPLACING (\n"
+             "  ID INTEGER NOT NULL,\n"
+             "  DOC_ID INTEGER,\n"
+             "  REPL_ID INTEGER,\n"
+             "  DATE_REPL DATE,\n"
+             "  REPL_INFO VARCHAR(500),\n"
+             "  REPLACED_INFO VARCHAR(500) CHARACTER SET WIN1251 COLLATE WIN1251,\n"
+             "  CONSTRAINT PK_DOC_REPLACING PRIMARY KEY (ID))")
+        << s("CREATE INDEX DOC_REPLACING_DOC ON DOC_REPLACING (DOC_ID)")
+        << s("CREATE INDEX DOC_REPLACING_REPL ON DOC_REPLACING (REPL_ID)");
+    addIdTrigger(out, s("DOC_REPLACING"), s("GEN_DOC_REPLACING_ID"));
+    out << s("CREATE TABLE DOC_ADD (\n"
+             "  ID INTEGER NOT NULL,\n"
+             "  DOC_ID INTEGER,\n"
+             "  ADD_ID INTEGER,\n"
+             "  DATE_ADD DATE,\n"
+             "  ADD_INFO VARCHAR(1000),\n"
+             "  CONSTRAINT PK_DOC_ADD PRIMARY KEY (ID))")
+        << s("CREATE INDEX DOC_ADD_DOC ON DOC_ADD (DOC_ID)")
+        << s("CREATE INDEX DOC_ADD_ADD ON DOC_ADD (ADD_ID)");
+    addIdTrigger(out, s("DOC_ADD"), s("GEN_DOC_ADD_ID"));
+    out << s("CREATE TABLE \"_DOC_REPLACING\" (ID INTEGER NOT NULL, CONSTRAINT \"PK__DOC_REPLACING\" PRIMARY KEY (ID))")
+        << s("CREATE TABLE \"_DOC_ADD\" (ID INTEGER NOT NULL, CONSTRAINT \"PK__DOC_ADD\" PRIMARY KEY (ID))")
+        << s("CREATE TABLE DOCREVS (ID INTEGER NOT NULL, REV_ID INTEGER NOT NULL, CONSTRAINT PK_DOCREVS PRIMARY KEY (ID, REV_ID))")
+        << s("CREATE TABLE DOCHANGE (ID INTEGER NOT NULL, CONSTRAINT PK_DOCHANGE PRIMARY KEY (ID))")
+        << s("CREATE TABLE DOCVER (ID INTEGER NOT NULL, ID_LAST INTEGER, CONSTRAINT PK_DOCVER PRIMARY KEY (ID))")
+        << s("CREATE TABLE REL_LINKS (ART_FROM INTEGER NOT NULL, ART_TO INTEGER NOT NULL, "
+             "CONSTRAINT PK_REL_LINKS PRIMARY KEY (ART_FROM, ART_TO))")
+        << s("CREATE INDEX REL_LINKS_TO ON REL_LINKS (ART_TO)")
+        << s("CREATE TABLE HTMLMACRO (NAME VARCHAR(19) NOT NULL, MACRO BLOB SUB_TYPE TEXT, "
+             "CONSTRAINT PK_HTMLMACRO PRIMARY KEY (NAME))")
+        // TEXT and SOURCE hold packed blobs, hence binary.
+        << s("CREATE TABLE TERMIN (ID INTEGER NOT NULL, NAME VARCHAR(250), TEXT BLOB SUB_TYPE 0, SOURCE BLOB SUB_TYPE 0, "
+             "CONSTRAINT PK_TERMIN PRIMARY KEY (ID))");
+    addIdTrigger(out, s("TERMIN"), s("GEN_TERMIN_ID"));
+    out << s("CREATE TABLE TELEPHONES (\n"
+             "  ID INTEGER NOT NULL,\n"
+             "  TREELEVEL_ID INTEGER,\n"
+             "  NAME VARCHAR(500),\n"
+             "  ADRESSFULL VARCHAR(500),\n"
+             "  TEL VARCHAR(100),\n"
+             "  FAX VARCHAR(100),\n"
+             "  CONSTRAINT PK_TELEPHONES PRIMARY KEY (ID))")
+        << s("CREATE INDEX TELEPHONES_LEVEL ON TELEPHONES (TREELEVEL_ID)");
+    addIdTrigger(out, s("TELEPHONES"), s("GEN_TELEPHONES_ID"));
+    out << s("CREATE TABLE BANERS (ID INTEGER NOT NULL, URL VARCHAR(500), IMG BLOB SUB_TYPE 0, SORT_INDEX INTEGER, "
+             "CONSTRAINT PK_BANERS PRIMARY KEY (ID))")
+        << s("CREATE TABLE BASE_INFO (\n"
+             "  ID INTEGER NOT NULL,\n"
+             "  DOC_COUNT INTEGER,\n"
+             "  DATE_ACTUAL DATE,\n"
+             "  DATEIN DATE,\n"
+             "  DATEMOD DATE,\n"
+             "  LAST_BLOCK INTEGER,\n"
+             "  DB_VERSION INTEGER,\n"
+             "  GERB BLOB SUB_TYPE 0,\n"
+             "  GERB_INFO BLOB SUB_TYPE TEXT,\n"
+             "  CONSTRAINT PK_BASE_INFO PRIMARY KEY (ID))")
+        << s("CREATE TABLE NOTUSEDOCS (ID INTEGER NOT NULL, CONSTRAINT PK_NOTUSEDOCS PRIMARY KEY (ID))")
+        << s("CREATE TABLE NOTUSEID (ID INTEGER NOT NULL, CONSTRAINT PK_NOTUSEID PRIMARY KEY (ID))")
+        << s("CREATE TABLE UPDATEFILES (FPATH VARCHAR(255), FILENAME VARCHAR(255), DATEMOD TIMESTAMP, CONTENT BLOB SUB_TYPE 0)")
+        // Exchange tables: rows are private to the transaction that writes them, so a list fills
+        // and reads them in one transaction. Only this kind of temporary table stays writable
+        // when the database is read-only (a base on a CD).
+        << s("CREATE GLOBAL TEMPORARY TABLE TEMP (ID INTEGER) ON COMMIT DELETE ROWS")
+        << s("CREATE GLOBAL TEMPORARY TABLE UBASE (ID INTEGER, LOG INTEGER) ON COMMIT DELETE ROWS");
+    out << treeTables();
+    if (withStartupAdditions) {
+        out << s("ALTER TABLE DOCS ADD NAME_RU VARCHAR(150)");
+        out << lastDoc();
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList statements(Database database)
+{
+    switch (database) {
+    case Database::Main:
+        return mainBody(true);
+    case Database::Texts: {
+        QStringList out;
+        out << s("CREATE TABLE TEXTS (ID INTEGER NOT NULL, HTML BLOB SUB_TYPE 0, CONSTRAINT PK_TEXTS PRIMARY KEY (ID))")
+            << s("CREATE TABLE IMAGES (ID INTEGER NOT NULL, IMAGE BLOB SUB_TYPE 0, EXT VARCHAR(10), HASH VARCHAR(64), "
+                 "CONSTRAINT PK_IMAGES PRIMARY KEY (ID))")
+            << s("CREATE INDEX IMAGES_HASH ON IMAGES (HASH)");
+        addIdTrigger(out, s("IMAGES"), s("GEN_IMAGES_ID"));
+        return out;
+    }
+    case Database::Index: {
+        QStringList out;
+        for (const char *table : {"TITLE_INDEX", "TITLE_INDEXRU", "DOC_INDEX"}) {
+            out << QStringLiteral("CREATE TABLE %1 (NAME VARCHAR(100) NOT NULL, DOCS BLOB SUB_TYPE 0)").arg(s(table))
+                << QStringLiteral("CREATE INDEX %1_NAME ON %1 (NAME)").arg(s(table));
+        }
+        return out;
+    }
+    case Database::Pictures:
+        return {s("CREATE TABLE IMAGES (ID INTEGER NOT NULL, IMAGE BLOB SUB_TYPE 0, EXT VARCHAR(10), HASH VARCHAR(64), "
+                  "CONSTRAINT PK_IMAGES PRIMARY KEY (ID))")};
+    case Database::User: {
+        QStringList out;
+        out << s("CREATE TABLE USERS (\n"
+                 "  ID INTEGER NOT NULL,\n"
+                 "  NAME VARCHAR(250),\n"
+                 "  PARENT_ID INTEGER,\n"
+                 "  SORTINDEX INTEGER DEFAULT 0,\n"
+                 "  VISIBLE SMALLINT DEFAULT 1,\n"
+                 "  ITEMSCOUNT INTEGER DEFAULT 0,\n"
+                 "  DOCCOUNT INTEGER DEFAULT 0,\n"
+                 "  BASE_ID VARCHAR(100),\n"
+                 "  CONSTRAINT PK_USERS PRIMARY KEY (ID))")
+            << s("CREATE INDEX USERS_PARENT ON USERS (PARENT_ID)");
+        addTreeTrigger(out, s("USERS"), 0);
+        out << s("CREATE TABLE \"_USERS\" (ID INTEGER NOT NULL, CONSTRAINT \"PK__USERS\" PRIMARY KEY (ID))")
+            << s("CREATE TABLE RELATION_USERS (\n"
+                 "  RAZDEL_ID INTEGER NOT NULL,\n"
+                 "  ARTICLE_ID INTEGER NOT NULL,\n"
+                 "  BASE_ID VARCHAR(100) DEFAULT '' NOT NULL,\n"
+                 "  LOG INTEGER,\n"
+                 "  CONSTRAINT PK_RELATION_USERS PRIMARY KEY (RAZDEL_ID, ARTICLE_ID, BASE_ID))")
+            << s("CREATE SEQUENCE GEN_RELATION_USERS_LOG")
+            // Always from the sequence: the order of LOG is the order in which documents were put in.
+            << s("CREATE TRIGGER RELATION_USERS_BI FOR RELATION_USERS ACTIVE BEFORE INSERT POSITION 0 AS\n"
+                 "BEGIN\n"
+                 "  NEW.LOG = NEXT VALUE FOR GEN_RELATION_USERS_LOG;\n"
+                 "END");
+        return out;
+    }
+    }
+    return {};
+}
+
+QStringList mainWithoutStartupAdditions()
+{
+    return mainBody(false);
+}
+
+QList<Addition> startupAdditions()
+{
+    return {
+        {s("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'DOCS' and RDB$FIELD_NAME = 'NAME_RU'"),
+         {s("ALTER TABLE DOCS ADD NAME_RU VARCHAR(150)")}},
+        {s("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'LASTDOC'"), {lastDoc().at(0)}},
+        {s("select 1 from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = 'PK_LASTDOC'"), {lastDoc().at(1)}},
+        {s("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'LASTDOC_IDX1'"), {lastDoc().at(2)}},
+        {s("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'LASTDOC_IDX2'"), {lastDoc().at(3)}},
+    };
+}
+
+} // namespace Schema

@@ -1,0 +1,8 @@
+#include "testfolder.h"
+
+#include <QDir>
+
+TestFolder::TestFolder()
+    : m_dir(QDir::tempPath() + QStringLiteral("/tovira-test-XXXXXX"))
+{
+}

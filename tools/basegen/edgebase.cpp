@@ -1,0 +1,156 @@
+#include "edgebase.h"
+
+#include <app/packedblob.h>
+#include <fb/attachment.h>
+#include <fb/cp1251.h>
+#include <fb/service.h>
+#include <fb/statement.h>
+#include <fb/transaction.h>
+#include <location/basedescription.h>
+
+#include <QDate>
+#include <QDir>
+
+#include <stdexcept>
+
+namespace EdgeBase {
+
+namespace {
+
+void run(Fb::Transaction &transaction, const QString &sql, const QVariantMap &values = {})
+{
+    Fb::Statement statement(transaction, sql);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        statement.bind(it.key(), it.value());
+    }
+    statement.execute();
+}
+
+void article(Fb::Transaction &t, int id, int docId, const QString &name, const QVariant &sortIndex, int bodyType = 0)
+{
+    run(t, QStringLiteral("insert into ARTICLES (ID, DOC_ID, NAME, NAME_RU, NUMBER_VED, DATE_VED, SPECIAL, STATUS, SORTINDEX, "
+                          "DOCTYPE_ID, AUTHOR_ID, DATEIN, BODYTYPE) values (?ID, ?DOC_ID, ?NAME, ?NAME, '1', ?DATE_VED, 'F', 1, "
+                          "?SORTINDEX, 10, 100, ?DATE_VED, ?BODYTYPE)"),
+        {{QStringLiteral("ID"), id},
+         {QStringLiteral("DOC_ID"), docId},
+         {QStringLiteral("NAME"), name},
+         {QStringLiteral("DATE_VED"), QDate(2020, 1, 1).addDays(id % 1000)},
+         {QStringLiteral("SORTINDEX"), sortIndex},
+         {QStringLiteral("BODYTYPE"), bodyType}});
+}
+
+void text(Fb::Transaction &t, int id, const QByteArray &body)
+{
+    run(t, QStringLiteral("insert into TEXTS (ID, HTML) values (?ID, ?HTML)"), {{QStringLiteral("ID"), id}, {QStringLiteral("HTML"), body}});
+}
+
+QByteArray cp(const QString &s)
+{
+    return Cp1251::fromUnicode(s);
+}
+
+} // namespace
+
+void build(const BaseFiles &files)
+{
+    QDir().mkpath(files.infFolder());
+    BaseCreation::createDatabase(files.mainFile(), Schema::Database::Main, Schema::mainWithoutStartupAdditions());
+    BaseCreation::createDatabase(files.textsFile(), Schema::Database::Texts);
+    BaseCreation::createDatabase(files.indexFile(), Schema::Database::Index);
+    BaseCreation::createDatabase(files.pictureTemplate(), Schema::Database::Pictures);
+    BaseCreation::createDatabase(files.userFile(), Schema::Database::User);
+
+    {
+        Fb::Attachment main(files.mainFile());
+        main.connect();
+        Fb::Transaction t(main, Fb::TransactionKind::Writer);
+        run(t, QStringLiteral("insert into DOCS (ID, NAME, PARENT_ID) values (1, 'Закони', 1)"));
+        run(t, QStringLiteral("insert into DOCS (ID, NAME, PARENT_ID) values (10, 'Закон', 1)"));
+        run(t, QStringLiteral("insert into DOCS (ID, NAME, PARENT_ID) values (9999, 'Без типу', 9999)"));
+        run(t, QStringLiteral("insert into AUTHORS (ID, NAME, PARENT_ID) values (100, 'Верховна Рада України', 100)"));
+        run(t, QStringLiteral("insert into AUTHORS (ID, NAME, PARENT_ID) values (9999, 'Без видавника', 9999)"));
+        run(t, QStringLiteral("insert into KATALOG (ID, NAME, PARENT_ID, SORTINDEX) values (1295, 'Конституційний лад', 1295, 0)"));
+        // Names are stored with double quotes where an apostrophe was typed.
+        run(t, QStringLiteral("insert into KATALOG (ID, NAME, PARENT_ID) values (?ID, ?NAME, 1295)"),
+            {{QStringLiteral("ID"), QuotedSection}, {QStringLiteral("NAME"), QStringLiteral("Положення \"Про порядок\" і м\"ясо")}});
+        run(t, QStringLiteral("insert into KATALOG (ID, NAME, PARENT_ID, VISIBLE) values (1301, 'Прихований розділ', 1295, 0)"));
+        run(t, QStringLiteral("insert into KATALOG (ID, NAME, PARENT_ID) values (?A, 'Цикл А', ?B)"),
+            {{QStringLiteral("A"), CycleA}, {QStringLiteral("B"), CycleB}});
+        run(t, QStringLiteral("insert into KATALOG (ID, NAME, PARENT_ID) values (?B, 'Цикл Б', ?A)"),
+            {{QStringLiteral("A"), CycleA}, {QStringLiteral("B"), CycleB}});
+        run(t, QStringLiteral("update KATALOG k set ITEMSCOUNT = (select count(*) from KATALOG c where c.PARENT_ID = k.ID and c.ID <> k.ID)"));
+
+        for (int e = 0; e < 3; ++e) {
+            article(t, ThreeEditions + e, ThreeEditions, QStringLiteral("Закон про три редакції (редакція %1)").arg(e + 1), QVariant(0));
+        }
+        article(t, HiddenDocument, HiddenDocument, QStringLiteral("Прихований документ"), QVariant(-2));
+        article(t, NullSortDocument, NullSortDocument, QStringLiteral("Документ без порядку"), QVariant(QMetaType(QMetaType::Int)));
+        article(t, PictureBody, PictureBody, QStringLiteral("Сканований документ"), QVariant(0), 7);
+        article(t, HeaderAtStart, HeaderAtStart, QStringLiteral("Документ з гербом на початку"), QVariant(0));
+        article(t, HeaderMissing, HeaderMissing, QStringLiteral("Документ без адреси герба"), QVariant(0));
+        article(t, EmptyStoredPage, EmptyStoredPage, QStringLiteral("Порожня сторінка"), QVariant(0));
+        article(t, OwnStylePage, OwnStylePage, QStringLiteral("Сторінка з власним стилем"), QVariant(0));
+        article(t, EmptyBody, EmptyBody, QStringLiteral("Порожній текст"), QVariant(0));
+        for (int id : {ThreeEditions, HiddenDocument, NullSortDocument}) {
+            run(t, QStringLiteral("insert into RELATION (RAZDEL_ID, ARTICLE_ID) values (?S, ?D)"),
+                {{QStringLiteral("S"), QuotedSection}, {QStringLiteral("D"), id}});
+        }
+        run(t, QStringLiteral("insert into HTMLMACRO (NAME, MACRO) values ('PAGE_BEGIN', '<HTML>')"));
+        run(t, QStringLiteral("insert into BASE_INFO (ID, DOC_COUNT, DATE_ACTUAL, DATEMOD, LAST_BLOCK) values (1, 9, ?D, ?D, 1)"),
+            {{QStringLiteral("D"), QDate(2026, 11, 30)}});
+        t.commit();
+        main.disconnect();
+    }
+
+    {
+        Fb::Attachment texts(files.textsFile());
+        texts.connect();
+        Fb::Transaction t(texts, Fb::TransactionKind::Writer);
+        const QString address = QStringLiteral("http://www.tovira-demo.ua/gb/images/Gerb.gif");
+        const QString after25 = QStringLiteral("\" width=64 height=80></p>");
+        const QString tail30 = QStringLiteral("<p>") + QString(23, QLatin1Char('-')) + QStringLiteral("</p>");
+        // The viewer cuts the address with the 25 characters after it, and the last 30 characters.
+        if (address.size() != 44 || after25.size() != 25 || tail30.size() != 30) {
+            throw std::logic_error("the emblem header pieces have the wrong length");
+        }
+        for (int e = 0; e < 3; ++e) {
+            text(t, ThreeEditions + e, PackedBlob::pack(cp(QStringLiteral("<p>Редакція %1. Стаття 1. Текст.</p>").arg(e + 1).repeated(20))));
+        }
+        text(t, HiddenDocument, cp(QStringLiteral("<p>Прихований</p>")));
+        text(t, NullSortDocument, cp(QStringLiteral("<p>Без порядку</p>")));
+        text(t, HeaderAtStart, cp(address + after25 + QStringLiteral("<p>Текст після герба.</p>") + tail30));
+        text(t, HeaderMissing, cp(QStringLiteral("<p>Текст без герба.</p>")));
+        text(t, EmptyStoredPage, cp(QStringLiteral("<html><body></body></html>")));
+        text(t, OwnStylePage, cp(QStringLiteral("<html><head><style>table.visTbl{border:1px}</style></head><body><table class=visTbl><tr><td>1</td></tr></table></body></html>")));
+        text(t, EmptyBody, QByteArray(""));
+        t.commit();
+        texts.disconnect();
+    }
+
+    {
+        Fb::Attachment user(files.userFile());
+        user.connect();
+        Fb::Transaction t(user, Fb::TransactionKind::Writer);
+        run(t, QStringLiteral("insert into USERS (ID, NAME, PARENT_ID) values (1, 'Личные папки', 1)"));
+        run(t, QStringLiteral("select gen_id(GEN_USERS_ID, 1) from RDB$DATABASE"));
+        t.commit();
+        user.disconnect();
+    }
+
+    TXMLBASEINFOType description;
+    description.identification.id = BaseId;
+    description.identification.level = 5;
+    description.description.name = QStringLiteral("Крайові випадки");
+    description.location.main = BaseLocation::MainFile;
+    description.location.second = BaseLocation::TextsFile;
+    description.location.index = BaseLocation::IndexFile;
+    QString error;
+    if (!description.write(files.infFolder() + QStringLiteral("/edge.xml"), &error)) {
+        throw std::runtime_error(error.toStdString());
+    }
+
+    // Like a copy from a CD: the main database is marked read-only.
+    Fb::Service::setAccessMode(files.mainFile(), Fb::ConnectParams(), Fb::Service::AccessMode::ReadOnly);
+}
+
+} // namespace EdgeBase

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "basefiles.h"
+
+#include <QString>
+
+// A small base of odd rows for tests: an older main database (no DOCS.NAME_RU, no LASTDOC) whose
+// file is marked read-only, a family of three editions, hidden and null-sorted documents, a name
+// with double quotes, a PARENT_ID cycle, a picture body whose pictures file is missing, stored and
+// composed texts at the edges of the viewer's rules, and an empty body.
+namespace EdgeBase {
+
+inline const QString BaseId = QStringLiteral("TOVIRA-EDGE");
+
+// Numbers of the notable rows.
+constexpr int ThreeEditions = 5000001;   // editions 5000001, 5000002, 5000003
+constexpr int HiddenDocument = 5000010;  // SORTINDEX -2
+constexpr int NullSortDocument = 5000011;
+constexpr int PictureBody = 5000020;     // BODYTYPE 7; its pictures file is not there
+constexpr int HeaderAtStart = 6700001;   // the emblem address at position 1
+constexpr int HeaderMissing = 6700002;   // composed range, no emblem address
+constexpr int EmptyStoredPage = 8000001; // "<html><body></body></html>"
+constexpr int OwnStylePage = 12500001;   // contains "table.visTbl{"
+constexpr int EmptyBody = 12500002;      // a zero-byte body
+constexpr int QuotedSection = 1300;      // a catalog section whose name holds double quotes
+constexpr int CycleA = 502;              // PARENT_ID 503
+constexpr int CycleB = 503;              // PARENT_ID 502
+
+void build(const BaseFiles &files);
+
+} // namespace EdgeBase

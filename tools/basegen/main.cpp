@@ -1,0 +1,115 @@
+// tovira-basegen: lays out a program folder with a new base.
+//   tovira-basegen --out DIR [--docs N] [--seed S] [--edge] [--force]
+
+#include "demobase.h"
+#include "edgebase.h"
+
+#include <fb/fberror.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <stdexcept>
+
+int main(int argc, char *argv[])
+{
+    // Pictures and PDF files are drawn with Qt's painter; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tovira-basegen"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Creates the databases of a Tovira base and fills them with demo content."));
+    parser.addHelpOption();
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("The program folder to lay out."), QStringLiteral("DIR"));
+    const QCommandLineOption docsOption(QStringLiteral("docs"), QStringLiteral("Number of documents (default 3000)."),
+                                        QStringLiteral("N"), QStringLiteral("3000"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the generated content (default 1)."),
+                                        QStringLiteral("S"), QStringLiteral("1"));
+    const QCommandLineOption edgeOption(QStringLiteral("edge"), QStringLiteral("Make the small base of odd rows used by tests."));
+    const QCommandLineOption forceOption(QStringLiteral("force"), QStringLiteral("Replace the files of a base already there."));
+    parser.addOptions({outOption, docsOption, seedOption, edgeOption, forceOption});
+    parser.process(app);
+
+    if (!parser.isSet(outOption)) {
+        err << "tovira-basegen: --out DIR is required\n";
+        return 2;
+    }
+    bool docsOk = false;
+    bool seedOk = false;
+    DemoOptions options;
+    options.documents = parser.value(docsOption).toInt(&docsOk);
+    options.seed = parser.value(seedOption).toUInt(&seedOk);
+    if (!docsOk || options.documents < 20 || options.documents > 5000000) {
+        err << "tovira-basegen: --docs takes a number from 20 to 5000000\n";
+        return 2;
+    }
+    if (!seedOk) {
+        err << "tovira-basegen: --seed takes a non-negative number\n";
+        return 2;
+    }
+
+    BaseFiles files;
+    files.programFolder = QFileInfo(parser.value(outOption)).absoluteFilePath();
+    if (!QDir().mkpath(files.programFolder)) {
+        err << "tovira-basegen: cannot create " << files.programFolder << "\n";
+        return 1;
+    }
+    const QStringList existing = [&] {
+        QStringList found;
+        for (const QString &file : files.allFiles()) {
+            if (QFileInfo::exists(file)) {
+                found << file;
+            }
+        }
+        return found;
+    }();
+    if (!existing.isEmpty()) {
+        if (!parser.isSet(forceOption)) {
+            err << "tovira-basegen: a base is already there (" << existing.first() << "); use --force to replace it\n";
+            return 1;
+        }
+        for (const QString &file : existing) {
+            if (!QFile::remove(file)) {
+                err << "tovira-basegen: cannot remove " << file << "\n";
+                return 1;
+            }
+        }
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        if (parser.isSet(edgeOption)) {
+            EdgeBase::build(files);
+            out << "edge base in " << files.programFolder << "\n";
+        } else {
+            const BuildReport report = buildDemoBase(files, options, [&](const QString &step) {
+                out << "  " << step << "\n";
+                out.flush();
+            });
+            out << "demo base in " << files.programFolder << ": " << report.documents << " documents, " << report.editions
+                << " editions, " << report.sections << " sections, " << report.fileBodies << " file bodies, " << report.pictures
+                << " pictures\n";
+            for (const QString &file : report.files) {
+                out << "  " << QDir(files.programFolder).relativeFilePath(file) << " (" << QFileInfo(file).size() / 1024 << " KiB)\n";
+            }
+        }
+    } catch (const Fb::Error &e) {
+        err << "tovira-basegen: " << QString::fromUtf8(e.what()) << "\n";
+        return 1;
+    } catch (const std::exception &e) {
+        err << "tovira-basegen: " << QString::fromUtf8(e.what()) << "\n";
+        return 1;
+    }
+    out << "done in " << timer.elapsed() / 1000.0 << " s\n";
+    return 0;
+}
