@@ -73,3 +73,28 @@ std::optional<QByteArray> unpack(const QByteArray &stored)
 }
 
 } // namespace PackedBlob
+
+bool PackStream(QIODevice &source, QIODevice &target)
+{
+    if (!source.seek(0)) {
+        return false;
+    }
+    const QByteArray packed = PackedBlob::pack(source.readAll());
+    const bool ok = target.write(packed) == packed.size();
+    target.seek(0);
+    return ok;
+}
+
+bool UnpackStream(QIODevice &source, QIODevice &target, bool fromStart)
+{
+    if (fromStart && !source.seek(0)) {
+        return false;
+    }
+    const std::optional<QByteArray> raw = PackedBlob::unpack(source.readAll());
+    bool ok = raw.has_value();
+    if (ok) {
+        ok = target.write(*raw) == raw->size();
+    }
+    target.seek(0);
+    return ok;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 
 #include <optional>
 
@@ -18,3 +19,9 @@ bool isPacked(const QByteArray &stored);
 std::optional<QByteArray> unpack(const QByteArray &stored);
 
 } // namespace PackedBlob
+
+// Stream forms used by the callers that work on devices. Both leave the target at its start.
+// PackStream packs the whole source; UnpackStream reads from the source's start (or its current
+// position) and answers false, leaving the target empty, when a packed blob is damaged.
+bool PackStream(QIODevice &source, QIODevice &target);
+bool UnpackStream(QIODevice &source, QIODevice &target, bool fromStart);

@@ -1,5 +1,6 @@
 #include "basedescription.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -137,6 +138,26 @@ bool TXMLBASEINFOType::write(const QString &path, QString *error) const
         return false;
     }
     return true;
+}
+
+QStringList TXMLBASEINFOType::scan(const QString &folder, bool fromCd)
+{
+    QStringList found;
+    const QDir dir(folder);
+    const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : files) {
+        if (fromCd && name.toLower().contains(QLatin1String("net"))) {
+            continue;
+        }
+        try {
+            if (!load(dir.filePath(name)).identification.id.isEmpty()) {
+                found << dir.filePath(name);
+            }
+        } catch (const std::exception &) {
+            // Not a description that can be chosen.
+        }
+    }
+    return found;
 }
 
 namespace BaseLocation {

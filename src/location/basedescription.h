@@ -47,6 +47,10 @@ struct TXMLBASEINFOType
     QByteArray serialize() const;
     // Writes atomically; false with the reason in *error.
     bool write(const QString &path, QString *error = nullptr) const;
+
+    // The description files of a folder that can be offered: "*.xml" files that load and have a
+    // non-empty ID. From a CD, files whose name contains "net" (any case) are left out.
+    static QStringList scan(const QString &folder, bool fromCd);
 };
 
 namespace BaseLocation {

@@ -28,6 +28,7 @@
 #include <quazip/quazipnewinfo.h>
 
 #include <array>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <numbers>
@@ -178,7 +179,12 @@ bool isPlainNumber(const QString &text)
             return false;
         }
     }
-    return digits && !text.endsWith(u'.');
+    if (!digits || text.endsWith(u'.')) {
+        return false;
+    }
+    // "0012" is a code, not twelve.
+    const QStringView magnitude = QStringView(text).mid(text.at(0) == u'-' ? 1 : 0);
+    return !(magnitude.size() > 1 && magnitude.at(0) == u'0' && magnitude.at(1) != u'.');
 }
 
 void appendCell(QString &out, int row, int column, const QString &value)
@@ -200,56 +206,69 @@ void appendCell(QString &out, int row, int column, const QString &value)
 // ---------------------------------------------------------------------------
 // PDF
 
-// QPdfWriter stamps the creation time and a random document id. They are
-// overwritten in place with fixed values of the same length, so the
-// cross-reference offsets stay valid.
-void overwriteBetween(QByteArray &pdf, const QByteArray &start, char end, char fill)
+// QPdfWriter stamps the creation time (and, in newer Qt versions, XMP dates
+// and a random document id). They are overwritten in place with fixed values
+// of the same length, so the cross-reference offsets stay valid. Only short
+// runs of date/id characters right after a known key are touched, so that
+// nothing inside content or font streams can be hit by accident.
+void blankAfter(QByteArray &pdf, const QByteArray &key, char end)
 {
+    constexpr qsizetype longestValue = 64;
     qsizetype from = 0;
-    while ((from = pdf.indexOf(start, from)) >= 0) {
-        from += start.size();
+    while ((from = pdf.indexOf(key, from)) >= 0) {
+        from += key.size();
         const qsizetype to = pdf.indexOf(end, from);
-        if (to < 0) {
-            return;
+        if (to < 0 || to - from > longestValue) {
+            continue;
+        }
+        bool plain = true;
+        for (qsizetype i = from; i < to && plain; ++i) {
+            const char ch = pdf.at(i);
+            plain = std::isxdigit(static_cast<unsigned char>(ch)) || ch == '-' || ch == ':' || ch == '+'
+                    || ch == '.' || ch == 'T' || ch == 'Z' || ch == '\'' || ch == ' ';
+        }
+        if (!plain) {
+            continue;
         }
         for (qsizetype i = from; i < to; ++i) {
-            if (pdf.at(i) != '-') {
-                pdf[i] = fill;
+            if (std::isxdigit(static_cast<unsigned char>(pdf.at(i)))) {
+                pdf[i] = '0';
             }
         }
-        from = to;
     }
 }
 
 void normalizePdf(QByteArray &pdf)
 {
-    static const QByteArray fixedDate = QByteArrayLiteral("20200101000000");
     const QByteArray creation = QByteArrayLiteral("/CreationDate (D:");
     const qsizetype at = pdf.indexOf(creation);
     if (at >= 0) {
         const qsizetype from = at + creation.size();
         const qsizetype to = pdf.indexOf(')', from);
-        if (to > from) {
-            QByteArray stamp = fixedDate;
-            // Keep the length; pad a time-zone tail with a neutral form.
-            const qsizetype length = to - from;
-            if (length <= stamp.size()) {
-                stamp.truncate(length);
-            } else {
-                stamp += 'Z';
-                while (stamp.size() < length) {
-                    stamp += ' ';
-                }
-            }
+        const qsizetype length = to - from;
+        // Qt writes local time with its UTC offset ("+02'00'") or "Z".
+        QByteArray stamp = QByteArrayLiteral("20200101000000");
+        if (length == stamp.size() + 1) {
+            stamp += 'Z';
+        } else if (length == stamp.size() + 7) {
+            stamp += "+00'00'";
+        }
+        if (to > from && stamp.size() == length) {
             pdf.replace(from, length, stamp);
         }
     }
-    overwriteBetween(pdf, QByteArrayLiteral("<xmp:CreateDate>"), '<', '0');
-    overwriteBetween(pdf, QByteArrayLiteral("<xmp:ModifyDate>"), '<', '0');
-    overwriteBetween(pdf, QByteArrayLiteral("<xmp:MetadataDate>"), '<', '0');
-    overwriteBetween(pdf, QByteArrayLiteral("uuid:"), '<', '0');
-    overwriteBetween(pdf, QByteArrayLiteral("/ID [<"), '>', '0');
-    overwriteBetween(pdf, QByteArrayLiteral("> <"), '>', '0');
+    blankAfter(pdf, QByteArrayLiteral("<xmp:CreateDate>"), '<');
+    blankAfter(pdf, QByteArrayLiteral("<xmp:ModifyDate>"), '<');
+    blankAfter(pdf, QByteArrayLiteral("<xmp:MetadataDate>"), '<');
+    blankAfter(pdf, QByteArrayLiteral("<xmpMM:DocumentID>uuid:"), '<');
+    blankAfter(pdf, QByteArrayLiteral("<xmpMM:InstanceID>uuid:"), '<');
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    if (trailer >= 0) {
+        QByteArray tail = pdf.mid(trailer);
+        blankAfter(tail, QByteArrayLiteral("/ID [<"), '>');
+        blankAfter(tail, QByteArrayLiteral("> <"), '>');
+        pdf.replace(trailer, tail.size(), tail);
+    }
 }
 
 // ---------------------------------------------------------------------------

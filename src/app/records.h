@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Records shared by the trees, the lists and the viewer.
+
+// The four parts of a list query (filled by the list composer, not by callers).
+struct TSQL
+{
+    QString SelectText;
+    QString FromText;
+    QString WhereText;
+    QString OrderText;
+};
+
+// A tree node's record and, filled by hand, the request of a document list.
+struct TTreeRec
+{
+    qint32 Id = 0;          // section; for kind 15 the list selector
+    QString Name;           // caption
+    QString Unused;
+    qint32 ParentId = 0;    // -1 in search requests
+    qint32 ItemsCount = 0;  // child sections
+    qint32 SortIndex = 0;
+    quint8 Kind = 0;        // section kind
+    quint8 ShowWhenEmpty = 0;
+    TSQL Sql;
+    QString TextWords;
+    QString TitleWords;
+    qint32 TextMode = 0;
+    qint32 TitleMode = 0;
+    quint8 ExcludeAmending = 0;
+    qint32 Language = 0;
+    qint32 DocCount = -1;   // -1 unknown
+    quint8 Visible = 1;
+};
+
+// An item of a list box: a section and its name.
+struct TListRec
+{
+    qint32 Id = 0;
+    QString Name;
+};
+
+// A request to open a document in a viewer.
+struct THtmlDoc
+{
+    QString Number;         // the document identifier as text
+    QString Caption;
+    qint32 DocId = 0;       // family (DOC_ID); 0 when not given
+    qint32 Status = -1;     // -1 when not known
+    QString DateActual;     // DATE_ACTUAL as text
+    QString Unused;
+    QStringList Words;      // search words to highlight
+};
+
+THtmlDoc NewHtmlDoc(const QString &number, const QString &caption, const QStringList &words, const QString &dateActual,
+                    qint32 status, qint32 docId);
+
+// The emblem exclusion list: lines "A:" + publisher or "D:" + document type whose documents are
+// shown without the publisher's emblem.
+struct TGerbInfo
+{
+    QStringList Lines;
+
+    void load(const QString &text);
+    bool ShowsEmblem(qint32 authorId, qint32 docTypeId) const;
+};

@@ -1,0 +1,215 @@
+#include "startup.h"
+
+#include "baseopener.h"
+#include "splash.h"
+#include "tempfolder.h"
+#include "uitexts.h"
+
+#include <data/tdm.h>
+#include <fb/fberror.h>
+#include <fb/statement.h>
+#include <location/basedescription.h>
+#include <navigation/tf_main.h>
+#include <platform/secretstore.h>
+#include <platform/singleinstance.h>
+#include <platform/system.h>
+#include <settings/settings.h>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QThread>
+
+TStartup::TStartup(const QString &programFolder, QObject *parent)
+    : QObject(parent)
+    , m_programFolder(programFolder)
+{
+}
+
+TStartup::~TStartup()
+{
+    m_splash.reset();
+    m_main.reset();
+    if (m_dm) {
+        m_dm->CloseDatabases();
+    }
+}
+
+void TStartup::SplashStep(const QString &message)
+{
+    if (m_splash) {
+        m_splash->SplashStep(message);
+    }
+}
+
+int TStartup::fail(const QString &message, int exitCode)
+{
+    m_splash.reset();
+    QMessageBox::critical(nullptr, QStringLiteral("Tovira"), message);
+    return exitCode;
+}
+
+int TStartup::run()
+{
+    // Windows kept the regional date format and a runtime library in system places; here the
+    // process formats dates itself and the package manager provides the libraries.
+    if (!Platform::regionalDateFormatIsUsable()) {
+        return 1;
+    }
+    Platform::ensureRuntimeLibrary();
+    const QString descriptionFolder = m_programFolder + QStringLiteral("/Inf");
+
+    // One running copy per user and program folder; a second start brings the first to the front.
+    const QByteArray folderKey = QCryptographicHash::hash(QFile::encodeName(m_programFolder), QCryptographicHash::Md5).toHex().left(12);
+    m_instance = std::make_unique<SingleInstance>(QStringLiteral("tovira-") + QString::fromLatin1(folderKey));
+    if (!m_instance->acquire()) {
+        return 0;
+    }
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen && (screen->geometry().width() < 800 || screen->geometry().height() < 600)) {
+        QMessageBox::warning(nullptr, QStringLiteral("Tovira"), UiText::text("strSmallScreen", 0));
+        return 0;
+    }
+
+    QDir::setCurrent(m_programFolder);
+    try {
+        TempFolder::path();
+    } catch (const std::exception &) {
+        return fail(UiText::text("strTempFolder", 0), 1);
+    }
+    m_driveKind = Platform::driveKindOf(m_programFolder);
+    const QString logFolder = m_driveKind == DriveKind::Local ? m_programFolder : TempFolder::path();
+    QLocale::setDefault(QLocale::c());
+
+    m_settings = std::make_unique<TSettings>(m_programFolder);
+    m_settings->NtFamily = Platform::isNtFamily();
+    m_settings->RunsFromLocalDrive = m_driveKind == DriveKind::Local;
+    m_settings->LoadSettings();
+    const int language = m_settings->Language;
+    m_secrets = std::make_unique<SecretStore>(QStringLiteral("Tovira"));
+    if (!m_settings->ProxyPass.isEmpty()) {
+        // A proxy password found in clear in an older settings file moves to the keychain.
+        m_secrets->write(QStringLiteral("ProxyPass"), m_settings->ProxyPass);
+        m_settings->SaveSettings();
+    }
+
+    m_splash = std::make_unique<TF_Splash>(logFolder + QStringLiteral("/ELLog.log"), language);
+    m_splash->show();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tovira"));
+    QCoreApplication::processEvents();
+
+    m_dm = std::make_unique<TDM>();
+    m_dm->setProgramFolder(m_programFolder);
+    m_dm->setDriveKind(m_driveKind);
+    m_dm->setCredentials(m_settings->DatabaseUser, m_settings->DatabasePassword);
+    SplashStep(QStringLiteral("DM"));
+    m_main = std::make_unique<TF_Main>(*m_settings);
+    SplashStep(QStringLiteral("F_Main"));
+    if (!Platform::isSupportedSystem()) {
+        return fail(QStringLiteral("Внимание!\nПрограмма работает только на операционной системе\nWindows 98 Second Edition и выше!"), 1);
+    }
+
+    connect(m_dm.get(), &TDM::connectionLost, this, [this] {
+        if (m_main && m_main->isVisible()) {
+            m_main->showConnectionLost();
+        } else {
+            QMessageBox::warning(nullptr, QStringLiteral("Tovira"), QStringLiteral("Connection lost!!!"));
+        }
+    });
+
+    BaseOpener opener(*m_dm, *m_settings, descriptionFolder, m_driveKind == DriveKind::CD);
+    opener.chooser = [this, language](const QStringList &descriptions, const QString &problem) -> QString {
+        QStringList names;
+        for (const QString &file : descriptions) {
+            try {
+                names << TXMLBASEINFOType::load(file).description.name;
+            } catch (const std::exception &) {
+                names << QFileInfo(file).fileName();
+            }
+        }
+        if (m_splash) {
+            m_splash->hide();
+        }
+        QString prompt = UiText::text("strChooseBasePrompt", language);
+        if (!problem.isEmpty()) {
+            prompt = problem + QStringLiteral("\n\n") + prompt;
+        }
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(nullptr, UiText::text("strChooseBase", language), prompt, names, 0, false, &ok);
+        if (m_splash) {
+            m_splash->show();
+        }
+        return ok ? descriptions.value(int(names.indexOf(chosen))) : QString();
+    };
+    BaseOpener::Outcome outcome;
+    try {
+        outcome = opener.open();
+    } catch (const UserDatabaseError &) {
+        // The marker the old program left for support, and a message instead of a silent exit.
+        QFile marker(m_programFolder + QStringLiteral("/Exceptions.txt"));
+        if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            marker.write("Exception on connect to user database");
+        }
+        return fail(UiText::text("strUserDbFailed", language).arg(QDir::toNativeSeparators(m_dm->userFile())), 1);
+    }
+    if (outcome == BaseOpener::Outcome::Cancelled) {
+        m_splash.reset();
+        return 0;
+    }
+    if (outcome == BaseOpener::Outcome::Failed) {
+        const QString message = TXMLBASEINFOType::scan(descriptionFolder, m_driveKind == DriveKind::CD).isEmpty()
+            ? UiText::text("strNoBase", language).arg(opener.error())
+            : UiText::text("strBaseFailed", language).arg(opener.baseName().isEmpty() ? QStringLiteral("?") : opener.baseName())
+                + QStringLiteral("\n\n") + opener.error();
+        return fail(message, 1);
+    }
+
+    SplashStep(QStringLiteral("Base opened"));
+    m_main->setBaseCaption(opener.baseName());
+    SplashStep(QStringLiteral("PreLoad Data"));
+    SplashStep(QStringLiteral("Loaded Data"));
+    SplashStep(QStringLiteral("PreLoad Banners"));
+    SplashStep(QStringLiteral("Loaded Banners"));
+    try {
+        m_dm->QMain.setSql(QStringLiteral("select DOC_COUNT from BASE_INFO where ID = ?ID"));
+        m_dm->QMain.bind(QStringLiteral("ID"), 1);
+        if (m_dm->QMain.executeFirst()) {
+            m_main->setBaseStatus(UiText::text("strDocuments", language).arg(QLocale(QLocale::Russian).toString(m_dm->QMain.integer(0))));
+        }
+        m_dm->QMain.close();
+    } catch (const Fb::Error &) {
+        m_dm->QMain.close();
+    }
+    SplashStep(QStringLiteral("Open DataBase"));
+    if (m_driveKind == DriveKind::Local) {
+        m_dm->MakeStartupAdditions();
+        // Program files carried in the base are not written here: on this platform the package
+        // manager installs the program (the update subsystem decides what to do with them).
+    }
+
+    connect(m_instance.get(), &SingleInstance::activationRequested, m_main.get(), &TF_Main::restoreFromOtherCopy);
+    connect(m_main.get(), &TF_Main::firstShown, this, [this] { m_splash.reset(); });
+    connect(m_main.get(), &TF_Main::closing, this, &TStartup::shutdown);
+    m_main->show();
+    return QApplication::exec();
+}
+
+void TStartup::shutdown()
+{
+    if (m_dm) {
+        m_dm->GerbInfo.Lines.clear();
+    }
+    QSettings().remove(QStringLiteral("LastSearch"));
+    TempFolder::CleanTempFiles(TempFolder::ListFiles);
+    TempFolder::CleanTempFiles(TempFolder::ListTree);
+    if (m_dm) {
+        m_dm->CloseDatabases();
+    }
+}

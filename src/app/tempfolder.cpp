@@ -1,0 +1,189 @@
+#include "tempfolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace TempFolder {
+
+namespace {
+
+QString s_base;
+QString s_path;
+QHash<QString, QStringList> s_registers;
+
+bool isInside(const QString &folder, const QString &file)
+{
+    const QString clean = QDir::cleanPath(file);
+    return clean.startsWith(folder + QLatin1Char('/')) && !clean.contains(QLatin1String("/../"));
+}
+
+// Deletes a path only when it is a regular file (or a link, which is removed itself) inside the folder.
+bool removeInside(const QString &folder, const QString &file)
+{
+    if (!isInside(folder, file)) {
+        return false;
+    }
+    // The file's own folder, links resolved, must still lie in ours: a linked folder inside it
+    // could otherwise lead anywhere.
+    const QString parent = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (parent.isEmpty() || root.isEmpty() || (parent != root && !parent.startsWith(root + QLatin1Char('/')))) {
+        return false;
+    }
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(file);
+    if (::lstat(native.constData(), &st) != 0) {
+        return true;
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        return false;
+    }
+    return ::unlink(native.constData()) == 0;
+}
+
+void writeRegister(const QString &registerName)
+{
+    QSaveFile file(filePath(registerName));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    for (const QString &entry : std::as_const(s_registers[registerName])) {
+        file.write(entry.toUtf8() + '\n');
+    }
+    file.commit();
+}
+
+} // namespace
+
+void setBaseForTests(const QString &base)
+{
+    s_base = base;
+    s_path.clear();
+    s_registers.clear();
+}
+
+QString path()
+{
+    if (!s_path.isEmpty() && QFileInfo(s_path).isDir()) {
+        return s_path;
+    }
+    const QString base = s_base.isEmpty() ? QDir::tempPath() : s_base;
+    const QString folder = QStringLiteral("%1/MorvelTV-%2").arg(base).arg(getuid());
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        throw std::runtime_error(QStringLiteral("cannot create %1").arg(folder).toStdString());
+    }
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
+        throw std::runtime_error(QStringLiteral("%1 is not a private folder of this user").arg(folder).toStdString());
+    }
+    if ((st.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0) {
+        throw std::runtime_error(QStringLiteral("cannot make %1 private").arg(folder).toStdString());
+    }
+    s_path = folder;
+    return s_path;
+}
+
+QString filePath(const QString &name)
+{
+    const QString folder = path();
+    const QString file = QDir::cleanPath(folder + QLatin1Char('/') + name);
+    return isInside(folder, file) ? file : QString();
+}
+
+void RegisterTempFile(const QString &name, const QString &registerName)
+{
+    const QString file = filePath(name);
+    if (file.isEmpty()) {
+        return;
+    }
+    QStringList &entries = s_registers[registerName];
+    if (!entries.contains(file)) {
+        entries << file;
+    }
+    writeRegister(registerName);
+}
+
+bool WriteTempTextFile(const QByteArray &text, const QString &name, bool overwrite)
+{
+    const QString file = filePath(name);
+    if (file.isEmpty()) {
+        return false;
+    }
+    if (!overwrite && QFileInfo::exists(file)) {
+        RegisterTempFile(name, ListFiles);
+        return true;
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+        return false;
+    }
+    RegisterTempFile(name, ListFiles);
+    return true;
+}
+
+void CleanTempFiles(const QString &registerName)
+{
+    const QString folder = path();
+    const QString registerFile = filePath(registerName);
+    QFile stored(registerFile);
+    if (stored.open(QIODevice::ReadOnly)) {
+        QStringList entries;
+        const QList<QByteArray> lines = stored.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            if (!line.trimmed().isEmpty()) {
+                entries << QString::fromUtf8(line.trimmed());
+            }
+        }
+        s_registers[registerName] = entries;
+    }
+    DeleteFolderTree(folder + QStringLiteral("/img"));
+    removeInside(folder, folder + QLatin1Char('/') + EmblemFile);
+    for (const QString &entry : std::as_const(s_registers[registerName])) {
+        removeInside(folder, entry);
+    }
+    s_registers[registerName].clear();
+    removeInside(folder, registerFile);
+}
+
+bool DeleteFolderTree(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.isSymLink()) {
+        return QFile::remove(folder);
+    }
+    if (!info.isDir()) {
+        return !info.exists();
+    }
+    bool all = true;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            all = DeleteFolderTree(entry.filePath()) && all;
+        } else {
+            all = QFile::remove(entry.filePath()) && all;
+        }
+    }
+    return QDir().rmdir(folder) && all;
+}
+
+bool DeleteFileIfExists(const QString &path)
+{
+    return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink() ? true : QFile::remove(path);
+}
+
+QStringList registered(const QString &registerName)
+{
+    return s_registers.value(registerName);
+}
+
+} // namespace TempFolder

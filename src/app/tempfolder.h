@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The program's private temporary folder (pages, pictures and files written for viewing) and the
+// registers of what was written there. The folder lies below the system's temporary folder, belongs
+// to the user alone (mode 0700, owner checked) and keeps the name "MorvelTV" as its stem. Cleaning
+// deletes only regular files inside it and never follows a link.
+namespace TempFolder {
+
+inline const QString ListFiles = QStringLiteral("listfiles");
+inline const QString ListTree = QStringLiteral("listtree");
+inline const QString EmblemFile = QStringLiteral("gerb.gif");
+
+// The folder; created when missing. Throws std::runtime_error when it cannot be made private
+// (the start-up then tells the user and ends).
+QString path();
+// Where the folder is made; the system's temporary folder unless a test chose another.
+void setBaseForTests(const QString &base);
+
+// A path inside the folder for a plain file name; empty when the name would leave the folder.
+QString filePath(const QString &name);
+
+// Adds the file to the register once and rewrites the register file (failures ignored).
+void RegisterTempFile(const QString &name, const QString &registerName);
+// Writes the bytes to the file unless it exists and overwrite is false; registers it under "listfiles".
+// Written atomically. False when the file could not be written.
+bool WriteTempTextFile(const QByteArray &text, const QString &name, bool overwrite);
+// Deletes the registered files, the folder "img", the emblem and the register file.
+void CleanTempFiles(const QString &registerName);
+// Deletes the folder with everything below it; links are removed, never followed.
+bool DeleteFolderTree(const QString &folder);
+bool DeleteFileIfExists(const QString &path);
+
+// The register as held in memory (for tests).
+QStringList registered(const QString &registerName);
+
+} // namespace TempFolder

@@ -1,0 +1,295 @@
+#include "tdm.h"
+
+#include <app/tempfolder.h>
+#include <app/textutils.h>
+#include <fb/fberror.h>
+#include <fb/service.h>
+#include <location/basedescription.h>
+#include <platform/system.h>
+#include <schema/schema.h>
+#include <schema/sectionkinds.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+TDM::TDM(QObject *parent)
+    : QObject(parent)
+    , T_KVIR(DataBase, Fb::TransactionKind::Reader)
+    , T_KVIR_WRITE(DataBase, Fb::TransactionKind::Writer)
+    , T_MAIN_W(DataBase, Fb::TransactionKind::Writer)
+    , T_HTML_READ(DatabaseHTML, Fb::TransactionKind::Reader)
+    , T_HTML_WRITE(DatabaseHTML, Fb::TransactionKind::Writer)
+    , T_INDEX_READ(DataBaseIndex, Fb::TransactionKind::Reader)
+    , T_PIC_READ(DataBasePic, Fb::TransactionKind::Reader)
+    , T_PIC_WRITE(DataBasePic, Fb::TransactionKind::Writer)
+    , T_USER_R(DataBaseUser, Fb::TransactionKind::Reader)
+    , T_USER_W(DataBaseUser, Fb::TransactionKind::Writer)
+    , QMain(T_KVIR)
+    , QSecond(T_KVIR)
+    , QMainTemp(T_KVIR)
+    , QMainTemp1(T_KVIR)
+    , QTEMPTABLE(T_KVIR_WRITE)
+    , QMAINW(T_MAIN_W)
+    , QHTML(T_HTML_READ)
+    , QHTML_WRITE(T_HTML_WRITE)
+    , QIndex(T_INDEX_READ)
+    , QPICS(T_PIC_READ)
+    , QPICS_WRITE(T_PIC_WRITE)
+    , QUser(T_USER_R)
+    , QUser_W(T_USER_W)
+{
+    QTEMPTABLE.setCommitAfterExecute(true);
+    QHTML_WRITE.setCommitAfterExecute(true);
+    QPICS_WRITE.setCommitAfterExecute(true);
+    QUser_W.setCommitAfterExecute(true);
+    for (Fb::Attachment *attachment : {&DataBase, &DatabaseHTML, &DataBaseIndex, &DataBasePic}) {
+        attachment->setLostConnectionHandler([this](const Fb::Error &error) { onLost(error); });
+    }
+}
+
+TDM::~TDM()
+{
+    CloseDatabases();
+}
+
+void TDM::setCredentials(const QString &user, const QString &password)
+{
+    m_params.user = user;
+    m_params.password = password;
+}
+
+void TDM::setBaseLocations(const QString &main, const QString &texts, const QString &index)
+{
+    m_mainFile = BaseLocation::resolve(m_programFolder, main);
+    m_textsFile = BaseLocation::resolve(m_programFolder, texts);
+    m_indexFile = BaseLocation::resolve(m_programFolder, index);
+}
+
+void TDM::onLost(const Fb::Error &error)
+{
+    if (m_lostReported) {
+        return;
+    }
+    m_lostReported = true;
+    Q_EMIT connectionLost(error.message());
+}
+
+void TDM::makeWritable(Fb::Attachment &attachment)
+{
+    if (m_driveKind != DriveKind::Local || !attachment.isConnected()) {
+        return;
+    }
+    try {
+        if (!attachment.isReadOnly()) {
+            return;
+        }
+        attachment.disconnect();
+        try {
+            Fb::Service::setAccessMode(attachment.location(), m_params, Fb::Service::AccessMode::ReadWrite);
+        } catch (const Fb::Error &) {
+            // The base then stays read-only; writes fail where they are made.
+        }
+        attachment.connect();
+    } catch (const Fb::Error &) {
+        if (!attachment.isConnected()) {
+            attachment.connect(); // one more try; its failure goes to the caller
+        }
+    }
+}
+
+void TDM::connectWritable(Fb::Attachment &attachment)
+{
+    attachment.setParams(m_params);
+    attachment.connect();
+    makeWritable(attachment);
+}
+
+void TDM::OpenDatabases()
+{
+    CloseDatabases();
+    m_lostReported = false;
+    ExchangeFilesReady = true;
+    DatabaseHTML.setLocation(m_textsFile);
+    DataBase.setLocation(m_mainFile);
+    DataBaseIndex.setLocation(m_indexFile);
+    DataBaseUser.setLocation(userFile());
+    try {
+        connectWritable(DatabaseHTML);
+        connectWritable(DataBase);
+        connectWritable(DataBaseIndex);
+    } catch (const Fb::Error &) {
+        CloseDatabases();
+        throw;
+    }
+
+    try {
+        DataBaseUser.setParams(m_params);
+        DataBaseUser.connect();
+    } catch (const Fb::Error &error) {
+        if (m_driveKind == DriveKind::Local) {
+            CloseDatabases();
+            throw UserDatabaseError(error.what());
+        }
+        // From a CD or a network folder the program runs without personal folders.
+    }
+
+    QFile::remove(m_programFolder + QLatin1Char('/') + TempFolder::EmblemFile);
+    loadEmblem();
+}
+
+void TDM::loadEmblem()
+{
+    GerbInfo.Lines.clear();
+    try {
+        QMain.setSql(QStringLiteral("select GERB, GERB_INFO from BASE_INFO where ID = ?ID"));
+        QMain.bind(QStringLiteral("ID"), 1);
+        if (QMain.executeFirst()) {
+            const QByteArray gif = QMain.bytes(0);
+            GerbInfo.load(QMain.text(1));
+            if (!gif.isEmpty()) {
+                QSaveFile programCopy(m_programFolder + QLatin1Char('/') + TempFolder::EmblemFile);
+                if (programCopy.open(QIODevice::WriteOnly) && programCopy.write(gif) == gif.size()) {
+                    programCopy.commit();
+                }
+                TempFolder::WriteTempTextFile(gif, TempFolder::EmblemFile, true);
+            }
+        }
+        QMain.close();
+    } catch (const std::exception &) {
+        // A base without an emblem shows its documents without one.
+        QMain.close();
+    }
+}
+
+void TDM::CloseDatabases()
+{
+    for (Fb::Attachment *attachment : {&DataBaseUser, &DataBaseIndex, &DatabaseHTML, &DataBase, &DataBasePic}) {
+        try {
+            attachment->disconnect();
+        } catch (const Fb::Error &) {
+            // A connection that will not close cleanly is dropped all the same.
+        }
+    }
+}
+
+QString TDM::picturesFileFor(int id) const
+{
+    const QString part = id > 9999999 ? QStringLiteral("PIC_10_0") : QStringLiteral("PIC_%1").arg(id / 1000000);
+    // Only the file name changes: a folder whose name holds "second" stays as it is.
+    const qsizetype slash = qMax(m_textsFile.lastIndexOf(QLatin1Char('/')), m_textsFile.lastIndexOf(QLatin1Char('\\')));
+    QString name = m_textsFile.mid(slash + 1);
+    name.replace(QStringLiteral("second"), part, Qt::CaseInsensitive);
+    return m_textsFile.left(slash + 1) + name;
+}
+
+void TDM::SelectPicturesDatabase(int id)
+{
+    const QString target = picturesFileFor(id);
+    if (target != DataBasePic.location()) {
+        try {
+            DataBasePic.disconnect();
+        } catch (const Fb::Error &) {
+        }
+        DataBasePic.setLocation(target);
+        DataBasePic.setParams(m_params);
+        try {
+            DataBasePic.connect();
+        } catch (const Fb::Error &) {
+            if (!Fb::Location::parse(target).isServer()) {
+                // Made from the template only when the file is not there: an existing pictures
+                // file that failed to open (locked, damaged) must never be replaced by an empty one.
+                if (!QFileInfo::exists(target)) {
+                    const QString folder = QFileInfo(m_textsFile).absolutePath();
+                    QFile::copy(folder + QStringLiteral("/G_PICN.DAT"), target);
+                }
+            } else {
+                const qsizetype slash = m_textsFile.lastIndexOf(QLatin1Char('/'));
+                QString name = m_textsFile.mid(slash + 1);
+                name.replace(QStringLiteral("second"), QStringLiteral("PIC0"), Qt::CaseInsensitive);
+                DataBasePic.setLocation(m_textsFile.left(slash + 1) + name);
+            }
+            try {
+                DataBasePic.connect();
+            } catch (const Fb::Error &) {
+                // Picture reads fail where they are made.
+            }
+        }
+    } else if (!DataBasePic.isConnected()) {
+        try {
+            DataBasePic.connect();
+        } catch (const Fb::Error &) {
+        }
+    }
+    makeWritable(DataBasePic);
+}
+
+QStringList TDM::MakeStartupAdditions()
+{
+    QStringList added;
+    if (m_driveKind != DriveKind::Local || !DataBase.isConnected()) {
+        return added;
+    }
+    for (const Schema::Addition &addition : Schema::startupAdditions()) {
+        try {
+            QMainTemp.setSql(addition.presenceQuery);
+            const bool present = QMainTemp.executeFirst();
+            QMainTemp.close();
+            if (present) {
+                continue;
+            }
+            for (const QString &sql : addition.statements) {
+                QMAINW.setSql(sql);
+                QMAINW.execute();
+                T_MAIN_W.commit();
+                added << sql;
+            }
+        } catch (const Fb::Error &) {
+            // A base that refuses an addition (read-only, no rights) works without it.
+            T_MAIN_W.rollback();
+        }
+    }
+    T_KVIR.commit(); // let the reader see the new metadata
+    return added;
+}
+
+bool TDM::IsServerConnection() const
+{
+    return Fb::Location::parse(m_mainFile).isServer();
+}
+
+QString TDM::HistoryUserKey() const
+{
+    if (!IsServerConnection()) {
+        return QString();
+    }
+    return TextUtils::Transliterate(Platform::userName()).trimmed().toUpper();
+}
+
+QString TDM::TreeTable(int kind)
+{
+    return SectionKind::treeTable(kind);
+}
+
+QString TDM::RelationTable(int kind)
+{
+    return SectionKind::relationTable(kind);
+}
+
+Fb::Statement *TDM::TreeReadStatement(int kind)
+{
+    if (TreeTable(kind).isEmpty()) {
+        return nullptr;
+    }
+    return SectionKind::inUserDatabase(kind) ? &QUser : &QMain;
+}
+
+Fb::Statement *TDM::TreeWriteStatement(int kind)
+{
+    if (TreeTable(kind).isEmpty() || kind == SectionKind::AdoptionDates || kind == SectionKind::Telephones) {
+        return nullptr;
+    }
+    return SectionKind::inUserDatabase(kind) ? &QUser_W : &QTEMPTABLE;
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <app/records.h>
+#include <fb/attachment.h>
+#include <fb/statement.h>
+#include <fb/transaction.h>
+#include <platform/drivekind.h>
+
+#include <QObject>
+#include <QString>
+
+#include <stdexcept>
+
+// The user database could not be opened from a local drive: the program cannot keep personal
+// folders and must stop (the start-up tells the user).
+class UserDatabaseError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The data module: every connection, transaction and shared statement of the program, and the
+// opening and closing of a base. Windows borrow its statements; none opens a connection itself.
+class TDM : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TDM(QObject *parent = nullptr);
+    ~TDM() override;
+
+    void setProgramFolder(const QString &folder) { m_programFolder = folder; }
+    QString programFolder() const { return m_programFolder; }
+    void setDriveKind(DriveKind kind) { m_driveKind = kind; }
+    DriveKind driveKind() const { return m_driveKind; }
+    void setCredentials(const QString &user, const QString &password);
+    // The three locations of a base as its description gives them ("#" absolute, or below the program folder).
+    void setBaseLocations(const QString &main, const QString &texts, const QString &index);
+    QString mainFile() const { return m_mainFile; }
+    QString textsFile() const { return m_textsFile; }
+    QString indexFile() const { return m_indexFile; }
+    QString userFile() const { return m_programFolder + QStringLiteral("/Data/user.dat"); }
+
+    // Opens the base whose locations are set. Throws Fb::Error when the main, texts or index
+    // database cannot be opened (everything is closed again), UserDatabaseError when the user
+    // database cannot be opened from a local drive.
+    void OpenDatabases();
+    // Disconnects the user, index, texts, main and pictures connections, in that order.
+    void CloseDatabases();
+    bool isOpen() const { return DataBase.isConnected(); }
+    bool userDatabaseAvailable() const { return DataBaseUser.isConnected(); }
+
+    // Makes DataBasePic the pictures database of picture `id` and connects it. A missing pictures
+    // file next to a local texts file is made from the template; an existing one is never replaced.
+    void SelectPicturesDatabase(int id);
+    // The pictures file that holds picture `id`: the texts file's name with "second" replaced.
+    QString picturesFileFor(int id) const;
+
+    // The start-up additions to an older main database, made only when missing. Returns what was added.
+    QStringList MakeStartupAdditions();
+
+    bool IsServerConnection() const;
+    QString HistoryUserKey() const;
+
+    static QString TreeTable(int kind);
+    static QString RelationTable(int kind);
+    Fb::Statement *TreeReadStatement(int kind);
+    Fb::Statement *TreeWriteStatement(int kind);
+
+    // The exchange tables are temporary tables of the main database: always ready.
+    bool ExchangeFilesReady = true;
+    TGerbInfo GerbInfo;
+
+    // Connections.
+    Fb::Attachment DataBase;
+    Fb::Attachment DatabaseHTML;
+    Fb::Attachment DataBaseIndex;
+    Fb::Attachment DataBasePic;
+    Fb::Attachment DataBaseUser;
+
+    // Transactions.
+    Fb::Transaction T_KVIR;
+    Fb::Transaction T_KVIR_WRITE;
+    Fb::Transaction T_MAIN_W;
+    Fb::Transaction T_HTML_READ;
+    Fb::Transaction T_HTML_WRITE;
+    Fb::Transaction T_INDEX_READ;
+    Fb::Transaction T_PIC_READ;
+    Fb::Transaction T_PIC_WRITE;
+    Fb::Transaction T_USER_R;
+    Fb::Transaction T_USER_W;
+
+    // Shared statements; the text is set by the user of the statement before it runs.
+    Fb::Statement QMain;
+    Fb::Statement QSecond;
+    Fb::Statement QMainTemp;
+    Fb::Statement QMainTemp1;
+    Fb::Statement QTEMPTABLE;
+    Fb::Statement QMAINW;
+    Fb::Statement QHTML;
+    Fb::Statement QHTML_WRITE;
+    Fb::Statement QIndex;
+    Fb::Statement QPICS;
+    Fb::Statement QPICS_WRITE;
+    Fb::Statement QUser;
+    Fb::Statement QUser_W;
+
+Q_SIGNALS:
+    // Once per opened base: the server or the network dropped a connection.
+    void connectionLost(const QString &detail);
+
+private:
+    void connectWritable(Fb::Attachment &attachment);
+    void makeWritable(Fb::Attachment &attachment);
+    void onLost(const Fb::Error &error);
+    void loadEmblem();
+
+    QString m_programFolder;
+    DriveKind m_driveKind = DriveKind::Local;
+    Fb::ConnectParams m_params;
+    QString m_mainFile;
+    QString m_textsFile;
+    QString m_indexFile;
+    bool m_lostReported = false;
+};

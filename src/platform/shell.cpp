@@ -1,0 +1,28 @@
+#include "shell.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace Platform {
+
+bool openInShell(const QString &target, const QString &ownFolder)
+{
+    const QString text = target.trimmed().isEmpty() ? MakerSite : target.trimmed();
+    const QUrl url = QUrl::fromUserInput(text);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
+        return QDesktopServices::openUrl(url);
+    }
+    if (url.isLocalFile() && !ownFolder.isEmpty()) {
+        const QString file = QFileInfo(url.toLocalFile()).canonicalFilePath();
+        const QString folder = QFileInfo(ownFolder).canonicalFilePath();
+        if (!file.isEmpty() && !folder.isEmpty() && file.startsWith(folder + QLatin1Char('/'))) {
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        }
+    }
+    return false;
+}
+
+} // namespace Platform

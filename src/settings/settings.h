@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+#include <Qt>
+
+class QSettings;
+
+// A hot key as stored: the Windows virtual-key code and the modifiers.
+struct THotKey
+{
+    int Key = 0;
+    Qt::KeyboardModifiers Modifiers;
+};
+
+// The stored options: the in-memory set every window reads, loaded once at start-up and saved
+// whenever a window changes one. Kept in QSettings under "Morvel/Tovira1.3U" with the groups
+// "HotKey" and "Display" (other groups belong to the windows that own them).
+class TSettings
+{
+public:
+    static constexpr const char *Version = "2.5.0";
+
+    // The program's own settings, or a given file (tests, checks).
+    explicit TSettings(const QString &programFolder, const QString &file = QString());
+    ~TSettings();
+
+    void LoadSettings();
+    void SaveSettings();
+    // True when the last load met a damaged settings file; it was kept aside as "<file>.damaged"
+    // and the defaults were used.
+    bool recoveredFromDamage() const { return m_recovered; }
+    QString fileName() const;
+
+    // Main key.
+    int Language = 0;
+    QString ProxyLogin;
+    QString ProxyPort;
+    QString ProxyServerName;
+    QString ProxyPass;          // never stored in the settings file: it goes to the keychain
+    bool UseProxy = false;
+    bool UseUserName = false;
+    QString ActiveDataBase;
+    bool ActivateBaseOnRun = false;
+    bool Announcement = true;
+    bool WebPanel = true;
+    bool NewDocs = true;
+    int LastUpdatePage = 0;
+    int Theme = 8;
+    bool AskExit = true;
+    bool QSearch = true;
+    bool DontShowSelectFolder = false;
+    bool ShowHidden = false;
+    bool SortTree = true;
+    bool BaseAdmin = false;
+    int DocCount = -1;
+    QDate Actual;
+    QString LastUpdateDir;
+    QString DatabaseUser = QStringLiteral("SYSDBA");
+
+    // "HotKey": command name → key.
+    QMap<QString, THotKey> HotKeys;
+
+    // "Display".
+    bool ViewJPG = true;
+    bool ViewDov = false;       // no Word viewer exists here
+    bool ExportWordQuestionNoShowAnother = false;
+    bool ExportWordInOneDoc = false;
+    bool OpenLinkInNewWin = false;
+    bool CorrectFontSize = true;
+    bool ViewMode = false;      // "View Mode"
+    bool ExportWordDocInfoKey = true;
+    bool BgroundMode = true;
+    QString FindTextColor = QStringLiteral("4680E1");
+    QString FontColor = QStringLiteral("000000");
+    QString BgColor = QStringLiteral("FFFFFF");
+    int FontSize800 = 1;
+    bool ExportNoSelection = true;
+    bool ExportClearSelectionKey = true;
+    int ContentState = 1;
+    int ViewType = 0;           // "View Type"
+    int TreePanelWidth = 263;
+
+    // Not stored.
+    QString DatabasePassword = QStringLiteral("quillbank"); // the documented default; an embedded attach checks none
+    QString DataPath;
+    bool WordViewerInstalled = false;
+    bool NtFamily = true;
+    bool RunsFromLocalDrive = true; // decides whether "Path" is written
+
+    static QMap<QString, THotKey> defaultHotKeys();
+
+private:
+    void resetToDefaults();
+
+    QString m_programFolder;
+    QString m_file;
+    std::unique_ptr<QSettings> m_store;
+    bool m_recovered = false;
+};
