@@ -219,6 +219,11 @@ private:
 
     int bodyTypeFor(Family family)
     {
+        // The first normative documents cycle through every file kind, so even a small base has each.
+        if (family == Family::Normative && m_forcedBodyType <= 7 && ++m_normativeSeen % 3 == 0) {
+            const int type = m_forcedBodyType++;
+            return m_filePool.value(type).isEmpty() ? 5 : type;
+        }
         const int chance = family == Family::Template ? 40 : 3;
         if (int(m_rng.bounded(100)) >= chance) {
             return 0;
@@ -514,6 +519,8 @@ private:
     QSet<int> m_amending;
     QStringList m_pictureFiles;
     int m_storageCounter[3] = {0, 0, 0};
+    int m_forcedBodyType = 1;
+    int m_normativeSeen = 0;
     int m_rows = 0;
     int m_fileBodyCount = 0;
 };

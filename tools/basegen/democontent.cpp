@@ -72,19 +72,20 @@ void appendNumber(QString &out, qint64 value, int width = 0)
 }
 
 // Figures in tables are written the Ukrainian way: space-grouped, decimal comma.
-void appendFigure(QString &out, qint64 tenths)
+void appendFigure(QString &out, qint64 tenths, bool whole)
 {
-    const qint64 whole = tenths / 10;
     QString plain;
-    appendNumber(plain, whole);
+    appendNumber(plain, whole ? tenths : tenths / 10);
     for (qsizetype i = 0; i < plain.size(); ++i) {
         if (i > 0 && (plain.size() - i) % 3 == 0) {
             out += u' ';
         }
         out += plain.at(i);
     }
-    out += u',';
-    appendNumber(out, tenths % 10);
+    if (!whole) {
+        out += u',';
+        appendNumber(out, tenths % 10);
+    }
 }
 
 QString romanNumeral(int value)
@@ -501,25 +502,30 @@ constexpr Pair kSubJustice[] = {
     {u"Виконавче провадження", u"Исполнительное производство"},
 };
 
+template <std::size_t N>
+constexpr Topic makeTopic(Pair name, const Pair (&subtopics)[N])
+{
+    return {name, subtopics, int(N)};
+}
+
 constexpr Topic kTopics[] = {
-    {{u"Конституційний лад", u"Конституционный строй"}, kSubConstitution, int(std::size(kSubConstitution))},
-    {{u"Державне управління", u"Государственное управление"}, kSubGovernment, int(std::size(kSubGovernment))},
-    {{u"Фінанси", u"Финансы"}, kSubFinance, int(std::size(kSubFinance))},
-    {{u"Податки", u"Налоги"}, kSubTaxes, int(std::size(kSubTaxes))},
-    {{u"Бухгалтерський облік", u"Бухгалтерский учет"}, kSubAccounting, int(std::size(kSubAccounting))},
-    {{u"Будівництво", u"Строительство"}, kSubConstruction, int(std::size(kSubConstruction))},
-    {{u"Охорона праці", u"Охрана труда"}, kSubLabourSafety, int(std::size(kSubLabourSafety))},
-    {{u"Праця та зайнятість", u"Труд и занятость"}, kSubLabour, int(std::size(kSubLabour))},
-    {{u"Соціальний захист", u"Социальная защита"}, kSubSocial, int(std::size(kSubSocial))},
-    {{u"Освіта і наука", u"Образование и наука"}, kSubEducation, int(std::size(kSubEducation))},
-    {{u"Охорона здоров'я", u"Здравоохранение"}, kSubHealth, int(std::size(kSubHealth))},
-    {{u"Господарська діяльність", u"Хозяйственная деятельность"}, kSubBusiness, int(std::size(kSubBusiness))},
-    {{u"Земельні відносини та агропромисловий комплекс",
-      u"Земельные отношения и агропромышленный комплекс"},
-     kSubLand, int(std::size(kSubLand))},
-    {{u"Екологія та природні ресурси", u"Экология и природные ресурсы"}, kSubEcology, int(std::size(kSubEcology))},
-    {{u"Транспорт і зв'язок", u"Транспорт и связь"}, kSubTransport, int(std::size(kSubTransport))},
-    {{u"Правосуддя", u"Правосудие"}, kSubJustice, int(std::size(kSubJustice))},
+    makeTopic({u"Конституційний лад", u"Конституционный строй"}, kSubConstitution),
+    makeTopic({u"Державне управління", u"Государственное управление"}, kSubGovernment),
+    makeTopic({u"Фінанси", u"Финансы"}, kSubFinance),
+    makeTopic({u"Податки", u"Налоги"}, kSubTaxes),
+    makeTopic({u"Бухгалтерський облік", u"Бухгалтерский учет"}, kSubAccounting),
+    makeTopic({u"Будівництво", u"Строительство"}, kSubConstruction),
+    makeTopic({u"Охорона праці", u"Охрана труда"}, kSubLabourSafety),
+    makeTopic({u"Праця та зайнятість", u"Труд и занятость"}, kSubLabour),
+    makeTopic({u"Соціальний захист", u"Социальная защита"}, kSubSocial),
+    makeTopic({u"Освіта і наука", u"Образование и наука"}, kSubEducation),
+    makeTopic({u"Охорона здоров'я", u"Здравоохранение"}, kSubHealth),
+    makeTopic({u"Господарська діяльність", u"Хозяйственная деятельность"}, kSubBusiness),
+    makeTopic({u"Земельні відносини та агропромисловий комплекс", u"Земельные отношения и агропромышленный комплекс"},
+              kSubLand),
+    makeTopic({u"Екологія та природні ресурси", u"Экология и природные ресурсы"}, kSubEcology),
+    makeTopic({u"Транспорт і зв'язок", u"Транспорт и связь"}, kSubTransport),
+    makeTopic({u"Правосуддя", u"Правосудие"}, kSubJustice),
 };
 
 constexpr Pair kTemplateGroups[] = {
@@ -868,24 +874,29 @@ struct Field
     int count;
 };
 
+template <std::size_t N>
+constexpr Field makeField(Pair sphere, const Pair (&procedures)[N])
+{
+    return {sphere, procedures, int(N)};
+}
+
 constexpr Field kFields[] = {
-    {{u"містобудівної діяльності", u"градостроительной деятельности"}, kProcConstruction, int(std::size(kProcConstruction))},
-    {{u"управління публічними фінансами", u"управления публичными финансами"}, kProcFinance, int(std::size(kProcFinance))},
-    {{u"оподаткування", u"налогообложения"}, kProcTaxes, int(std::size(kProcTaxes))},
-    {{u"охорони праці", u"охраны труда"}, kProcLabourSafety, int(std::size(kProcLabourSafety))},
-    {{u"освіти", u"образования"}, kProcEducation, int(std::size(kProcEducation))},
-    {{u"охорони здоров'я", u"здравоохранения"}, kProcHealth, int(std::size(kProcHealth))},
-    {{u"соціального захисту населення", u"социальной защиты населения"}, kProcSocial, int(std::size(kProcSocial))},
-    {{u"праці та зайнятості населення", u"труда и занятости населения"}, kProcLabour, int(std::size(kProcLabour))},
-    {{u"транспорту", u"транспорта"}, kProcTransport, int(std::size(kProcTransport))},
-    {{u"енергетики та комунальних послуг", u"энергетики и коммунальных услуг"}, kProcEnergy, int(std::size(kProcEnergy))},
-    {{u"охорони навколишнього природного середовища", u"охраны окружающей природной среды"},
-     kProcEcology, int(std::size(kProcEcology))},
-    {{u"земельних відносин", u"земельных отношений"}, kProcLand, int(std::size(kProcLand))},
-    {{u"державної служби", u"государственной службы"}, kProcCivilService, int(std::size(kProcCivilService))},
-    {{u"господарської діяльності", u"хозяйственной деятельности"}, kProcBusiness, int(std::size(kProcBusiness))},
-    {{u"юстиції", u"юстиции"}, kProcJustice, int(std::size(kProcJustice))},
-    {{u"митної справи", u"таможенного дела"}, kProcCustoms, int(std::size(kProcCustoms))},
+    makeField({u"містобудівної діяльності", u"градостроительной деятельности"}, kProcConstruction),
+    makeField({u"управління публічними фінансами", u"управления публичными финансами"}, kProcFinance),
+    makeField({u"оподаткування", u"налогообложения"}, kProcTaxes),
+    makeField({u"охорони праці", u"охраны труда"}, kProcLabourSafety),
+    makeField({u"освіти", u"образования"}, kProcEducation),
+    makeField({u"охорони здоров'я", u"здравоохранения"}, kProcHealth),
+    makeField({u"соціального захисту населення", u"социальной защиты населения"}, kProcSocial),
+    makeField({u"праці та зайнятості населення", u"труда и занятости населения"}, kProcLabour),
+    makeField({u"транспорту", u"транспорта"}, kProcTransport),
+    makeField({u"енергетики та комунальних послуг", u"энергетики и коммунальных услуг"}, kProcEnergy),
+    makeField({u"охорони навколишнього природного середовища", u"охраны окружающей природной среды"}, kProcEcology),
+    makeField({u"земельних відносин", u"земельных отношений"}, kProcLand),
+    makeField({u"державної служби", u"государственной службы"}, kProcCivilService),
+    makeField({u"господарської діяльності", u"хозяйственной деятельности"}, kProcBusiness),
+    makeField({u"юстиції", u"юстиции"}, kProcJustice),
+    makeField({u"митної справи", u"таможенного дела"}, kProcCustoms),
 };
 static_assert(std::size(kFields) == 16, "FieldBits must cover every field");
 
@@ -1094,6 +1105,17 @@ constexpr Pair kInstitutionsGenitive[] = {
     {u"Кабінету Міністрів України", u"Кабинета Министров Украины"},
 };
 
+// Bodies that approve standard forms and answer practitioners' questions.
+constexpr Pair kAdvisers[] = {
+    {u"Міністерства фінансів України", u"Министерства финансов Украины"},
+    {u"Державної податкової служби України", u"Государственной налоговой службы Украины"},
+    {u"Пенсійного фонду України", u"Пенсионного фонда Украины"},
+    {u"Міністерства соціальної політики України", u"Министерства социальной политики Украины"},
+    {u"Міністерства юстиції України", u"Министерства юстиции Украины"},
+    {u"Міністерства економіки України", u"Министерства экономики Украины"},
+    {u"Державної казначейської служби України", u"Государственной казначейской службы Украины"},
+};
+
 constexpr Pair kCodeOfConductKinds[] = {
     {u"Кодекс професійної етики працівників ", u"Кодекс профессиональной этики работников "},
     {u"Кодекс корпоративного управління ", u"Кодекс корпоративного управления "},
@@ -1202,7 +1224,7 @@ constexpr Pair kSafetyWorks[] = {
     {u"під час зварювання металів", u"при сварке металлов"},
     {u"під час будівництва та ремонту доріг", u"при строительстве и ремонте дорог"},
     {u"під час експлуатації котелень", u"при эксплуатации котельных"},
-    {u"під час роботи з обладнанням, що працює під тиском", u"при работе с оборудованием, работающим под давлением"},
+    {u"під час роботи з обладнанням під тиском", u"при работе с оборудованием под давлением"},
     {u"під час експлуатації вантажопідіймальних кранів", u"при эксплуатации грузоподъемных кранов"},
     {u"під час роботи з хімічними речовинами", u"при работе с химическими веществами"},
     {u"під час проведення земляних робіт", u"при проведении земляных работ"},
@@ -1431,7 +1453,8 @@ constexpr Pair kApplications[] = {
     {u"про переведення на іншу роботу", u"о переводе на другую работу"},
     {u"про надання податкової знижки", u"о предоставлении налоговой скидки"},
     {u"про видачу дубліката документа", u"о выдаче дубликата документа"},
-    {u"про реєстрацію платника податку на додану вартість", u"о регистрации плательщика налога на добавленную стоимость"},
+    {u"про реєстрацію платника податку на додану вартість",
+     u"о регистрации плательщика налога на добавленную стоимость"},
     {u"про застосування спрощеної системи оподаткування", u"о применении упрощенной системы налогообложения"},
     {u"про надання дозволу на розроблення проекту землеустрою",
      u"о предоставлении разрешения на разработку проекта землеустройства"},
@@ -1561,7 +1584,8 @@ constexpr Pair kSituations[] = {
     {u" у разі зміни власника", u" в случае смены собственника"},
     {u" у разі банкрутства контрагента", u" в случае банкротства контрагента"},
     {u" у період карантину", u" в период карантина"},
-    {u" у разі переходу на спрощену систему оподаткування", u" в случае перехода на упрощенную систему налогообложения"},
+    {u" у разі переходу на спрощену систему оподаткування",
+     u" в случае перехода на упрощенную систему налогообложения"},
 };
 
 // Court decisions, by jurisdiction: each has its own courts, claims,
@@ -1587,7 +1611,8 @@ constexpr Pair kAdministrativeCourts[] = {
     {u"Окружного адміністративного суду міста Києва", u"Окружного административного суда города Киева"},
 };
 constexpr Pair kGeneralCourts[] = {
-    {u"Касаційного цивільного суду у складі Верховного Суду", u"Кассационного гражданского суда в составе Верховного Суда"},
+    {u"Касаційного цивільного суду у складі Верховного Суду",
+     u"Кассационного гражданского суда в составе Верховного Суда"},
     {u"Київського апеляційного суду", u"Киевского апелляционного суда"},
     {u"Шевченківського районного суду міста Києва", u"Шевченковского районного суда города Киева"},
     {u"Печерського районного суду міста Києва", u"Печерского районного суда города Киева"},
@@ -1645,7 +1670,8 @@ constexpr CivilClaim kCivilClaims[] = {
     {{u"про поділ майна подружжя", u"о разделе имущества супругов"}, Sides::PersonVersusPerson},
     {{u"про визначення місця проживання дитини", u"об определении места жительства ребенка"},
      Sides::PersonVersusPerson},
-    {{u"про визнання права власності на спадкове майно", u"о признании права собственности на наследственное имущество"},
+    {{u"про визнання права власності на спадкове майно",
+      u"о признании права собственности на наследственное имущество"},
      Sides::PersonVersusPerson},
     {{u"про усунення перешкод у користуванні житловим приміщенням",
       u"об устранении препятствий в пользовании жилым помещением"},
@@ -2561,7 +2587,7 @@ void templateTitle(QRandomGenerator &rng, Builder &b)
         b.both(u")");
     } else if (tail < 19) {
         b.add(u" (форма, затверджена наказом ", u" (форма, утвержденная приказом ");
-        b.add(pickFrom(rng, kInstitutionsGenitive));
+        b.add(pickFrom(rng, kAdvisers));
         appendSerialNumber(rng, b, 2000);
         b.both(u")");
     }
@@ -2608,7 +2634,7 @@ void appendConsultationSource(QRandomGenerator &rng, Builder &b)
     }
     const Date date = randomDate(rng, 1998, 2025);
     b.add(u" (лист ", u" (письмо ");
-    b.add(pickFrom(rng, kInstitutionsGenitive));
+    b.add(pickFrom(rng, kAdvisers));
     b.add(u" від ", u" от ");
     appendDateBoth(b, date);
     b.both(u" № ");
@@ -3171,25 +3197,58 @@ constexpr Text kLinkKinds[] = {
     u"постанови Правління Національного банку України",
 };
 
-constexpr Text kIndicators[] = {
-    u"Обсяг фінансування", u"Кількість об'єктів", u"Площа забудови", u"Чисельність працівників",
-    u"Витрати на утримання", u"Кількість перевірок", u"Обсяг надходжень", u"Протяжність мереж",
-    u"Кількість виданих дозволів", u"Обсяг капітальних вкладень",
+struct Indicator
+{
+    Text name;
+    Text unit;
+    bool whole; // counted, not measured: no decimal part
 };
-constexpr Text kUnits[] = {u"тис. грн", u"од.", u"кв. м", u"осіб", u"км", u"млн грн"};
+
+constexpr Indicator kIndicators[] = {
+    {u"Обсяг фінансування", u"тис. грн", false},
+    {u"Кількість об'єктів", u"од.", true},
+    {u"Площа забудови", u"тис. кв. м", false},
+    {u"Чисельність працівників", u"осіб", true},
+    {u"Витрати на утримання", u"тис. грн", false},
+    {u"Кількість перевірок", u"од.", true},
+    {u"Обсяг надходжень", u"млн грн", false},
+    {u"Протяжність мереж", u"км", false},
+    {u"Кількість виданих дозволів", u"од.", true},
+    {u"Обсяг капітальних вкладень", u"млн грн", false},
+};
 
 constexpr Text kPictureCaptions[] = {
     u"Схема розміщення об'єкта", u"Графік зміни показників", u"Зразок заповнення форми",
     u"Загальний вигляд", u"Структурна схема взаємодії",
 };
 
-constexpr Text kPreambleEndings[] = {
-    u"та з метою впорядкування відповідних процедур <b>НАКАЗУЮ</b>:",
-    u"Кабінет Міністрів України <b>постановляє</b>:",
-    u"і з метою забезпечення належного виконання вимог законодавства <b>ВИРІШИЛА</b>:",
-    u"<b>ЗАТВЕРДЖУЮ</b> такі положення:",
-    u"та на виконання плану заходів на поточний рік <b>НАКАЗУЮ</b>:",
+constexpr Text kPreambleLeads[] = {
+    u"",
+    u"та з метою впорядкування відповідних процедур ",
+    u"і з метою забезпечення належного виконання вимог законодавства ",
+    u"та на виконання плану заходів на поточний рік ",
 };
+
+// The enacting words depend on the kind of act named in the heading.
+Text enactingWords(QStringView heading)
+{
+    if (heading.startsWith(u"НАКАЗ")) {
+        return u"<b>НАКАЗУЮ</b>:";
+    }
+    if (heading.startsWith(u"ПОСТАНОВА")) {
+        return u"<b>ПОСТАНОВЛЯЄ</b>:";
+    }
+    if (heading.startsWith(u"РОЗПОРЯДЖЕННЯ")) {
+        return u"<b>ЗОБОВ'ЯЗУЮ</b>:";
+    }
+    if (heading.startsWith(u"РІШЕННЯ")) {
+        return u"<b>ВИРІШИЛА</b>:";
+    }
+    if (heading.startsWith(u"УКАЗ")) {
+        return u"<b>постановляю</b>:";
+    }
+    return u"<b>ЗАТВЕРДЖУЮ</b> такі положення:";
+}
 
 constexpr Text kHeadingTypes[] = {
     u"ПОСТАНОВА", u"НАКАЗ", u"РОЗПОРЯДЖЕННЯ", u"РІШЕННЯ", u"УКАЗ", u"ПОЛОЖЕННЯ",
@@ -3350,18 +3409,18 @@ void appendTable(QRandomGenerator &rng, QString &out)
     const int rows = between(rng, 3, 6);
     const int start = pick(rng, int(std::size(kIndicators)));
     for (int r = 0; r < rows; ++r) {
-        const Text unit = pickFrom(rng, kUnits);
+        const Indicator &indicator = kIndicators[(start + r) % std::size(kIndicators)];
         out += u"<tr><td align=\"center\">";
         appendNumber(out, r + 1);
         out += u"</td><td>";
-        out += kIndicators[(start + r) % std::size(kIndicators)];
+        out += indicator.name;
         out += u"</td><td align=\"center\">";
-        out += unit;
+        out += indicator.unit;
         out += u"</td>";
-        qint64 value = between(rng, 50, 200000);
+        qint64 value = indicator.whole ? between(rng, 3, 5000) : between(rng, 50, 200000);
         for (int c = 0; c < columns; ++c) {
             out += u"<td align=\"right\">";
-            appendFigure(out, value);
+            appendFigure(out, value, indicator.whole);
             out += u"</td>";
             value = value * between(rng, 90, 125) / 100;
         }
@@ -3641,11 +3700,9 @@ void Generator::appendBody(QString &out, const Title &title, const BodyOptions &
         appendEscaped(out, options.publisher.toUpper());
     }
     out += u"</b></p>\n<p><b>";
-    if (options.docType.isEmpty()) {
-        out += pickFrom(m_random, kHeadingTypes);
-    } else {
-        appendEscaped(out, options.docType.toUpper());
-    }
+    const QString heading =
+        options.docType.isEmpty() ? pickFrom(m_random, kHeadingTypes).toString() : options.docType.toUpper();
+    appendEscaped(out, heading);
     out += u"</b></p>\n<p>від ";
     if (options.date.isEmpty()) {
         appendLongDate(out, randomDate(m_random, 1996, 2024));
@@ -3670,7 +3727,8 @@ void Generator::appendBody(QString &out, const Title &title, const BodyOptions &
         out += u" Закону України «";
         out += law.uk;
         out += u"» ";
-        out += pickFrom(m_random, kPreambleEndings);
+        out += pickFrom(m_random, kPreambleLeads);
+        out += enactingWords(heading);
         out += u"</p>\n";
     }
 
@@ -3683,6 +3741,10 @@ void Generator::appendBody(QString &out, const Title &title, const BodyOptions &
         const int sections = articles >= 4 ? 1 + (articles - 1) / 6 : 1;
         const int perSection = (articles + sections - 1) / sections;
         const int perChapter = qMax(2, (perSection + 1) / 2);
+        // Captions run through the lists from a random point, so neighbouring
+        // headings differ; the first article always defines its terms.
+        const int chapterCaptionStart = pick(m_random, int(std::size(kChapterCaptions)));
+        const int articleCaptionStart = pick(m_random, int(std::size(kArticleCaptions)));
         int section = 0;
         int chapter = 0;
         for (int i = 0; i < articles; ++i) {
@@ -3705,7 +3767,8 @@ void Generator::appendBody(QString &out, const Title &title, const BodyOptions &
             }
             if (inSection % perChapter == 0) {
                 ++chapter;
-                const Text caption = pickFrom(m_random, kChapterCaptions);
+                const Text caption =
+                    kChapterCaptions[(chapterCaptionStart + chapter) % std::size(kChapterCaptions)];
                 out += u"<a name=\"G";
                 appendNumber(out, chapter);
                 out += u"\"></a><p align=\"center\"><b>Глава ";
@@ -3715,7 +3778,9 @@ void Generator::appendBody(QString &out, const Title &title, const BodyOptions &
                 out += u"</b></p>\n";
             }
             const int number = i + 1;
-            const Text caption = i == 0 ? Text(u"Визначення термінів") : pickFrom(m_random, kArticleCaptions);
+            constexpr int otherCaptions = int(std::size(kArticleCaptions)) - 1;
+            const Text caption =
+                i == 0 ? kArticleCaptions[0] : kArticleCaptions[1 + (articleCaptionStart + i) % otherCaptions];
             out += u"<a name=\"S";
             appendNumber(out, number);
             out += u"\"></a><p><b>Стаття ";

@@ -136,7 +136,8 @@ QByteArray packageRelationships(const char *target)
 void appendWordParagraph(QString &out, const QString &text, bool title)
 {
     if (title) {
-        out += u"<w:p><w:pPr><w:jc w:val=\"center\"/><w:spacing w:after=\"240\"/></w:pPr>"
+        // Word rejects paragraph properties out of schema order: spacing, ind, jc.
+        out += u"<w:p><w:pPr><w:spacing w:after=\"240\"/><w:jc w:val=\"center\"/></w:pPr>"
                u"<w:r><w:rPr><w:b/><w:sz w:val=\"28\"/></w:rPr>";
     } else {
         out += u"<w:p><w:pPr><w:spacing w:after=\"120\"/><w:ind w:firstLine=\"567\"/><w:jc w:val=\"both\"/></w:pPr>"
