@@ -10,7 +10,7 @@ packages=(
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
     libbz2-dev libsodium-dev qtkeychain-qt6-dev libquazip1-qt6-dev
     libbenchmark-dev
-    xvfb xauth fonts-dejavu-core imagemagick
+    xvfb xauth fonts-dejavu-core imagemagick djvulibre-bin
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include <platform/secretstore.h>
 #include <platform/singleinstance.h>
 #include <platform/system.h>
+#include <platform/termination.h>
 #include <settings/settings.h>
 
 #include <QApplication>
@@ -102,7 +103,6 @@ int TStartup::run()
 
     m_splash = std::make_unique<TF_Splash>(logFolder + QStringLiteral("/ELLog.log"), language);
     m_splash->show();
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tovira"));
     QCoreApplication::processEvents();
 
     m_dm = std::make_unique<TDM>();
@@ -170,6 +170,16 @@ int TStartup::run()
                 + QStringLiteral("\n\n") + opener.error();
         return fail(message, 1);
     }
+
+    // A logout or kill closes the program in order, without the exit question.
+    m_termination = std::make_unique<TerminationWatcher>();
+    m_termination->install();
+    connect(m_termination.get(), &TerminationWatcher::terminationRequested, this, [this] {
+        if (m_main) {
+            m_main->closeWithoutAsking();
+        }
+        QCoreApplication::quit();
+    });
 
     SplashStep(QStringLiteral("Base opened"));
     m_main->setBaseCaption(opener.baseName());

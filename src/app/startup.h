@@ -9,6 +9,7 @@
 
 class SecretStore;
 class SingleInstance;
+class TerminationWatcher;
 class TDM;
 class TF_Main;
 class TF_Splash;
@@ -44,4 +45,5 @@ private:
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<TF_Main> m_main;
     std::unique_ptr<TF_Splash> m_splash;
+    std::unique_ptr<TerminationWatcher> m_termination;
 };

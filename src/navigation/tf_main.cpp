@@ -62,6 +62,15 @@ void TF_Main::showConnectionLost()
     QMessageBox::warning(this, windowTitle(), UiText::text("StrConnLost", m_settings.Language));
 }
 
+void TF_Main::closeWithoutAsking()
+{
+    if (!m_closing) {
+        m_closing = true;
+        Q_EMIT closing();
+    }
+    close();
+}
+
 void TF_Main::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);

@@ -22,6 +22,8 @@ public:
     // Another copy of the program was started: come to the front.
     void restoreFromOtherCopy();
     void showConnectionLost();
+    // Closes without the exit question (the session ends, the program was told to stop).
+    void closeWithoutAsking();
 
 Q_SIGNALS:
     void firstShown();

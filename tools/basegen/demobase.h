@@ -12,7 +12,7 @@ struct DemoOptions
     int documents = 3000;
     quint32 seed = 1;
     QString baseId = QStringLiteral("TOVIRA-DEMO");
-    QString baseName = QStringLiteral("Tovira — демонстраційна база");
+    QString baseName = QStringLiteral("Демонстраційна база");
 };
 
 struct BuildReport
