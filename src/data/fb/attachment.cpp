@@ -83,22 +83,30 @@ std::vector<unsigned char> Attachment::buildDpb(bool forCreate, int pageSize) co
     return result;
 }
 
-void Attachment::connect()
+void Attachment::open(bool create, int pageSize)
 {
-    if (m_handle) {
-        return;
-    }
-    const std::vector<unsigned char> dpb = buildDpb(false, 0);
-    detail::Status status([this](const Error &e) { reportError(e); });
+    const std::vector<unsigned char> dpb = buildDpb(create, pageSize);
+    detail::Status status;
     IProvider *provider = Environment::master()->getDispatcher();
     const QByteArray name = QFile::encodeName(m_location);
-    m_handle = provider->attachDatabase(status.get(), name.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
+    const auto length = static_cast<unsigned>(dpb.size());
+    m_handle = create ? provider->createDatabase(status.get(), name.constData(), length, dpb.data())
+                      : provider->attachDatabase(status.get(), name.constData(), length, dpb.data());
     provider->release();
     if (status.failed()) {
         m_handle = nullptr;
-        throw status.take(QStringLiteral("opening %1").arg(m_location));
+        Error error = status.take((create ? QStringLiteral("creating %1") : QStringLiteral("opening %1")).arg(m_location));
+        reportError(error);
+        throw error;
     }
     ++m_generation;
+}
+
+void Attachment::connect()
+{
+    if (!m_handle) {
+        open(false, 0);
+    }
 }
 
 void Attachment::create(int pageSize)
@@ -106,17 +114,7 @@ void Attachment::create(int pageSize)
     if (m_handle) {
         throw Error(QStringLiteral("already connected"), 0, QStringLiteral("creating %1").arg(m_location));
     }
-    const std::vector<unsigned char> dpb = buildDpb(true, pageSize);
-    detail::Status status;
-    IProvider *provider = Environment::master()->getDispatcher();
-    const QByteArray name = QFile::encodeName(m_location);
-    m_handle = provider->createDatabase(status.get(), name.constData(), static_cast<unsigned>(dpb.size()), dpb.data());
-    provider->release();
-    if (status.failed()) {
-        m_handle = nullptr;
-        throw status.take(QStringLiteral("creating %1").arg(m_location));
-    }
-    ++m_generation;
+    open(true, pageSize);
 }
 
 void Attachment::disconnect()

@@ -75,6 +75,7 @@ private:
     void attachTransaction(Transaction *transaction);
     void detachTransaction(Transaction *transaction);
     std::vector<unsigned char> buildDpb(bool forCreate, int pageSize) const;
+    void open(bool create, int pageSize);
 
     QString m_location;
     ConnectParams m_params;

@@ -1,0 +1,101 @@
+// Closing the main window: the exit question when "AskExit" is on, and what its box changes.
+
+#include <support/testfolder.h>
+
+#include <app/dialogs.h>
+#include <navigation/tf_main.h>
+#include <settings/settings.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void captionNamesTheBase();
+    void noRefusesToClose();
+    void yesWithTheBoxSwitchesTheQuestionOff();
+    void closesWithoutAskingWhenSwitchedOff();
+
+private:
+    // Answers the exit dialog once it is shown.
+    void answerExitDialog(bool yes, bool dontAskAgain)
+    {
+        QTimer::singleShot(0, this, [yes, dontAskAgain] {
+            auto *dialog = qobject_cast<TF_Exit *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(dialog->btYes->isDefault());
+            dialog->chbAskExit->setChecked(dontAskAgain);
+            (yes ? dialog->btYes : dialog->btNo)->click();
+        });
+    }
+};
+
+void TestMainWindow::captionNamesTheBase()
+{
+    TestFolder folder;
+    TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    TF_Main main(settings);
+    main.setBaseCaption(QStringLiteral("Демонстраційна база"));
+    QCOMPARE(main.windowTitle(), QStringLiteral("Tovira Нормативная база вер. 2.5.0 [Демонстраційна база]"));
+    settings.Language = 1;
+    TF_Main ukrainian(settings);
+    ukrainian.setBaseCaption(QStringLiteral("База"));
+    QCOMPARE(ukrainian.windowTitle(), QStringLiteral("Tovira Нормативна база вер. 2.5.0 [База]"));
+}
+
+void TestMainWindow::noRefusesToClose()
+{
+    TestFolder folder;
+    TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    TF_Main main(settings);
+    QSignalSpy closing(&main, &TF_Main::closing);
+    main.show();
+    answerExitDialog(false, true);
+    QVERIFY(!main.close());
+    QVERIFY(main.isVisible());
+    QCOMPARE(closing.count(), 0);
+    QVERIFY(settings.AskExit);
+}
+
+void TestMainWindow::yesWithTheBoxSwitchesTheQuestionOff()
+{
+    TestFolder folder;
+    const QString file = folder.file(QStringLiteral("s.ini"));
+    TSettings settings(folder.path(), file);
+    settings.LoadSettings();
+    TF_Main main(settings);
+    QSignalSpy closing(&main, &TF_Main::closing);
+    main.show();
+    answerExitDialog(true, true);
+    QVERIFY(main.close());
+    QCOMPARE(closing.count(), 1);
+    QVERIFY(!settings.AskExit);
+    TSettings reread(folder.path(), file);
+    reread.LoadSettings();
+    QVERIFY(!reread.AskExit);
+}
+
+void TestMainWindow::closesWithoutAskingWhenSwitchedOff()
+{
+    TestFolder folder;
+    TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    settings.AskExit = false;
+    TF_Main main(settings);
+    QSignalSpy closing(&main, &TF_Main::closing);
+    main.show();
+    QVERIFY(main.close());
+    QCOMPARE(closing.count(), 1);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
