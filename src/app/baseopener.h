@@ -1,42 +1,36 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
+class TBaseSelection;
 class TDM;
 class TSettings;
 
-// Chooses the base and opens its databases, offering the choice again after a failure. With a
-// single description a failure ends the attempt (a message and exit) instead of retrying it forever.
+// The start-up loop "choose a base, open it": a base that fails to open brings the choice back with
+// the stored choice cleared; with a single description the failure ends the attempt (a message and
+// exit) instead of retrying forever.
 class BaseOpener
 {
 public:
     enum class Outcome { Opened, Cancelled, Failed };
 
-    BaseOpener(TDM &dm, TSettings &settings, const QString &descriptionFolder, bool fromCd);
+    BaseOpener(TDM &dm, TSettings &settings, TBaseSelection &selection, const QString &descriptionFolder);
 
-    // Asked to pick one of the descriptions; `problem` says why the choice is offered again (empty
-    // at first). An empty answer means the user gave up.
-    std::function<QString(const QStringList &descriptions, const QString &problem)> chooser;
+    // Told why the choice comes back, before it does.
+    std::function<void(const QString &problem)> reportFailure;
 
     // Throws UserDatabaseError (the program must stop).
     Outcome open();
     QString error() const { return m_error; }
-    QString openedDescription() const { return m_opened; }
-    QString baseName() const { return m_name; }
-    QString baseId() const { return m_id; }
+    bool noDescriptions() const { return m_noDescriptions; }
 
 private:
-    bool tryOpen(const QString &description);
-
     TDM &m_dm;
     TSettings &m_settings;
+    TBaseSelection &m_selection;
     QString m_folder;
-    bool m_fromCd;
     QString m_error;
-    QString m_opened;
-    QString m_name;
-    QString m_id;
+    bool m_noDescriptions = false;
 };

@@ -1,5 +1,6 @@
 // tovira: the program.
 
+#include "application.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ QString defaultProgramFolder()
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Morvel"));
     QCoreApplication::setApplicationName(QStringLiteral("Tovira1.3U"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.5.0"));

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "baseopener.h"
+#include "errorlog.h"
 #include "splash.h"
 #include "tempfolder.h"
 #include "uitexts.h"
@@ -9,6 +10,7 @@
 #include <fb/fberror.h>
 #include <fb/statement.h>
 #include <location/basedescription.h>
+#include <location/baseselection.h>
 #include <navigation/tf_main.h>
 #include <platform/secretstore.h>
 #include <platform/singleinstance.h>
@@ -87,6 +89,7 @@ int TStartup::run()
     }
     m_driveKind = Platform::driveKindOf(m_programFolder);
     const QString logFolder = m_driveKind == DriveKind::Local ? m_programFolder : TempFolder::path();
+    ErrorLog::setFolder(logFolder);
     QLocale::setDefault(QLocale::c());
 
     m_settings = std::make_unique<TSettings>(m_programFolder);
@@ -124,50 +127,36 @@ int TStartup::run()
         }
     });
 
-    BaseOpener opener(*m_dm, *m_settings, descriptionFolder, m_driveKind == DriveKind::CD);
-    opener.chooser = [this, language](const QStringList &descriptions, const QString &problem) -> QString {
-        QStringList names;
-        for (const QString &file : descriptions) {
-            try {
-                names << TXMLBASEINFOType::load(file).description.name;
-            } catch (const std::exception &) {
-                names << QFileInfo(file).fileName();
-            }
-        }
+    m_selection = std::make_unique<TBaseSelection>(*m_settings, *m_dm, m_programFolder, m_driveKind);
+    m_selection->language = language;
+    m_selection->startupPhase = true;
+    BaseOpener opener(*m_dm, *m_settings, *m_selection, descriptionFolder);
+    opener.reportFailure = [this, language](const QString &problem) {
         if (m_splash) {
             m_splash->hide();
         }
-        QString prompt = UiText::text("strChooseBasePrompt", language);
-        if (!problem.isEmpty()) {
-            prompt = problem + QStringLiteral("\n\n") + prompt;
-        }
-        bool ok = false;
-        const QString chosen = QInputDialog::getItem(nullptr, UiText::text("strChooseBase", language), prompt, names, 0, false, &ok);
+        QMessageBox::warning(nullptr, QStringLiteral("Tovira"), UiText::text("strBaseFailedRetry", language) + QStringLiteral("\n\n") + problem);
         if (m_splash) {
             m_splash->show();
         }
-        return ok ? descriptions.value(int(names.indexOf(chosen))) : QString();
     };
     BaseOpener::Outcome outcome;
     try {
         outcome = opener.open();
     } catch (const UserDatabaseError &) {
         // The marker the old program left for support, and a message instead of a silent exit.
-        QFile marker(m_programFolder + QStringLiteral("/Exceptions.txt"));
-        if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            marker.write("Exception on connect to user database");
-        }
+        ErrorLog::writeUserDatabaseMarker(m_programFolder);
         return fail(UiText::text("strUserDbFailed", language).arg(QDir::toNativeSeparators(m_dm->userFile())), 1);
     }
+    m_selection->startupPhase = false;
     if (outcome == BaseOpener::Outcome::Cancelled) {
         m_splash.reset();
         return 0;
     }
     if (outcome == BaseOpener::Outcome::Failed) {
-        const QString message = TXMLBASEINFOType::scan(descriptionFolder, m_driveKind == DriveKind::CD).isEmpty()
+        const QString message = opener.noDescriptions()
             ? UiText::text("strNoBase", language).arg(opener.error())
-            : UiText::text("strBaseFailed", language).arg(opener.baseName().isEmpty() ? QStringLiteral("?") : opener.baseName())
-                + QStringLiteral("\n\n") + opener.error();
+            : UiText::text("strBaseFailed", language).arg(m_selection->current().description.name) + QStringLiteral("\n\n") + opener.error();
         return fail(message, 1);
     }
 
@@ -182,20 +171,16 @@ int TStartup::run()
     });
 
     SplashStep(QStringLiteral("Base opened"));
-    m_main->setBaseCaption(opener.baseName());
+    m_main->setBaseCaption(m_selection->current().description.name);
     SplashStep(QStringLiteral("PreLoad Data"));
     SplashStep(QStringLiteral("Loaded Data"));
     SplashStep(QStringLiteral("PreLoad Banners"));
     SplashStep(QStringLiteral("Loaded Banners"));
     try {
-        m_dm->QMain.setSql(QStringLiteral("select DOC_COUNT from BASE_INFO where ID = ?ID"));
-        m_dm->QMain.bind(QStringLiteral("ID"), 1);
-        if (m_dm->QMain.executeFirst()) {
-            m_main->setBaseStatus(UiText::text("strDocuments", language).arg(QLocale(QLocale::Russian).toString(m_dm->QMain.integer(0))));
-        }
-        m_dm->QMain.close();
+        const TBaseInfo info = m_dm->ReadBaseInfo();
+        m_main->setBaseStatus(UiText::text("strDocuments", language).arg(QLocale(QLocale::Russian).toString(info.DocumentCount)));
     } catch (const Fb::Error &) {
-        m_dm->QMain.close();
+        // The base opens without its information record; the status line stays empty.
     }
     SplashStep(QStringLiteral("Open DataBase"));
     if (m_driveKind == DriveKind::Local) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class SecretStore;
+class TBaseSelection;
 class SingleInstance;
 class TerminationWatcher;
 class TDM;
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<TSettings> m_settings;
     std::unique_ptr<SecretStore> m_secrets;
     std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TBaseSelection> m_selection;
     std::unique_ptr<TF_Main> m_main;
     std::unique_ptr<TF_Splash> m_splash;
     std::unique_ptr<TerminationWatcher> m_termination;

@@ -6,6 +6,7 @@
 #include <fb/transaction.h>
 #include <platform/drivekind.h>
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 
@@ -17,6 +18,17 @@ class UserDatabaseError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The base information record (BASE_INFO, ID 1).
+struct TBaseInfo
+{
+    qint32 DocumentCount = 0;
+    QDate DateActual;
+    QDate DateIn;
+    QDate DateMod;
+    quint32 LastBlock = 0;
+    qint32 DbVersion = 0;
 };
 
 // The data module: every connection, transaction and shared statement of the program, and the
@@ -61,6 +73,33 @@ public:
 
     bool IsServerConnection() const;
     QString HistoryUserKey() const;
+    // The identification of the open base's description: personal folders belong to it.
+    void setBaseId(const QString &id) { m_baseId = id; }
+    QString baseId() const { return m_baseId; }
+
+    // Shared document operations. Reads answer 0 or false on failure unless said otherwise.
+    int DocumentBodyType(int id);
+    int DocumentBodyClass(int id);
+    bool IsPictureBody(int id);
+    // Links a document (its family) to a section of the kind. Answers false when the database
+    // refused (a link that is already there counts as made); nothing is written unless the
+    // program runs from a local drive.
+    bool LinkDocument(int section, int document, int kind);
+    // Removes one document (or all, with document -1) from a section of the kind.
+    bool UnlinkDocument(int section, int document, int kind);
+    // Throws Fb::Error.
+    TBaseInfo ReadBaseInfo();
+    static quint32 correctedLastBlock(qint64 stored);
+    bool PictureExists(int id);
+    // Stores the file as picture `id` in its pictures database (packed); false with the reason in *error.
+    bool StorePicture(int id, const QString &file, QString *error = nullptr);
+    // True when the document must not be shown: its type or the document itself is excluded. Throws Fb::Error.
+    bool IsExcludedDocument(int id);
+    // Records that the document was viewed today; failures are ignored.
+    void RecordView(const QString &number);
+    void RecordView(const QString &number, const QDate &day);
+
+    TBaseInfo BaseInfo;
 
     static QString TreeTable(int kind);
     static QString RelationTable(int kind);
@@ -122,4 +161,5 @@ private:
     QString m_textsFile;
     QString m_indexFile;
     bool m_lostReported = false;
+    QString m_baseId;
 };

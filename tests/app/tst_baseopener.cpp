@@ -6,14 +6,83 @@
 #include <app/baseopener.h>
 #include <app/tempfolder.h>
 #include <data/tdm.h>
-#include <demobase.h>
 #include <edgebase.h>
 #include <location/basedescription.h>
+#include <location/baseselection.h>
+#include <location/tf_selectbase.h>
 #include <settings/settings.h>
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QtTest>
+
+namespace {
+
+// A program folder's description naming a base elsewhere.
+void writeDescription(const QString &inf, const QString &id, int level, const QString &mainPath)
+{
+    TXMLBASEINFOType d;
+    d.identification.id = id;
+    d.identification.level = level;
+    d.description.name = QStringLiteral("База ") + id;
+    // An absolute path makes a movable base ("#"); a relative one lies below the program folder.
+    const QString mark = QDir::isAbsolutePath(mainPath) ? QStringLiteral("#") : QString();
+    const QString dir = mainPath.left(mainPath.lastIndexOf(QLatin1Char('/')) + 1);
+    d.location.main = mark + mainPath;
+    d.location.second = mark + dir + QStringLiteral("tv_second.dat");
+    d.location.index = mark + dir + QStringLiteral("tv_index.dat");
+    QVERIFY(d.write(inf + QLatin1Char('/') + id + QStringLiteral(".xml")));
+}
+
+// Everything one start needs, pointed at a program folder.
+struct Start
+{
+    explicit Start(const TestFolder &folder)
+        : settings(folder.path(), folder.file(QStringLiteral("settings.ini")))
+        , selection(settings, dm, folder.path(), DriveKind::Local)
+        , opener(dm, settings, selection, folder.path() + QStringLiteral("/Inf"))
+    {
+        settings.LoadSettings();
+        dm.setProgramFolder(folder.path());
+        selection.showMessage = [this](const QString &text) { messages << text; };
+        // The folder of a movable base is confirmed silently in these tests.
+        settings.DontShowSelectFolder = true;
+        selection.runFolderDialog = [](TF_SetNetFolder &) { return false; };
+        opener.reportFailure = [this](const QString &problem) { problems << problem; };
+    }
+
+    // Answers the choice window by the file name ending, or cancels with an empty answer.
+    void answer(const QStringList &choices)
+    {
+        pending = choices;
+        selection.runSelectDialog = [this](TF_SelectBase &dialog) {
+            ++shown;
+            if (pending.isEmpty() || pending.first().isEmpty()) {
+                return false;
+            }
+            const QString wanted = pending.takeFirst();
+            for (int row = 0; row < dialog.lvBaseInfo->count(); ++row) {
+                dialog.lvBaseInfo->setCurrentRow(row);
+                if (dialog.selectedFile().endsWith(wanted)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+    }
+
+    TSettings settings;
+    TDM dm;
+    TBaseSelection selection;
+    BaseOpener opener;
+    QStringList messages;
+    QStringList problems;
+    QStringList pending;
+    int shown = 0;
+};
+
+} // namespace
 
 class TestBaseOpener : public QObject
 {
@@ -21,59 +90,38 @@ class TestBaseOpener : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void storedBaseOpens();
+    void singleBaseOpensWithoutAsking();
     void singleFailingBaseEndsWithoutLooping();
     void failureOffersTheChoiceAgain();
+    void storedChoiceOpensWithoutAsking();
     void cancelledChoice();
     void noDescriptions();
     void missingUserDatabaseStopsTheProgram();
 
 private:
-    // A program folder with the edge base and a second description naming a base elsewhere.
-    void writeSecondDescription(const TestFolder &folder, const QString &id, const QString &mainPath);
-
     TestFolder m_temp;
-    TestFolder m_program;
     TestFolder m_other;
 };
 
 void TestBaseOpener::initTestCase()
 {
     TempFolder::setBaseForTests(m_temp.path());
-    EdgeBase::build(m_program.baseFiles());
     EdgeBase::build(m_other.baseFiles());
 }
 
-void TestBaseOpener::writeSecondDescription(const TestFolder &folder, const QString &id, const QString &mainPath)
+void TestBaseOpener::singleBaseOpensWithoutAsking()
 {
-    TXMLBASEINFOType d;
-    d.identification.id = id;
-    d.identification.level = 2;
-    d.description.name = QStringLiteral("База ") + id;
-    const QString dir = QFileInfo(mainPath).absolutePath();
-    d.location.main = QLatin1Char('#') + mainPath;
-    d.location.second = QLatin1Char('#') + dir + QStringLiteral("/tv_second.dat");
-    d.location.index = QLatin1Char('#') + dir + QStringLiteral("/tv_index.dat");
-    QVERIFY(d.write(folder.path() + QStringLiteral("/Inf/") + id + QStringLiteral(".xml")));
-}
-
-void TestBaseOpener::storedBaseOpens()
-{
-    TSettings settings(m_program.path(), m_program.file(QStringLiteral("settings.ini")));
-    settings.LoadSettings();
-    TDM dm;
-    dm.setProgramFolder(m_program.path());
-    BaseOpener opener(dm, settings, m_program.path() + QStringLiteral("/Inf"), false);
-    int asked = 0;
-    opener.chooser = [&](const QStringList &, const QString &) {
-        ++asked;
-        return QString();
-    };
-    QCOMPARE(opener.open(), BaseOpener::Outcome::Opened);
-    QCOMPARE(asked, 0); // a single description needs no choice
-    QCOMPARE(settings.ActiveDataBase, QStringLiteral("edge.xml"));
-    QCOMPARE(opener.baseName(), QStringLiteral("Крайові випадки"));
-    QVERIFY(dm.isOpen());
+    TestFolder folder;
+    EdgeBase::build(folder.baseFiles());
+    Start start(folder);
+    start.answer({});
+    QCOMPARE(start.opener.open(), BaseOpener::Outcome::Opened);
+    QCOMPARE(start.shown, 0);
+    QVERIFY(!start.selection.changeBaseAvailable());
+    QCOMPARE(start.settings.ActiveDataBase, folder.path() + QStringLiteral("/Inf/edge.xml"));
+    QCOMPARE(start.selection.current().description.name, QStringLiteral("Крайові випадки"));
+    QCOMPARE(start.dm.baseId(), EdgeBase::BaseId);
+    QVERIFY(start.dm.isOpen());
 }
 
 void TestBaseOpener::singleFailingBaseEndsWithoutLooping()
@@ -81,65 +129,60 @@ void TestBaseOpener::singleFailingBaseEndsWithoutLooping()
     TestFolder broken;
     EdgeBase::build(broken.baseFiles());
     QVERIFY(QFile::remove(broken.baseFiles().mainFile()));
-    TSettings settings(broken.path(), broken.file(QStringLiteral("settings.ini")));
-    settings.LoadSettings();
-    settings.ActiveDataBase = QStringLiteral("edge.xml");
-    TDM dm;
-    dm.setProgramFolder(broken.path());
-    BaseOpener opener(dm, settings, broken.path() + QStringLiteral("/Inf"), false);
-    int asked = 0;
-    opener.chooser = [&](const QStringList &descriptions, const QString &) {
-        ++asked;
-        return descriptions.first();
-    };
-    QCOMPARE(opener.open(), BaseOpener::Outcome::Failed);
-    QCOMPARE(asked, 0);
-    QVERIFY(settings.ActiveDataBase.isEmpty());
-    QVERIFY(opener.error().contains(QLatin1String("tv_main.dat")));
+    Start start(broken);
+    start.settings.ActiveDataBase = broken.path() + QStringLiteral("/Inf/edge.xml");
+    start.answer({QStringLiteral("edge.xml"), QStringLiteral("edge.xml")});
+    QCOMPARE(start.opener.open(), BaseOpener::Outcome::Failed);
+    QCOMPARE(start.shown, 0);
+    QVERIFY(start.problems.isEmpty());
+    QVERIFY(start.settings.ActiveDataBase.isEmpty());
+    QVERIFY(start.opener.error().contains(QLatin1String("tv_main.dat")));
 }
 
 void TestBaseOpener::failureOffersTheChoiceAgain()
 {
     TestFolder folder;
     EdgeBase::build(folder.baseFiles());
-    writeSecondDescription(folder, QStringLiteral("missing"), folder.path() + QStringLiteral("/nowhere/tv_main.dat"));
-    writeSecondDescription(folder, QStringLiteral("other"), m_other.baseFiles().mainFile());
-    TSettings settings(folder.path(), folder.file(QStringLiteral("settings.ini")));
-    settings.LoadSettings();
-    settings.ActiveDataBase = QStringLiteral("missing.xml");
-    TDM dm;
-    dm.setProgramFolder(folder.path());
-    BaseOpener opener(dm, settings, folder.path() + QStringLiteral("/Inf"), false);
-    QStringList problems;
-    opener.chooser = [&](const QStringList &descriptions, const QString &problem) {
-        problems << problem;
-        for (const QString &d : descriptions) {
-            if (d.endsWith(QLatin1String("other.xml"))) {
-                return d;
-            }
-        }
-        return QString();
-    };
-    QCOMPARE(opener.open(), BaseOpener::Outcome::Opened);
-    QCOMPARE(problems.size(), 1);
-    QVERIFY(problems.first().contains(QLatin1String("nowhere")));
-    QCOMPARE(settings.ActiveDataBase, QStringLiteral("other.xml"));
-    QCOMPARE(dm.mainFile(), m_other.baseFiles().mainFile());
+    const QString inf = folder.path() + QStringLiteral("/Inf");
+    writeDescription(inf, QStringLiteral("missing"), 1, QStringLiteral("nowhere/tv_main.dat"));
+    writeDescription(inf, QStringLiteral("other"), 2, m_other.baseFiles().mainFile());
+    Start start(folder);
+    start.settings.ActiveDataBase = inf + QStringLiteral("/missing.xml");
+    start.answer({QStringLiteral("missing.xml"), QStringLiteral("other.xml")});
+    QCOMPARE(start.opener.open(), BaseOpener::Outcome::Opened);
+    QCOMPARE(start.shown, 2);
+    QCOMPARE(start.problems.size(), 1);
+    QVERIFY(start.problems.first().contains(QLatin1String("nowhere")));
+    QCOMPARE(start.settings.ActiveDataBase, inf + QStringLiteral("/other.xml"));
+    QCOMPARE(start.dm.mainFile(), m_other.baseFiles().mainFile());
+}
+
+void TestBaseOpener::storedChoiceOpensWithoutAsking()
+{
+    TestFolder folder;
+    EdgeBase::build(folder.baseFiles());
+    const QString inf = folder.path() + QStringLiteral("/Inf");
+    writeDescription(inf, QStringLiteral("other"), 2, m_other.baseFiles().mainFile());
+    Start start(folder);
+    start.settings.ActiveDataBase = inf + QStringLiteral("/other.xml");
+    start.settings.ActivateBaseOnRun = true;
+    start.answer({});
+    QCOMPARE(start.opener.open(), BaseOpener::Outcome::Opened);
+    QCOMPARE(start.shown, 0);
+    QVERIFY(start.selection.changeBaseAvailable());
+    QCOMPARE(start.dm.mainFile(), m_other.baseFiles().mainFile());
 }
 
 void TestBaseOpener::cancelledChoice()
 {
     TestFolder folder;
     EdgeBase::build(folder.baseFiles());
-    writeSecondDescription(folder, QStringLiteral("other"), m_other.baseFiles().mainFile());
-    TSettings settings(folder.path(), folder.file(QStringLiteral("settings.ini")));
-    settings.LoadSettings();
-    TDM dm;
-    dm.setProgramFolder(folder.path());
-    BaseOpener opener(dm, settings, folder.path() + QStringLiteral("/Inf"), false);
-    opener.chooser = [](const QStringList &, const QString &) { return QString(); };
-    QCOMPARE(opener.open(), BaseOpener::Outcome::Cancelled);
-    QVERIFY(!dm.isOpen());
+    writeDescription(folder.path() + QStringLiteral("/Inf"), QStringLiteral("other"), 2, m_other.baseFiles().mainFile());
+    Start start(folder);
+    start.answer({QString()});
+    QCOMPARE(start.opener.open(), BaseOpener::Outcome::Cancelled);
+    QCOMPARE(start.shown, 1);
+    QVERIFY(!start.dm.isOpen());
 }
 
 void TestBaseOpener::noDescriptions()
@@ -150,11 +193,9 @@ void TestBaseOpener::noDescriptions()
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("<BASEINFO><IDENTIFICATION>");
     junk.close();
-    TSettings settings(empty.path(), empty.file(QStringLiteral("settings.ini")));
-    settings.LoadSettings();
-    TDM dm;
-    BaseOpener opener(dm, settings, empty.path() + QStringLiteral("/Inf"), false);
-    QCOMPARE(opener.open(), BaseOpener::Outcome::Failed);
+    Start start(empty);
+    QCOMPARE(start.opener.open(), BaseOpener::Outcome::Failed);
+    QVERIFY(start.opener.noDescriptions());
 }
 
 void TestBaseOpener::missingUserDatabaseStopsTheProgram()
@@ -162,14 +203,9 @@ void TestBaseOpener::missingUserDatabaseStopsTheProgram()
     TestFolder folder;
     EdgeBase::build(folder.baseFiles());
     QVERIFY(QFile::remove(folder.baseFiles().userFile()));
-    TSettings settings(folder.path(), folder.file(QStringLiteral("settings.ini")));
-    settings.LoadSettings();
-    TDM dm;
-    dm.setProgramFolder(folder.path());
-    dm.setDriveKind(DriveKind::Local);
-    BaseOpener opener(dm, settings, folder.path() + QStringLiteral("/Inf"), false);
-    QVERIFY_THROWS_EXCEPTION(UserDatabaseError, opener.open());
+    Start start(folder);
+    QVERIFY_THROWS_EXCEPTION(UserDatabaseError, start.opener.open());
 }
 
-QTEST_GUILESS_MAIN(TestBaseOpener)
+QTEST_MAIN(TestBaseOpener)
 #include "tst_baseopener.moc"

@@ -8,6 +8,10 @@
 #include <fb/service.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
+#include <app/tempfolder.h>
+#include <data/tdm.h>
+#include <location/basefolder.h>
+#include <platform/system.h>
 
 #include <QtTest>
 
@@ -24,11 +28,15 @@ private Q_SLOTS:
     void readAndWriteOnTheServer();
     void wrongPasswordIsRefused();
     void accessModeThroughServerServices();
+    void connectionTestOfAServerFolder();
+    void historyKeysOnAServerBase();
     void lostConnectionIsReported();
 
 private:
     QString m_location;
+    QString m_folder; // "host/port:/data/"
     Fb::ConnectParams m_params;
+    TestFolder m_program;
 };
 
 void TestFbServer::initTestCase()
@@ -38,8 +46,13 @@ void TestFbServer::initTestCase()
         QSKIP("no test server: run through tests/server/firebird-server.sh");
     }
     m_params.password = qEnvironmentVariable("TOVIRA_TEST_PASSWORD");
-    m_location = server + QLatin1Char(':') + qEnvironmentVariable("TOVIRA_TEST_SERVER_DATA") + QStringLiteral("/tv_main.dat");
+    m_folder = server + QLatin1Char(':') + qEnvironmentVariable("TOVIRA_TEST_SERVER_DATA") + QLatin1Char('/');
+    m_location = m_folder + QStringLiteral("tv_main.dat");
     BaseCreation::createDatabase(m_location, Schema::Database::Main, {}, m_params);
+    BaseCreation::createDatabase(m_folder + QStringLiteral("tv_second.dat"), Schema::Database::Texts, {}, m_params);
+    BaseCreation::createDatabase(m_folder + QStringLiteral("tv_index.dat"), Schema::Database::Index, {}, m_params);
+    BaseCreation::createDatabase(m_program.baseFiles().userFile(), Schema::Database::User);
+    TempFolder::setBaseForTests(m_program.path());
 }
 
 void TestFbServer::locationForms_data()
@@ -109,6 +122,45 @@ void TestFbServer::accessModeThroughServerServices()
     Fb::Service::setAccessMode(m_location, m_params, Fb::Service::AccessMode::ReadWrite);
     main.connect();
     QVERIFY(!main.isReadOnly());
+}
+
+void TestFbServer::connectionTestOfAServerFolder()
+{
+    QString error;
+    QVERIFY2(BaseFolder::TestConnection(m_program.path(), QLatin1Char('#') + m_location, QLatin1Char('#') + m_folder + QStringLiteral("tv_second.dat"),
+                                        QLatin1Char('#') + m_folder + QStringLiteral("tv_index.dat"), m_params, &error),
+             qPrintable(error));
+    QVERIFY(!BaseFolder::TestConnection(m_program.path(), QLatin1Char('#') + m_folder + QStringLiteral("nothing.dat"),
+                                        QLatin1Char('#') + m_location, QLatin1Char('#') + m_location, m_params, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestFbServer::historyKeysOnAServerBase()
+{
+    TDM dm;
+    dm.setProgramFolder(m_program.path());
+    dm.setDriveKind(DriveKind::Local);
+    dm.setCredentials(m_params.user, m_params.password);
+    dm.setBaseLocations(QLatin1Char('#') + m_location, QLatin1Char('#') + m_folder + QStringLiteral("tv_second.dat"),
+                        QLatin1Char('#') + m_folder + QStringLiteral("tv_index.dat"));
+    dm.OpenDatabases();
+    QVERIFY(dm.IsServerConnection());
+    const QString user = dm.HistoryUserKey();
+    QVERIFY(!user.isEmpty());
+    dm.RecordView(QStringLiteral("5000001"), QDate(2026, 12, 1));
+    dm.RecordView(QStringLiteral("5000001"), QDate(2026, 12, 1));
+    // One row for the user and one for the workstation, per document and day.
+    dm.QMainTemp.setSql(QStringLiteral("select USERID from LASTDOC where ID = 5000001 order by USERID"));
+    dm.QMainTemp.execute();
+    QStringList keys;
+    while (dm.QMainTemp.next()) {
+        keys << dm.QMainTemp.text(0);
+    }
+    QCOMPARE(keys.size(), 2);
+    QVERIFY(keys.contains(user));
+    const QString computer = keys.at(keys.indexOf(user) == 0 ? 1 : 0);
+    QVERIFY(computer.startsWith(QChar(0x00B7)) && computer.endsWith(QChar(0x00B7)));
+    QCOMPARE(computer.mid(1, computer.size() - 2), computer.mid(1, computer.size() - 2).toUpper());
 }
 
 void TestFbServer::lostConnectionIsReported()

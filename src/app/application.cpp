@@ -1,0 +1,32 @@
+#include "application.h"
+
+#include "errorlog.h"
+
+#include <QMetaObject>
+
+#include <exception>
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+QString TApplication::sourceOf(const QObject *receiver)
+{
+    if (!receiver) {
+        return QStringLiteral("TApplication");
+    }
+    return QString::fromLatin1(receiver->metaObject()->className()) + QLatin1Char('.') + receiver->objectName();
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        ErrorLog::LogException(sourceOf(receiver), QString::fromUtf8(e.what()));
+    } catch (...) {
+        ErrorLog::LogException(sourceOf(receiver), QStringLiteral("unknown exception"));
+    }
+    return false;
+}

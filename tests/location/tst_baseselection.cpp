@@ -1,0 +1,222 @@
+// Choosing among descriptions and confirming the folder of a movable base.
+
+#include <support/testfolder.h>
+
+#include <app/tempfolder.h>
+#include <data/tdm.h>
+#include <edgebase.h>
+#include <location/baselist.h>
+#include <location/baseselection.h>
+#include <location/tf_selectbase.h>
+#include <location/tf_setnetfolder.h>
+#include <settings/settings.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+void describe(const QString &inf, const QString &file, const QString &id, int level, const QString &main, const QString &info = {})
+{
+    TXMLBASEINFOType d;
+    d.identification.id = id;
+    d.identification.level = level;
+    d.description.name = QStringLiteral("База ") + id;
+    d.description.info = info;
+    d.location.main = main;
+    const QString folder = main.left(main.lastIndexOf(QLatin1Char('/')) + 1);
+    d.location.second = folder + QStringLiteral("tv_second.dat");
+    d.location.index = folder + QStringLiteral("tv_index.dat");
+    QDir().mkpath(inf);
+    QVERIFY(d.write(inf + QLatin1Char('/') + file));
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestBaseSelection : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void listSortedByLevelAndPreselected();
+    void choiceWindowShowsTheBases();
+    void movableBaseConfirmedSilently();
+    void unreachableFolderLeavesThePreviousBase();
+    void folderChangedInTheDialog();
+    void folderParts_data();
+    void folderParts();
+
+private:
+    TestFolder m_temp;
+    TestFolder m_base;
+};
+
+void TestBaseSelection::initTestCase()
+{
+    TempFolder::setBaseForTests(m_temp.path());
+    EdgeBase::build(m_base.baseFiles());
+}
+
+void TestBaseSelection::listSortedByLevelAndPreselected()
+{
+    TestFolder folder;
+    const QString inf = folder.path() + QStringLiteral("/Inf");
+    describe(inf, QStringLiteral("a.xml"), QStringLiteral("A"), 2, QStringLiteral("tv_main.dat"));
+    describe(inf, QStringLiteral("b.xml"), QStringLiteral("B"), 1, QStringLiteral("tv_main.dat"));
+    describe(inf, QStringLiteral("Net-c.XML"), QStringLiteral("C"), 3, QStringLiteral("tv_main.dat"));
+    describe(inf, QStringLiteral("d.xml"), QString(), 0, QStringLiteral("tv_main.dat")); // no ID: not offered
+    const QList<BaseListItem> items = BaseList::load(inf, false);
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0].description.identification.id, QStringLiteral("B"));
+    QCOMPARE(items[1].description.identification.id, QStringLiteral("A"));
+    QCOMPARE(BaseList::preselected(items, QStringLiteral("A")), 1);
+    QCOMPARE(BaseList::preselected(items, QStringLiteral("Z")), 0);
+    // From a CD, descriptions with "net" in their name are left out.
+    QCOMPARE(BaseList::load(inf, true).size(), 2);
+}
+
+void TestBaseSelection::choiceWindowShowsTheBases()
+{
+    TestFolder folder;
+    const QString inf = folder.path() + QStringLiteral("/Inf");
+    describe(inf, QStringLiteral("a.xml"), QStringLiteral("A"), 2, QStringLiteral("tv_main.dat"), QStringLiteral("Рядок 1\nРядок 2"));
+    describe(inf, QStringLiteral("b.xml"), QStringLiteral("B"), 1, QStringLiteral("tv_main.dat"));
+    const QList<BaseListItem> items = BaseList::load(inf, false);
+    TF_SelectBase window(items, 1, 0);
+    QCOMPARE(window.lvBaseInfo->count(), 2);
+    QCOMPARE(window.lvBaseInfo->item(0)->text(), QStringLiteral("База B"));
+    QCOMPARE(window.memoBaseInfo->toPlainText(), QStringLiteral("Рядок 1\nРядок 2"));
+    QVERIFY(window.btOk->isEnabled());
+    QVERIFY(window.selectedFile().endsWith(QLatin1String("a.xml")));
+}
+
+void TestBaseSelection::movableBaseConfirmedSilently()
+{
+    TestFolder program;
+    const QString inf = program.path() + QStringLiteral("/Inf");
+    describe(inf, QStringLiteral("net.xml"), QStringLiteral("NET"), 1, QLatin1Char('#') + m_base.baseFiles().mainFile());
+    TSettings settings(program.path(), program.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    settings.DontShowSelectFolder = true;
+    TDM dm;
+    dm.setProgramFolder(program.path());
+    TBaseSelection selection(settings, dm, program.path(), DriveKind::Local);
+    int dialogs = 0;
+    selection.runFolderDialog = [&](TF_SetNetFolder &) {
+        ++dialogs;
+        return false;
+    };
+    QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/net.xml")), TBaseSelection::OpenResult::Ready);
+    QCOMPARE(dialogs, 0);
+    QVERIFY(selection.movableBase());
+    QCOMPARE(dm.mainFile(), m_base.baseFiles().mainFile());
+    QCOMPARE(dm.baseId(), QStringLiteral("NET"));
+    // The description is written back in its exact layout.
+    QCOMPARE(bytesOf(inf + QStringLiteral("/net.xml")), TXMLBASEINFOType::load(inf + QStringLiteral("/net.xml")).serialize());
+}
+
+void TestBaseSelection::unreachableFolderLeavesThePreviousBase()
+{
+    TestFolder program;
+    const QString inf = program.path() + QStringLiteral("/Inf");
+    describe(inf, QStringLiteral("good.xml"), QStringLiteral("GOOD"), 1, QLatin1Char('#') + m_base.baseFiles().mainFile());
+    describe(inf, QStringLiteral("gone.xml"), QStringLiteral("GONE"), 2, QLatin1Char('#') + program.path() + QStringLiteral("/gone/tv_main.dat"));
+    const QByteArray goneBefore = bytesOf(inf + QStringLiteral("/gone.xml"));
+    TSettings settings(program.path(), program.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    settings.DontShowSelectFolder = true;
+    settings.ActivateBaseOnRun = true;
+    TDM dm;
+    dm.setProgramFolder(program.path());
+    TBaseSelection selection(settings, dm, program.path(), DriveKind::Local);
+    QStringList messages;
+    selection.showMessage = [&](const QString &text) { messages << text; };
+    int dialogs = 0;
+    selection.runFolderDialog = [&](TF_SetNetFolder &) {
+        ++dialogs;
+        return false; // the user cancels
+    };
+    QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/good.xml")), TBaseSelection::OpenResult::Ready);
+    QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/gone.xml")), TBaseSelection::OpenResult::Cancelled);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().startsWith(TBaseSelection::baseNotFoundText(0)));
+    QCOMPARE(dialogs, 1);
+    QVERIFY(!settings.ActivateBaseOnRun);
+    // The previous base stays current, with its own identification.
+    QCOMPARE(selection.current().identification.id, QStringLiteral("GOOD"));
+    QCOMPARE(dm.baseId(), QStringLiteral("GOOD"));
+    QCOMPARE(dm.mainFile(), m_base.baseFiles().mainFile());
+    QCOMPARE(bytesOf(inf + QStringLiteral("/gone.xml")), goneBefore);
+}
+
+void TestBaseSelection::folderChangedInTheDialog()
+{
+    TestFolder program;
+    const QString inf = program.path() + QStringLiteral("/Inf");
+    describe(inf, QStringLiteral("moved.xml"), QStringLiteral("MOVED"), 1, QLatin1Char('#') + program.path() + QStringLiteral("/old/tv_main.dat"));
+    TSettings settings(program.path(), program.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    TDM dm;
+    dm.setProgramFolder(program.path());
+    TBaseSelection selection(settings, dm, program.path(), DriveKind::Local);
+    QStringList messages;
+    selection.showMessage = [&](const QString &text) { messages << text; };
+    selection.runFolderDialog = [&](TF_SetNetFolder &dialog) {
+        // First the old folder, which fails and keeps the dialog open; then the right one.
+        dialog.btOk->click();
+        if (dialog.result() == QDialog::Accepted) {
+            return false;
+        }
+        dialog.edtFolder->setText(QLatin1Char('#') + m_base.path());
+        dialog.btOk->click();
+        return dialog.result() == QDialog::Accepted;
+    };
+    QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/moved.xml")), TBaseSelection::OpenResult::Ready);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(dm.mainFile(), m_base.baseFiles().mainFile());
+    const TXMLBASEINFOType written = TXMLBASEINFOType::load(inf + QStringLiteral("/moved.xml"));
+    QCOMPARE(written.location.main, QLatin1Char('#') + m_base.baseFiles().mainFile());
+    QCOMPARE(written.location.index, QLatin1Char('#') + m_base.baseFiles().indexFile());
+}
+
+void TestBaseSelection::folderParts_data()
+{
+    QTest::addColumn<QString>("main");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("local") << "#/srv/bases/TV_MAIN.DAT" << "#/srv/bases/" << "/";
+    QTest::newRow("server") << "#db1:/srv/bases/tv_main.dat" << "#db1:/srv/bases/" << "/";
+    QTest::newRow("windows server") << "#db1:D:\\bases\\tv_main.dat" << "#db1:D:\\bases\\" << "\\";
+    QTest::newRow("no file name") << "#somewhere" << "#/cwd/Data/" << "/";
+}
+
+void TestBaseSelection::folderParts()
+{
+    QFETCH(QString, main);
+    QFETCH(QString, folder);
+    QFETCH(QString, separator);
+    TXMLBASEINFOType d;
+    d.location.main = main;
+    BaseFolder parts;
+    parts.initFrom(d, QStringLiteral("/cwd"));
+    QCOMPARE(parts.folder(), folder);
+    QCOMPARE(QString(parts.separator()), separator);
+    QVERIFY(parts.mainLocation().endsWith(QLatin1String("tv_main.dat")));
+    parts.setFolder(QStringLiteral("#db2:/new"));
+    QCOMPARE(parts.mainLocation(), QStringLiteral("#db2:/new") + separator + QStringLiteral("tv_main.dat"));
+}
+
+QTEST_MAIN(TestBaseSelection)
+#include "tst_baseselection.moc"
