@@ -113,7 +113,8 @@ int TStartup::run()
     m_dm->setDriveKind(m_driveKind);
     m_dm->setCredentials(m_settings->DatabaseUser, m_settings->DatabasePassword);
     SplashStep(QStringLiteral("DM"));
-    m_main = std::make_unique<TF_Main>(*m_settings);
+    m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
+    m_main->setLocalDrive(m_driveKind == DriveKind::Local);
     SplashStep(QStringLiteral("F_Main"));
     if (!Platform::isSupportedSystem()) {
         return fail(QStringLiteral("Внимание!\nПрограмма работает только на операционной системе\nWindows 98 Second Edition и выше!"), 1);
@@ -172,7 +173,9 @@ int TStartup::run()
 
     SplashStep(QStringLiteral("Base opened"));
     m_main->setBaseCaption(m_selection->current().description.name);
+    m_main->setBaseSelection(m_selection.get(), descriptionFolder);
     SplashStep(QStringLiteral("PreLoad Data"));
+    m_main->LoadAllTrees([this](const QString &step) { SplashStep(step); });
     SplashStep(QStringLiteral("Loaded Data"));
     SplashStep(QStringLiteral("PreLoad Banners"));
     SplashStep(QStringLiteral("Loaded Banners"));

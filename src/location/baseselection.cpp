@@ -136,3 +136,10 @@ TBaseSelection::OpenResult TBaseSelection::OpenBaseDescription(const QString &pa
     m_dm.setBaseId(description.identification.id);
     return OpenResult::Ready;
 }
+
+void TBaseSelection::restore(const State &state)
+{
+    m_current = state.description;
+    m_currentFile = state.file;
+    m_movable = state.movable;
+}

@@ -37,6 +37,16 @@ public:
     QString currentFile() const { return m_currentFile; }
     QString lastError() const { return m_lastError; }
 
+    // What is current, to be put back when a change of base fails.
+    struct State
+    {
+        TXMLBASEINFOType description;
+        QString file;
+        bool movable = false;
+    };
+    State state() const { return {m_current, m_currentFile, m_movable}; }
+    void restore(const State &state);
+
     int language = 0;
     bool startupPhase = false;
     QWidget *parentWindow = nullptr;

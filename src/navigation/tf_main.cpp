@@ -1,49 +1,699 @@
 #include "tf_main.h"
 
+#include "basechange.h"
+#include "maintexts.h"
+#include "sectiontree.h"
+#include "treepictures.h"
+
 #include <app/dialogs.h>
 #include <app/uitexts.h>
+#include <data/tdm.h>
+#include <location/baseselection.h>
+#include <schema/sectionkinds.h>
 #include <settings/settings.h>
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-TF_Main::TF_Main(TSettings &settings, QWidget *parent)
+namespace {
+
+struct Family
+{
+    int kind;
+    const char *caption;
+    const char *hint;
+    const char16_t *symbol;
+    QRgb colour;
+    bool shown;
+};
+
+// The family buttons in toolbar order. Templates, consultations, court practice, reference books and
+// regions have trees but no visible button: catalog links and navigation reach them.
+const Family s_families[] = {
+    {SectionKind::PersonalFolders, "btUser", "btUserHint", u"\u2302", 0xff3c8d5a, true},
+    {SectionKind::Catalog, "btKatalog", "btKatalogHint", u"\u2630", 0xff2f5fa8, true},
+    {SectionKind::Publishers, "btAuthor", "btAuthorHint", u"\u2691", 0xff8a5a2b, true},
+    {SectionKind::DocumentTypes, "btDocType", "btDocTypeHint", u"\u00b6", 0xff5b4a9e, true},
+    {4, "btTermin", "btTerminHint", u"A", 0xff2b8a8a, true},
+    {SectionKind::AdoptionDates, "btDate", "btDateHint", u"\u25a6", 0xffa8462f, true},
+    {SectionKind::Telephones, "btTel", "btTelHint", u"\u260e", 0xff566573, true},
+    {SectionKind::Templates, "btBlank", "btBlank", u"T", 0xff2f5fa8, false},
+    {SectionKind::Consultations, "btKonsul", "btKonsul", u"?", 0xff2f5fa8, false},
+    {SectionKind::CourtPractice, "btSyd", "btSyd", u"\u2696", 0xff2f5fa8, false},
+    {SectionKind::ReferenceBooks, "btSprav", "btSprav", u"i", 0xff2f5fa8, false},
+    {SectionKind::Regions, "btRegionLaw", "btRegionLaw", u"R", 0xff2f5fa8, false},
+};
+
+// Trees in the order they load, with the start-up log's texts.
+const std::pair<int, const char *> s_loadOrder[] = {
+    {SectionKind::Catalog, "Init F_Main KatalogTree"},
+    {SectionKind::DocumentTypes, "Init F_Main DocTypeTree"},
+    {SectionKind::Publishers, "Init F_Main AuthorsTree"},
+    {SectionKind::Templates, "Init F_Main KatalogTree"},
+    {SectionKind::Consultations, "Init F_Main KonsulTree"},
+    {SectionKind::ReferenceBooks, "Init F_Main SpravTree"},
+    {SectionKind::CourtPractice, "Init F_Main SydTree"},
+    {SectionKind::Telephones, "Init F_Main TelTree"},
+    {SectionKind::Regions, "Init F_Main RegionLawTree"},
+    {SectionKind::PersonalFolders, "Init F_Main UserTree"},
+    {SectionKind::AdoptionDates, "Init F_Main DateTree"},
+};
+
+} // namespace
+
+TF_Main::TF_Main(TSettings &settings, TDM &dm, QWidget *parent)
     : QMainWindow(parent)
     , m_settings(settings)
+    , m_dm(dm)
+    , m_source(dm)
+    , m_language(settings.Language)
 {
     setObjectName(QStringLiteral("TF_Main"));
-    const int language = m_settings.Language;
-    setWindowTitle(UiText::productCaption(language));
-    m_area = new QMdiArea(this);
-    m_area->setViewMode(QMdiArea::SubWindowView);
+    m_source.AdminView = m_settings.BaseAdmin && m_settings.ShowHidden;
+    m_source.SortTree = m_settings.SortTree;
+    m_source.Language = m_language;
+    createPanels();
+    createActions();
+    retranslate();
+    resize(1100, 760);
+}
+
+TF_Main::~TF_Main() = default;
+
+QString TF_Main::text(const char *key) const
+{
+    return MainText::text(key, m_language);
+}
+
+void TF_Main::createPanels()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_treePanel = new QWidget(m_splitter);
+    auto *panelLayout = new QHBoxLayout(m_treePanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    m_openTree = new QToolButton(m_treePanel);
+    m_openTree->setArrowType(Qt::RightArrow);
+    m_openTree->setAutoRaise(true);
+    m_openTree->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_openTree->hide();
+    connect(m_openTree, &QToolButton::clicked, this, [this] { ShowTreePanel(true); });
+    panelLayout->addWidget(m_openTree);
+
+    m_treeContent = new QWidget(m_treePanel);
+    auto *content = new QVBoxLayout(m_treeContent);
+    content->setContentsMargins(4, 4, 2, 4);
+    auto *captionRow = new QHBoxLayout;
+    m_treeName = new QLabel(m_treeContent);
+    QFont bold = m_treeName->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 1);
+    m_treeName->setFont(bold);
+    m_closeTree = new QToolButton(m_treeContent);
+    m_closeTree->setArrowType(Qt::LeftArrow);
+    m_closeTree->setAutoRaise(true);
+    connect(m_closeTree, &QToolButton::clicked, this, [this] { ShowTreePanel(false); });
+    captionRow->addWidget(m_treeName, 1);
+    captionRow->addWidget(m_closeTree);
+    content->addLayout(captionRow);
+    m_pages = new QStackedWidget(m_treeContent);
+    content->addWidget(m_pages, 1);
+    panelLayout->addWidget(m_treeContent, 1);
+
+    for (const auto &[kind, step] : s_loadOrder) {
+        Q_UNUSED(step);
+        auto *tree = new TSectionTree(kind, m_source, m_pages);
+        tree->setAdminMode(m_settings.BaseAdmin);
+        m_trees.insert(kind, tree);
+        m_pageOfKind.insert(kind, m_pages->addWidget(tree));
+        connect(tree, &TSectionTree::sectionChosen, this, &TF_Main::OpenDocumentList);
+        tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tree, &QWidget::customContextMenuRequested, this, [this, tree](const QPoint &at) {
+            if (QTreeWidgetItem *item = tree->itemAt(at)) {
+                tree->setCurrentItem(item);
+            }
+            QMenu menu(this);
+            menu.addAction(text("smCollapseAll"), tree, [this, tree] {
+                BusyIndicator(true);
+                tree->collapseAll();
+                BusyIndicator(false);
+            });
+            menu.addAction(text("smExpandAll"), tree, [this, tree] {
+                BusyIndicator(true);
+                tree->expandAll();
+                BusyIndicator(false);
+            });
+            if (tree->kind() == SectionKind::DocumentTypes || tree->kind() == SectionKind::Publishers) {
+                menu.addSeparator();
+                QAction *treeMode = menu.addAction(text("smTreeMode"), tree, [tree] { tree->LoadTreeTopLevel(true, false); });
+                QAction *listMode = menu.addAction(text("smListMode"), tree, [tree] { tree->LoadTreeTopLevel(true, true); });
+                treeMode->setCheckable(true);
+                listMode->setCheckable(true);
+                (tree->listMode() ? listMode : treeMode)->setChecked(true);
+            }
+            menu.exec(tree->viewport()->mapToGlobal(at));
+        });
+    }
+    m_terminPage = new QLabel(m_pages);
+    m_terminPage->setWordWrap(true);
+    m_terminPage->setAlignment(Qt::AlignCenter);
+    m_pageOfKind.insert(4, m_pages->addWidget(m_terminPage));
+
+    m_area = new QMdiArea(m_splitter);
     m_area->setBackground(QColor(0xE9, 0xEC, 0xF1));
-    setCentralWidget(m_area);
+    m_splitter->addWidget(m_treePanel);
+    m_splitter->addWidget(m_area);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setChildrenCollapsible(false);
+    setCentralWidget(m_splitter);
 
-    QMenu *file = menuBar()->addMenu(UiText::text("strFile", language));
-    QAction *quit = file->addAction(UiText::text("strQuit", language));
-    quit->setShortcut(QKeySequence::Quit);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    QMenu *windows = menuBar()->addMenu(UiText::text("strWindows", language));
-    windows->addAction(QStringLiteral("Каскадом"), m_area, &QMdiArea::cascadeSubWindows);
-    windows->addAction(QStringLiteral("Мозаикой"), m_area, &QMdiArea::tileSubWindows);
+    // The tree panel keeps its stored width within the screen.
+    int width = m_settings.TreePanelWidth;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 1024;
+    if (width > screenWidth - 100 || width < 25) {
+        width = width < 25 ? 263 : screenWidth - 100;
+        m_settings.TreePanelWidth = width;
+        m_settings.SaveSettings();
+    }
+    m_splitter->setSizes({width, 1100 - width});
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this](int pos, int) {
+        if (pos <= 24) {
+            ShowTreePanel(false);
+            return;
+        }
+        m_settings.TreePanelWidth = pos;
+        m_settings.SaveSettings();
+    });
 
+    m_taskBar = new QToolBar(this);
+    m_taskBar->setObjectName(QStringLiteral("TaskBar"));
+    m_taskBar->setMovable(false);
+    m_taskBar->setFloatable(false);
+    m_taskBar->setMinimumHeight(26);
+    addToolBar(Qt::BottomToolBarArea, m_taskBar);
     m_status = new QLabel(this);
     statusBar()->addWidget(m_status, 1);
-    resize(1024, 700);
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
+        if (QToolButton *button = m_buttons.value(window)) {
+            button->setChecked(true);
+        }
+        RefreshWindowList();
+    });
+}
+
+void TF_Main::createActions()
+{
+    m_toolbar = addToolBar(QStringLiteral("MainToolBar"));
+    m_toolbar->setObjectName(QStringLiteral("MainToolBar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolbar->setIconSize(QSize(24, 24));
+    m_families = new QActionGroup(this);
+    m_families->setExclusive(true);
+    for (const Family &family : s_families) {
+        QAction *action = m_toolbar->addAction(TreePictures::tile(QColor::fromRgb(family.colour), QString::fromUtf16(family.symbol)), QString());
+        action->setCheckable(true);
+        action->setVisible(family.shown);
+        action->setData(family.kind);
+        m_families->addAction(action);
+        m_familyActions.insert(family.kind, action);
+        connect(action, &QAction::triggered, this, [this, kind = family.kind] { familyClick(kind); });
+    }
+    m_toolbar->addSeparator();
+    m_search = m_toolbar->addAction(TreePictures::tile(QColor(0xc0, 0x7a, 0x12), QStringLiteral("\u2315")), QString());
+    m_update = m_toolbar->addAction(TreePictures::tile(QColor(0x3c, 0x8d, 0x5a), QStringLiteral("\u21bb")), QString());
+    m_gridMode = m_toolbar->addAction(TreePictures::tile(QColor(0x56, 0x65, 0x73), QStringLiteral("\u25eb")), QString());
+    m_changeBaseButton = m_toolbar->addAction(TreePictures::tile(QColor(0x8a, 0x5a, 0x2b), QStringLiteral("\u26c1")), QString());
+    connect(m_gridMode, &QAction::triggered, this, &TF_Main::toggleViewMode);
+    connect(m_changeBaseButton, &QAction::triggered, this, &TF_Main::changeBase);
+    const auto notYet = [this] { QMessageBox::information(this, windowTitle(), text("strNotYet")); };
+    connect(m_search, &QAction::triggered, this, notYet);
+    connect(m_update, &QAction::triggered, this, notYet);
+
+    auto menu = [this](const QString &key) {
+        QMenu *m = menuBar()->addMenu(QString());
+        m_menus.insert(key, m);
+        return m;
+    };
+    auto item = [this](QMenu *m, const QString &key, auto slot, const QKeySequence &shortcut = {}) {
+        QAction *a = m->addAction(QString());
+        a->setShortcut(shortcut);
+        m_menuActions.insert(key, a);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu *catalog = menu(QStringLiteral("mCatalog"));
+    item(catalog, QStringLiteral("smKatalog"), [this] { familyClick(SectionKind::Catalog); }, QKeySequence(Qt::CTRL | Qt::Key_F1));
+    item(catalog, QStringLiteral("smDocType"), [this] { familyClick(SectionKind::DocumentTypes); }, QKeySequence(Qt::CTRL | Qt::Key_F2));
+    item(catalog, QStringLiteral("smAuthor"), [this] { familyClick(SectionKind::Publishers); }, QKeySequence(Qt::CTRL | Qt::Key_F3));
+    item(catalog, QStringLiteral("smDate"), [this] { familyClick(SectionKind::AdoptionDates); });
+    item(catalog, QStringLiteral("smUser"), [this] { familyClick(SectionKind::PersonalFolders); });
+    item(catalog, QStringLiteral("smTel"), [this] { familyClick(SectionKind::Telephones); });
+    item(catalog, QStringLiteral("smTermin"), [this] { familyClick(4); }, QKeySequence(Qt::CTRL | Qt::Key_F7));
+    catalog->addSeparator();
+    item(catalog, QStringLiteral("smExit"), [this] { close(); }, QKeySequence::Quit);
+
+    QMenu *document = menu(QStringLiteral("mDocument"));
+    document->menuAction()->setVisible(false); // shown while a viewer is the active window
+
+    QMenu *search = menu(QStringLiteral("mSearch"));
+    item(search, QStringLiteral("smSearch"), notYet, QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    QMenu *service = menu(QStringLiteral("mService"));
+    item(service, QStringLiteral("smOptions"), notYet, QKeySequence(Qt::CTRL | Qt::Key_O));
+    item(service, QStringLiteral("smChangeBase"), [this] { changeBase(); }, QKeySequence(Qt::CTRL | Qt::Key_B));
+    item(service, QStringLiteral("smBaseFolder"), [this] { changeBaseFolder(); })->setVisible(false);
+    service->addSeparator();
+    QMenu *language = service->addMenu(QString());
+    m_menus.insert(QStringLiteral("smLanguage"), language);
+    auto *languages = new QActionGroup(this);
+    for (int l = 0; l < 2; ++l) {
+        QAction *a = language->addAction(l == 0 ? QStringLiteral("Русский") : QStringLiteral("Українська"));
+        a->setCheckable(true);
+        a->setChecked(l == m_language);
+        languages->addAction(a);
+        connect(a, &QAction::triggered, this, [this, l] {
+            m_settings.Language = l;
+            m_settings.SaveSettings();
+            setLanguage(l);
+        });
+    }
+
+    QMenu *history = menu(QStringLiteral("mHistory"));
+    const std::pair<const char *, int> periods[] = {{"smToday", 200101}, {"smWeek", 200102}, {"smMonth", 200103}, {"smAll", 200104}};
+    for (const auto &[key, id] : periods) {
+        item(history, QString::fromLatin1(key), [this, id = id, key = key] {
+            TTreeRec request;
+            request.Kind = 15;
+            request.Id = id;
+            request.DocCount = -1;
+            request.Name = text(key);
+            OpenDocumentList(request);
+        });
+    }
+    QMenu *update = menu(QStringLiteral("mUpdate"));
+    item(update, QStringLiteral("smUpdate"), notYet, QKeySequence(Qt::CTRL | Qt::Key_U));
+    item(update, QStringLiteral("smNewArrivals"), [this] {
+        TTreeRec request;
+        request.Kind = 15;
+        request.Id = -1;
+        request.DocCount = -1;
+        request.Name = text("smNewArrivals");
+        OpenDocumentList(request);
+    });
+
+    QMenu *windows = menu(QStringLiteral("mWindows"));
+    item(windows, QStringLiteral("smCloseAll"), [this] { closeAllWindows(); });
+    windows->addSeparator();
+    for (int i = 0; i < 10; ++i) {
+        QAction *a = windows->addAction(QString());
+        a->setCheckable(true);
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (auto *window = a->data().value<QMdiSubWindow *>()) {
+                ActivateWindow(window);
+            }
+        });
+        m_windowItems << a;
+    }
+    windows->menuAction()->setVisible(false);
+
+    QMenu *help = menu(QStringLiteral("mHelp"));
+    item(help, QStringLiteral("smAbout"), [this] {
+        QMessageBox::about(this, windowTitle(), UiText::productCaption(m_language));
+    });
+}
+
+void TF_Main::retranslate()
+{
+    m_source.Language = m_language;
+    for (const Family &family : s_families) {
+        QAction *action = m_familyActions.value(family.kind);
+        action->setText(text(family.caption));
+        action->setToolTip(text(family.hint));
+    }
+    m_search->setText(text("btSearch"));
+    m_search->setToolTip(text("btSearch"));
+    m_update->setText(text("btUpdate"));
+    m_update->setToolTip(text("btUpdateHint"));
+    m_gridMode->setText(text(m_settings.ViewMode ? "strbtMode2" : "strbtMode3"));
+    m_gridMode->setToolTip(text(m_settings.ViewMode ? "strbtModeHint2" : "strbtModeHint3"));
+    m_changeBaseButton->setText(text("btnChangeBase"));
+    m_changeBaseButton->setToolTip(text("btnChangeBaseHint"));
+    if (!m_local) {
+        m_familyActions.value(SectionKind::PersonalFolders)->setToolTip(text("strUserHintCD"));
+    }
+    for (auto it = m_menus.cbegin(); it != m_menus.cend(); ++it) {
+        it.value()->setTitle(text(it.key().toLatin1().constData()));
+    }
+    for (auto it = m_menuActions.cbegin(); it != m_menuActions.cend(); ++it) {
+        it.value()->setText(text(it.key().toLatin1().constData()));
+    }
+    m_closeTree->setToolTip(text("btCloseTree"));
+    m_openTree->setToolTip(text("btnOpenTree"));
+    m_terminPage->setText(text("strTerminPage"));
+    if (QAction *family = m_familyActions.value(m_family)) {
+        m_treeName->setText(family->toolTip());
+    }
+    setWindowTitle(m_baseName.isEmpty() ? UiText::productCaption(m_language)
+                                        : UiText::productCaption(m_language) + QStringLiteral(" [") + m_baseName + QStringLiteral("]"));
+}
+
+void TF_Main::setLanguage(int language)
+{
+    m_language = language;
+    retranslate();
+    // Month names and the personal folders' root follow the language.
+    if (TSectionTree *dates = m_trees.value(SectionKind::AdoptionDates)) {
+        dates->LoadTreeTopLevel(true, false);
+    }
+    if (TSectionTree *user = m_trees.value(SectionKind::PersonalFolders); user && user->topLevelItemCount() > 0) {
+        auto *root = static_cast<TSectionItem *>(user->topLevelItem(0));
+        root->Rec.Name = TSectionSource::userMainLevel(language);
+        root->setText(0, root->Rec.Name);
+    }
+}
+
+void TF_Main::setBaseSelection(TBaseSelection *selection, const QString &descriptionFolder)
+{
+    m_selection = selection;
+    m_descriptionFolder = descriptionFolder;
+    const bool several = selection && selection->changeBaseAvailable();
+    m_changeBaseButton->setVisible(several);
+    m_menuActions.value(QStringLiteral("smChangeBase"))->setVisible(several);
+    m_menuActions.value(QStringLiteral("smBaseFolder"))->setVisible(selection && selection->movableBase());
+}
+
+void TF_Main::setLocalDrive(bool local)
+{
+    m_local = local;
+    m_familyActions.value(SectionKind::PersonalFolders)->setEnabled(local);
+    m_menuActions.value(QStringLiteral("smUser"))->setEnabled(local);
+    m_menus.value(QStringLiteral("mHistory"))->setEnabled(local);
+    if (!local) {
+        m_settings.BaseAdmin = false; // for this run only
+    }
+    retranslate();
 }
 
 void TF_Main::setBaseCaption(const QString &baseName)
 {
-    setWindowTitle(UiText::productCaption(m_settings.Language) + QStringLiteral(" [") + baseName + QStringLiteral("]"));
+    m_baseName = baseName;
+    retranslate();
 }
 
 void TF_Main::setBaseStatus(const QString &text)
 {
     m_status->setText(text);
+}
+
+TSectionTree *TF_Main::TreeOfKind(int kind) const
+{
+    return m_trees.value(kind);
+}
+
+void TF_Main::LoadAllTrees(const std::function<void(const QString &)> &step)
+{
+    m_source.AdminView = m_settings.BaseAdmin && m_settings.ShowHidden;
+    m_source.SortTree = m_settings.SortTree;
+    auto say = [&](const char *message) {
+        if (step) {
+            step(QString::fromLatin1(message));
+        }
+    };
+    say("PreInit F_Main KatalogTree");
+    for (const auto &[kind, message] : s_loadOrder) {
+        TSectionTree *tree = m_trees.value(kind);
+        tree->setAdminMode(m_settings.BaseAdmin);
+        tree->LoadTreeTopLevel(true, tree->listMode());
+        if ((kind == SectionKind::DocumentTypes || kind == SectionKind::PersonalFolders) && tree->topLevelItemCount() > 0) {
+            tree->setCurrentItem(tree->topLevelItem(0));
+            tree->topLevelItem(0)->setExpanded(true);
+        }
+        say(message);
+        if (kind == SectionKind::Catalog) {
+            say("Init F_Main Termin");
+        }
+    }
+}
+
+void TF_Main::familyClick(int kind)
+{
+    if (QAction *action = m_familyActions.value(kind)) {
+        action->setChecked(true);
+        m_treeName->setText(action->toolTip());
+    }
+    m_pages->setCurrentIndex(m_pageOfKind.value(kind));
+    ShowTreePanel(true);
+    m_family = kind;
+    if (TSectionTree *tree = m_trees.value(kind)) {
+        if (m_settings.BaseAdmin) {
+            tree->LoadTreeTopLevel(true, false);
+        }
+        tree->setFocus();
+    }
+}
+
+void TF_Main::ShowTreePanel(bool show)
+{
+    m_treeContent->setVisible(show);
+    m_openTree->setVisible(!show);
+    if (show) {
+        m_splitter->setSizes({m_settings.TreePanelWidth, qMax(100, m_splitter->width() - m_settings.TreePanelWidth)});
+    } else {
+        m_splitter->setSizes({23, qMax(100, m_splitter->width() - 23)});
+    }
+}
+
+void TF_Main::toggleViewMode()
+{
+    BusyIndicator(true);
+    m_settings.ViewMode = !m_settings.ViewMode;
+    m_settings.SaveSettings();
+    Q_EMIT viewModeChanged(m_settings.ViewMode);
+    retranslate();
+    BusyIndicator(false);
+}
+
+void TF_Main::BusyIndicator(bool on)
+{
+    if (on) {
+        if (m_busyDepth++ > 0) {
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (!m_busy) {
+            m_busy = std::make_unique<QLabel>(text("strWait"), this, Qt::Tool | Qt::FramelessWindowHint);
+            static_cast<QLabel *>(m_busy.get())->setMargin(12);
+            m_busy->setStyleSheet(QStringLiteral("QLabel { background: #FFFFE1; border: 1px solid #888; }"));
+        }
+        m_busy->adjustSize();
+        m_busy->move(geometry().center() - m_busy->rect().center());
+        m_busy->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    if (m_busyDepth == 0 || --m_busyDepth > 0) {
+        return;
+    }
+    if (m_busy) {
+        m_busy->hide();
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TF_Main::OpenDocumentList(const TTreeRec &request)
+{
+    if (openDocumentList) {
+        openDocumentList(request);
+        return;
+    }
+    // Until the document list exists: a window that shows the request it will open.
+    auto *view = new QTextBrowser;
+    view->setHtml(QStringLiteral("<h3>%1</h3><table cellpadding=3>"
+                                 "<tr><td>Kind</td><td><b>%2</b></td></tr>"
+                                 "<tr><td>Id</td><td><b>%3</b></td></tr>"
+                                 "<tr><td>Name</td><td><b>%4</b></td></tr>"
+                                 "<tr><td>DocCount</td><td><b>%5</b></td></tr>"
+                                 "<tr><td>ParentId</td><td>%6</td></tr></table>")
+                      .arg(text("strRequest"))
+                      .arg(request.Kind)
+                      .arg(request.Id)
+                      .arg(request.Name.toHtmlEscaped())
+                      .arg(request.DocCount)
+                      .arg(request.ParentId));
+    QMdiSubWindow *window = m_area->addSubWindow(view);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(request.Name);
+    window->setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    AddWindowButton(window, request.Name, 1);
+    window->showMaximized();
+    ActivateWindow(window);
+}
+
+QToolButton *TF_Main::AddWindowButton(QMdiSubWindow *window, const QString &caption, int picture)
+{
+    auto *button = new QToolButton(m_taskBar);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setIcon(style()->standardIcon(picture == 1 ? QStyle::SP_FileDialogListView : QStyle::SP_FileIcon));
+    button->setToolTip(caption);
+    button->setProperty("caption", caption);
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_taskBar->addWidget(button);
+    m_buttons.insert(window, button);
+    connect(button, &QToolButton::clicked, this, [this, window] { ActivateWindow(window); });
+    connect(button, &QWidget::customContextMenuRequested, this, [this, window, button](const QPoint &at) {
+        ActivateWindow(window);
+        QMenu menu(this);
+        menu.addAction(text("strClose"), window, &QWidget::close);
+        menu.exec(button->mapToGlobal(at));
+    });
+    connect(window, &QObject::destroyed, this, [this, window] {
+        if (QToolButton *gone = m_buttons.take(window)) {
+            gone->deleteLater();
+        }
+        RefreshWindowList();
+        if (!m_buttons.isEmpty() && !m_area->activeSubWindow()) {
+            ActivateWindow(m_buttons.firstKey());
+        }
+    });
+    button->setChecked(true);
+    RefreshWindowList();
+    return button;
+}
+
+void TF_Main::RenameWindowButton(QMdiSubWindow *window, const QString &caption)
+{
+    if (QToolButton *button = m_buttons.value(window)) {
+        button->setToolTip(caption);
+        button->setProperty("caption", caption);
+    }
+    RefreshWindowList();
+}
+
+void TF_Main::ActivateWindow(QMdiSubWindow *window)
+{
+    if (QToolButton *button = m_buttons.value(window)) {
+        button->setChecked(true);
+    }
+    m_area->setActiveSubWindow(window);
+    window->raise();
+    RefreshWindowList();
+}
+
+void TF_Main::RefreshWindowList()
+{
+    // Buttons share the bar; each is at most 250 pixels and shows as much of its caption as fits.
+    const int count = int(m_buttons.size());
+    const int width = count == 0 ? 250 : qBound(60, (m_taskBar->width() - 15) / count, 250);
+    const int charWidth = qMax(1, fontMetrics().horizontalAdvance(QLatin1Char('m')));
+    int i = 0;
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it, ++i) {
+        QToolButton *button = it.value();
+        button->setFixedWidth(width);
+        const QString caption = button->property("caption").toString();
+        const int n = qMax(2, (width - 24) / charWidth);
+        button->setText(caption.size() > n - 2 ? caption.left(n - 2) + QStringLiteral(" ...") : caption);
+        if (i < m_windowItems.size()) {
+            QAction *item = m_windowItems[i];
+            item->setText(fontMetrics().elidedText(caption, Qt::ElideRight, 650));
+            item->setData(QVariant::fromValue(it.key()));
+            item->setChecked(button->isChecked());
+            item->setVisible(true);
+        }
+    }
+    for (; i < m_windowItems.size(); ++i) {
+        m_windowItems[i]->setVisible(false);
+    }
+    m_menus.value(QStringLiteral("mWindows"))->menuAction()->setVisible(count > 0);
+}
+
+void TF_Main::closeAllWindows()
+{
+    m_area->closeAllSubWindows();
+}
+
+void TF_Main::afterBaseChange()
+{
+    closeAllWindows();
+    setUpdatesEnabled(false);
+    try {
+        const TBaseInfo info = m_dm.ReadBaseInfo();
+        setBaseStatus(UiText::text("strDocuments", m_language).arg(QLocale(QLocale::Russian).toString(info.DocumentCount)));
+    } catch (const std::exception &) {
+        setBaseStatus(QString());
+    }
+    if (m_selection) {
+        setBaseCaption(m_selection->current().description.name);
+        setBaseSelection(m_selection, m_descriptionFolder);
+    }
+    LoadAllTrees();
+    setUpdatesEnabled(true);
+    familyClick(SectionKind::Catalog);
+    Q_EMIT baseChanged();
+}
+
+void TF_Main::changeBase()
+{
+    if (!m_selection) {
+        return;
+    }
+    m_selection->parentWindow = this;
+    m_selection->language = m_language;
+    TBaseChange change(m_dm, m_settings, *m_selection, m_descriptionFolder);
+    change.reportFailure = [this](const QString &problem) {
+        BusyIndicator(false);
+        QMessageBox::warning(this, windowTitle(), text("strBaseChangeFailed") + QStringLiteral("\n\n") + problem);
+    };
+    BusyIndicator(true);
+    const TBaseChange::Result result = change.changeBase();
+    BusyIndicator(false);
+    if (result == TBaseChange::Result::Changed) {
+        afterBaseChange();
+    } else if (result == TBaseChange::Result::Failed && !m_dm.isOpen()) {
+        QMessageBox::critical(this, windowTitle(), change.error());
+    }
+}
+
+void TF_Main::changeBaseFolder()
+{
+    if (!m_selection) {
+        return;
+    }
+    m_selection->parentWindow = this;
+    m_selection->language = m_language;
+    TBaseChange change(m_dm, m_settings, *m_selection, m_descriptionFolder);
+    change.reportFailure = [this](const QString &problem) {
+        QMessageBox::warning(this, windowTitle(), text("strBaseChangeFailed") + QStringLiteral("\n\n") + problem);
+    };
+    BusyIndicator(true);
+    const TBaseChange::Result result = change.changeFolder();
+    BusyIndicator(false);
+    if (result == TBaseChange::Result::Changed) {
+        afterBaseChange();
+    }
 }
 
 void TF_Main::restoreFromOtherCopy()
@@ -59,7 +709,7 @@ void TF_Main::restoreFromOtherCopy()
 
 void TF_Main::showConnectionLost()
 {
-    QMessageBox::warning(this, windowTitle(), UiText::text("StrConnLost", m_settings.Language));
+    QMessageBox::warning(this, windowTitle(), UiText::text("StrConnLost", m_language));
 }
 
 void TF_Main::closeWithoutAsking()
@@ -76,6 +726,8 @@ void TF_Main::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        familyClick(SectionKind::Catalog);
+        showMaximized();
         Q_EMIT firstShown();
     }
 }
@@ -87,7 +739,7 @@ void TF_Main::closeEvent(QCloseEvent *event)
         return;
     }
     if (m_settings.AskExit) {
-        TF_Exit dialog(m_settings.Language, m_settings.AskExit, this);
+        TF_Exit dialog(m_language, m_settings.AskExit, this);
         if (dialog.exec() != QDialog::Accepted) {
             event->ignore();
             return;

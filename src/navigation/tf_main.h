@@ -1,23 +1,76 @@
 #pragma once
 
-#include <QMainWindow>
+#include "sectionsource.h"
 
+#include <app/records.h>
+
+#include <QMainWindow>
+#include <QMap>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+class TBaseSelection;
+class TDM;
+class TSectionTree;
 class TSettings;
 
-// The main window: the frame of the trees, menus and document windows (those come with the
-// navigation, list and viewer windows). Closing it asks for confirmation when "AskExit" is on.
+// The main window: the toolbar of section families, the tree panel, the document windows (children
+// of the window, each with its button on the bar at the bottom) and the commands that change the
+// base, the view mode and the language.
 class TF_Main : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    TF_Main(TSettings &settings, QWidget *parent = nullptr);
+    TF_Main(TSettings &settings, TDM &dm, QWidget *parent = nullptr);
+    ~TF_Main() override;
+
+    // The base choice the window's "Смена базы" commands use, and where descriptions lie.
+    void setBaseSelection(TBaseSelection *selection, const QString &descriptionFolder);
+    void setLocalDrive(bool local);
 
     QMdiArea *documentArea() const { return m_area; }
     void setBaseCaption(const QString &baseName);
     void setBaseStatus(const QString &text);
+
+    // Loads every tree; each step is reported (the start-up log).
+    void LoadAllTrees(const std::function<void(const QString &)> &step = {});
+    TSectionTree *TreeOfKind(int kind) const;
+    void familyClick(int kind);
+    int currentFamily() const { return m_family; }
+
+    // The interface language: every text of the window follows it.
+    void setLanguage(int language);
+
+    // The document windows and their buttons.
+    QToolButton *AddWindowButton(QMdiSubWindow *window, const QString &caption, int picture);
+    void RenameWindowButton(QMdiSubWindow *window, const QString &caption);
+    void ActivateWindow(QMdiSubWindow *window);
+    void RefreshWindowList();
+    int windowButtonCount() const { return int(m_buttons.size()); }
+    void closeAllWindows();
+
+    void BusyIndicator(bool on);
+    void ShowTreePanel(bool show);
+    void toggleViewMode();
+
+    // Where a chosen section goes: the document list (until it exists, a window showing the request).
+    std::function<void(const TTreeRec &)> openDocumentList;
+    void OpenDocumentList(const TTreeRec &request);
+
+    void changeBase();
+    void changeBaseFolder();
 
     // Another copy of the program was started: come to the front.
     void restoreFromOtherCopy();
@@ -29,15 +82,56 @@ Q_SIGNALS:
     void firstShown();
     // The user confirmed closing; the program cleans up after this.
     void closing();
+    void viewModeChanged(bool threeWindows);
+    void baseChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void createActions();
+    void createPanels();
+    void retranslate();
+    void afterBaseChange();
+    QString text(const char *key) const;
+
     TSettings &m_settings;
+    TDM &m_dm;
+    TSectionSource m_source;
+    TBaseSelection *m_selection = nullptr;
+    QString m_descriptionFolder;
+    bool m_local = true;
+    int m_language = 0;
+    int m_family = 0;
+    QString m_baseName;
+
     QMdiArea *m_area = nullptr;
+    QSplitter *m_splitter = nullptr;
+    QWidget *m_treePanel = nullptr;
+    QWidget *m_treeContent = nullptr;
+    QToolButton *m_openTree = nullptr;
+    QToolButton *m_closeTree = nullptr;
+    QLabel *m_treeName = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QLabel *m_terminPage = nullptr;
+    QMap<int, TSectionTree *> m_trees;
+    QMap<int, int> m_pageOfKind;
     QLabel *m_status = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    QToolBar *m_taskBar = nullptr;
+    QActionGroup *m_families = nullptr;
+    QMap<int, QAction *> m_familyActions;
+    QAction *m_search = nullptr;
+    QAction *m_update = nullptr;
+    QAction *m_gridMode = nullptr;
+    QAction *m_changeBaseButton = nullptr;
+    QMap<QString, QAction *> m_menuActions;
+    QMap<QString, QMenu *> m_menus;
+    QList<QAction *> m_windowItems;
+    QMap<QMdiSubWindow *, QToolButton *> m_buttons;
+    std::unique_ptr<QWidget> m_busy;
+    int m_busyDepth = 0;
     bool m_shownOnce = false;
     bool m_closing = false;
 };

@@ -4,6 +4,7 @@
 
 #include <app/dialogs.h>
 #include <navigation/tf_main.h>
+#include <data/tdm.h>
 #include <settings/settings.h>
 
 #include <QApplication>
@@ -42,11 +43,12 @@ void TestMainWindow::captionNamesTheBase()
     TestFolder folder;
     TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
     settings.LoadSettings();
-    TF_Main main(settings);
+    TDM dm;
+    TF_Main main(settings, dm);
     main.setBaseCaption(QStringLiteral("Демонстраційна база"));
     QCOMPARE(main.windowTitle(), QStringLiteral("Tovira Нормативная база вер. 2.5.0 [Демонстраційна база]"));
     settings.Language = 1;
-    TF_Main ukrainian(settings);
+    TF_Main ukrainian(settings, dm);
     ukrainian.setBaseCaption(QStringLiteral("База"));
     QCOMPARE(ukrainian.windowTitle(), QStringLiteral("Tovira Нормативна база вер. 2.5.0 [База]"));
 }
@@ -56,7 +58,8 @@ void TestMainWindow::noRefusesToClose()
     TestFolder folder;
     TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
     settings.LoadSettings();
-    TF_Main main(settings);
+    TDM dm;
+    TF_Main main(settings, dm);
     QSignalSpy closing(&main, &TF_Main::closing);
     main.show();
     answerExitDialog(false, true);
@@ -72,7 +75,8 @@ void TestMainWindow::yesWithTheBoxSwitchesTheQuestionOff()
     const QString file = folder.file(QStringLiteral("s.ini"));
     TSettings settings(folder.path(), file);
     settings.LoadSettings();
-    TF_Main main(settings);
+    TDM dm;
+    TF_Main main(settings, dm);
     QSignalSpy closing(&main, &TF_Main::closing);
     main.show();
     answerExitDialog(true, true);
@@ -90,7 +94,8 @@ void TestMainWindow::closesWithoutAskingWhenSwitchedOff()
     TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
     settings.LoadSettings();
     settings.AskExit = false;
-    TF_Main main(settings);
+    TDM dm;
+    TF_Main main(settings, dm);
     QSignalSpy closing(&main, &TF_Main::closing);
     main.show();
     QVERIFY(main.close());

@@ -1,0 +1,206 @@
+#include "sectionsource.h"
+
+#include <data/tdm.h>
+#include <fb/fberror.h>
+#include <schema/sectionkinds.h>
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+constexpr const char16_t *s_monthsRu[] = {u"январь", u"февраль", u"март", u"апрель", u"май", u"июнь",
+                                          u"июль", u"август", u"сентябрь", u"октябрь", u"ноябрь", u"декабрь"};
+constexpr const char16_t *s_monthsUk[] = {u"січень", u"лютий", u"березень", u"квітень", u"травень", u"червень",
+                                          u"липень", u"серпень", u"вересень", u"жовтень", u"листопад", u"грудень"};
+
+} // namespace
+
+TSectionSource::TSectionSource(TDM &dm)
+    : m_dm(dm)
+{
+}
+
+QString TSectionSource::monthName(int month, int language)
+{
+    if (month < 1 || month > 12) {
+        return QString::number(month);
+    }
+    return QString::fromUtf16(language == 1 ? s_monthsUk[month - 1] : s_monthsRu[month - 1]);
+}
+
+QString TSectionSource::userMainLevel(int language)
+{
+    return language == 1 ? QStringLiteral("Особисті папки") : QStringLiteral("Личные папки");
+}
+
+QString TSectionSource::cleanName(const QString &name, int kind)
+{
+    if (kind == SectionKind::PersonalFolders || kind == SectionKind::ReferenceBooks) {
+        return name;
+    }
+    const qsizetype close = name.indexOf(QLatin1Char(']'));
+    const qsizetype open = name.indexOf(QLatin1Char('['));
+    if (!name.endsWith(QLatin1Char(']')) || close != name.size() - 1 || open < 0 || open + 1 >= name.size()) {
+        return name;
+    }
+    const QChar digit = name.at(open + 1);
+    if (digit >= QLatin1Char('1') && digit <= QLatin1Char('9')) {
+        return name.left(open);
+    }
+    return name;
+}
+
+QList<TSectionNode> TSectionSource::read(int kind, const QString &sql, const QVariantMap &values, bool showCounts, bool treeMode,
+                                         int parentId, const QString &parentName)
+{
+    QList<TSectionNode> nodes;
+    Fb::Statement *statement = m_dm.TreeReadStatement(kind);
+    if (!statement) {
+        return nodes;
+    }
+    try {
+        statement->setSql(sql);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            statement->bind(it.key(), it.value());
+        }
+        ++m_queries;
+        statement->execute();
+        const int visibleColumn = statement->columnIndex(QStringLiteral("VISIBLE"));
+        const int docCountColumn = statement->columnIndex(QStringLiteral("DOCCOUNT"));
+        while (statement->next()) {
+            TSectionNode node;
+            TTreeRec &rec = node.Rec;
+            rec.Id = statement->integer(QStringLiteral("ID"));
+            rec.ParentId = statement->integer(QStringLiteral("PARENT_ID"), rec.Id);
+            rec.Kind = quint8(kind);
+            rec.Visible = quint8(visibleColumn < 0 || statement->isNull(visibleColumn) ? 1 : statement->integer(visibleColumn, 1));
+            rec.DocCount = kind == SectionKind::PersonalFolders || docCountColumn < 0 ? -1 : statement->integer(docCountColumn, 0);
+            node.ItemsCount = statement->integer(QStringLiteral("ITEMSCOUNT"), 0);
+            QString name = statement->text(QStringLiteral("NAME"));
+            name.replace(QLatin1Char('"'), QLatin1Char('\''));
+            rec.Name = cleanName(name, kind);
+            const bool personalRoot = kind == SectionKind::PersonalFolders && parentId == 0;
+            if (personalRoot) {
+                rec.Name = userMainLevel(Language);
+                node.Caption = rec.Name;
+            } else if (kind == SectionKind::AdoptionDates && parentId != 0) {
+                node.Caption = monthName(rec.Name.trimmed().toInt(), Language) + QLatin1Char(' ') + parentName;
+            } else if (showCounts && rec.DocCount > 0) {
+                node.Caption = rec.Name + QStringLiteral(" [") + QString::number(rec.DocCount) + QLatin1Char(']');
+            } else {
+                node.Caption = rec.Name;
+            }
+            node.StatePicture = treeMode && node.ItemsCount > 0 ? 0 : 1;
+            if (!treeMode) {
+                node.ItemsCount = 0;
+            }
+            nodes.append(node);
+        }
+    } catch (const Fb::Error &) {
+        // A tree that cannot be read keeps what was read so far.
+        statement->close();
+    }
+    return nodes;
+}
+
+QList<TSectionNode> TSectionSource::topLevel(int kind, bool showCounts, bool listMode)
+{
+    const QString table = SectionKind::treeTable(kind);
+    if (table.isEmpty()) {
+        return {};
+    }
+    const bool list = listMode && (kind == SectionKind::DocumentTypes || kind == SectionKind::Publishers);
+    QString where;
+    QString order = QStringLiteral("SORTINDEX, ID");
+    switch (kind) {
+    case SectionKind::DocumentTypes:
+    case SectionKind::Publishers:
+        if (list) {
+            where = AdminView ? QString() : QStringLiteral("where not(ID = 9999) and not(ID = PARENT_ID) and (VISIBLE = 1)");
+            order = QStringLiteral("NAME collate PXW_CYRL");
+        } else {
+            where = AdminView ? QStringLiteral("where (PARENT_ID = ID)")
+                              : QStringLiteral("where (not(ID = 9999)) and (PARENT_ID = ID) and (VISIBLE = 1)");
+        }
+        break;
+    case SectionKind::Templates:
+    case SectionKind::Consultations:
+    case SectionKind::CourtPractice:
+    case SectionKind::ReferenceBooks:
+    case SectionKind::Regions:
+        where = AdminView ? QStringLiteral("where (ID <> 99998) and (PARENT_ID = ID)") : QStringLiteral("where (PARENT_ID = ID) and (VISIBLE = 1)");
+        break;
+    case SectionKind::AdoptionDates:
+        where = AdminView ? QStringLiteral("where (PARENT_ID = ID)") : QStringLiteral("where (PARENT_ID = ID) and (VISIBLE = 1)");
+        order = QStringLiteral("NAME desc");
+        break;
+    default:
+        where = AdminView ? QStringLiteral("where (PARENT_ID = ID)") : QStringLiteral("where (PARENT_ID = ID) and (VISIBLE = 1)");
+        break;
+    }
+    const QString sql = QStringLiteral("select * from %1 %2 order by %3").arg(table, where, order);
+    return read(kind, sql, {}, showCounts, !list, 0, QString());
+}
+
+QList<TSectionNode> TSectionSource::children(int kind, int parentId, const QString &parentName, bool showCounts)
+{
+    const QString table = SectionKind::treeTable(kind);
+    if (table.isEmpty()) {
+        return {};
+    }
+    QString order = QStringLiteral("SORTINDEX, ID");
+    if (kind == SectionKind::Catalog || kind == SectionKind::DocumentTypes || kind == SectionKind::Publishers) {
+        order = SortTree || kind == SectionKind::Catalog ? QStringLiteral("NAME collate PXW_CYRL") : QStringLiteral("SORTINDEX, ID");
+    } else if (kind == SectionKind::Templates) {
+        order = QStringLiteral("NAME collate PXW_CYRL");
+    }
+    // Children are the rows naming the section as parent, never the section itself: a row that is
+    // its own parent is a top-level section and must not nest inside itself.
+    QString where = QStringLiteral("where (not(PARENT_ID = ID)) and (PARENT_ID = ?PARENT)");
+    if (!AdminView) {
+        where += QStringLiteral(" and (VISIBLE = 1)");
+    }
+    QVariantMap values {{QStringLiteral("PARENT"), parentId}};
+    if (kind == SectionKind::PersonalFolders) {
+        where += QStringLiteral(" and (BASE_ID = ?BASE_ID)");
+        values.insert(QStringLiteral("BASE_ID"), m_dm.baseId());
+    }
+    const QString sql = QStringLiteral("select * from %1 %2 order by %3").arg(table, where, order);
+    return read(kind, sql, values, showCounts, true, parentId, parentName);
+}
+
+QList<int> TSectionSource::pathTo(int kind, int id)
+{
+    QList<int> path;
+    Fb::Statement *statement = m_dm.TreeReadStatement(kind);
+    const QString table = SectionKind::treeTable(kind);
+    if (!statement || table.isEmpty()) {
+        return path;
+    }
+    QSet<int> seen;
+    int current = id;
+    try {
+        while (!seen.contains(current)) {
+            seen.insert(current);
+            statement->setSql(QStringLiteral("select ID, PARENT_ID from %1 where (VISIBLE = 1) and (ID = ?ID)").arg(table));
+            statement->bind(QStringLiteral("ID"), current);
+            ++m_queries;
+            if (!statement->executeFirst() || statement->integer(0) <= 0) {
+                statement->close();
+                return path.isEmpty() ? path : QList<int>();
+            }
+            const int parent = statement->integer(1, current);
+            statement->close();
+            path.prepend(current);
+            if (parent == current) {
+                return path;
+            }
+            current = parent;
+        }
+    } catch (const Fb::Error &) {
+        statement->close();
+        return {};
+    }
+    return {}; // the parents go round in a circle: no way down from the top
+}

@@ -1,0 +1,204 @@
+#include "sectiontree.h"
+
+#include "treepictures.h"
+
+#include <schema/sectionkinds.h>
+
+#include <QApplication>
+#include <QHeaderView>
+
+namespace {
+
+const QString s_placeholder = QStringLiteral("Temp");
+
+bool hasPlaceholder(const QTreeWidgetItem *item)
+{
+    return item->childCount() == 1 && !dynamic_cast<const TSectionItem *>(item->child(0)) && item->child(0)->text(0) == s_placeholder;
+}
+
+} // namespace
+
+TSectionItem::TSectionItem(const TSectionNode &node)
+    : Rec(node.Rec)
+    , ItemsCount(node.ItemsCount)
+{
+    setText(0, node.Caption);
+    setToolTip(0, node.Caption);
+}
+
+TSectionTree::TSectionTree(int kind, TSectionSource &source, QWidget *parent)
+    : QTreeWidget(parent)
+    , m_kind(kind)
+    , m_source(source)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setUniformRowHeights(true);
+    setExpandsOnDoubleClick(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setIconSize(QSize(16, 16));
+    header()->setStretchLastSection(true);
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
+        LoadTreeChildren(item, m_showCounts);
+        refreshPicture(item);
+    });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) {
+        auto *section = dynamic_cast<TSectionItem *>(item);
+        // The root of the personal folders stays open.
+        if (section && m_kind == SectionKind::PersonalFolders && section->Rec.Id == 1) {
+            item->setExpanded(true);
+            return;
+        }
+        refreshPicture(item);
+    });
+    // A click on a section opens its list (a double click in the administrator's mode, where a
+    // click starts dragging); Enter opens it from the keyboard.
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *, int) {
+        if (!m_admin) {
+            OpenSelectedSection();
+        }
+    });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *, int) {
+        if (m_admin) {
+            OpenSelectedSection();
+        }
+    });
+    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *, int) { OpenSelectedSection(); });
+}
+
+int TSectionTree::pictureOf(const TTreeRec &rec, int kind, bool topLevel, bool hasChildren, bool expanded)
+{
+    if (kind == SectionKind::PersonalFolders && rec.Id == 1) {
+        return 4;
+    }
+    if (rec.Id == 99998) {
+        return 7;
+    }
+    if (kind == SectionKind::Catalog && topLevel) {
+        return expanded ? 13 : 12;
+    }
+    if (expanded) {
+        return 2;
+    }
+    return hasChildren ? 0 : 1;
+}
+
+void TSectionTree::decorate(TSectionItem *item, bool topLevel)
+{
+    QFont font = item->font(0);
+    font.setBold(topLevel);
+    item->setFont(0, font);
+    if (item->Rec.Id == 9999 || item->Rec.Id == 99998) {
+        item->setForeground(0, QColor(0, 0, 0xC0));
+    } else if (item->Rec.Visible == 0) {
+        item->setForeground(0, Qt::gray);
+    } else if (m_kind == SectionKind::Consultations && topLevel && indexOfTopLevelItem(item) == 1) {
+        item->setForeground(0, QColor(0xC0, 0, 0));
+    }
+    refreshPicture(item);
+}
+
+void TSectionTree::refreshPicture(QTreeWidgetItem *item)
+{
+    auto *section = dynamic_cast<TSectionItem *>(item);
+    if (!section) {
+        return;
+    }
+    const int picture = pictureOf(section->Rec, m_kind, item->parent() == nullptr, section->ItemsCount > 0, item->isExpanded());
+    item->setIcon(0, TreePictures::icon(picture));
+}
+
+void TSectionTree::addNodes(QTreeWidgetItem *parent, const QList<TSectionNode> &nodes)
+{
+    for (const TSectionNode &node : nodes) {
+        auto *item = new TSectionItem(node);
+        if (parent) {
+            parent->addChild(item);
+        } else {
+            addTopLevelItem(item);
+        }
+        if (node.ItemsCount > 0) {
+            item->addChild(new QTreeWidgetItem(QStringList {s_placeholder}));
+        }
+        decorate(item, parent == nullptr);
+    }
+}
+
+void TSectionTree::LoadTreeTopLevel(bool showCounts, bool listMode)
+{
+    m_showCounts = showCounts;
+    m_listMode = listMode;
+    clear();
+    addNodes(nullptr, m_source.topLevel(m_kind, showCounts, listMode));
+    if (m_kind == SectionKind::Catalog && topLevelItemCount() > 0) {
+        auto *first = static_cast<TSectionItem *>(topLevelItem(0));
+        if (first->Rec.Id == 1295) {
+            setCurrentItem(first);
+            first->setExpanded(true);
+        }
+    }
+}
+
+void TSectionTree::LoadTreeChildren(QTreeWidgetItem *item, bool showCounts)
+{
+    auto *section = dynamic_cast<TSectionItem *>(item);
+    if (!section || !hasPlaceholder(item)) {
+        return;
+    }
+    delete item->takeChild(0);
+    addNodes(item, m_source.children(m_kind, section->Rec.Id, section->Rec.Name, showCounts));
+}
+
+TSectionItem *TSectionTree::FindNodeById(int id) const
+{
+    QTreeWidgetItemIterator it(const_cast<TSectionTree *>(this));
+    while (*it) {
+        if (auto *section = dynamic_cast<TSectionItem *>(*it); section && section->Rec.Id == id) {
+            return section;
+        }
+        ++it;
+    }
+    return nullptr;
+}
+
+bool TSectionTree::NavigateToSection(int id, bool open)
+{
+    const QList<int> path = m_source.pathTo(m_kind, id);
+    if (path.isEmpty()) {
+        return false;
+    }
+    for (int i = 0; i + 1 < path.size(); ++i) {
+        if (TSectionItem *node = FindNodeById(path[i])) {
+            LoadTreeChildren(node, m_showCounts);
+            node->setExpanded(true);
+        }
+    }
+    TSectionItem *target = FindNodeById(path.last());
+    if (!target) {
+        return false;
+    }
+    setCurrentItem(target);
+    scrollToItem(target);
+    if (open) {
+        OpenSelectedSection();
+    }
+    return true;
+}
+
+const TTreeRec *TSectionTree::selectedRecord() const
+{
+    auto *section = dynamic_cast<TSectionItem *>(currentItem());
+    return section ? &section->Rec : nullptr;
+}
+
+void TSectionTree::OpenSelectedSection()
+{
+    if (const TTreeRec *rec = selectedRecord()) {
+        TTreeRec request = *rec;
+        // A month is asked for by what the tree shows ("март 2009"), every other section by its name.
+        if (m_kind == SectionKind::AdoptionDates) {
+            request.Name = currentItem()->text(0);
+        }
+        Q_EMIT sectionChosen(request);
+    }
+}

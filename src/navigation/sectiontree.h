@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sectionsource.h"
+
+#include <QTreeWidget>
+
+// A node of a section tree; it owns its record.
+class TSectionItem : public QTreeWidgetItem
+{
+public:
+    explicit TSectionItem(const TSectionNode &node);
+    TTreeRec Rec;
+    int ItemsCount = 0;
+};
+
+// One section tree of the left panel. Only the top level is read when it loads; a section's
+// children are read when it is first opened (a "Temp" placeholder stands for them until then).
+class TSectionTree : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    TSectionTree(int kind, TSectionSource &source, QWidget *parent = nullptr);
+
+    int kind() const { return m_kind; }
+    void setAdminMode(bool admin) { m_admin = admin; }
+    bool listMode() const { return m_listMode; }
+
+    void LoadTreeTopLevel(bool showCounts, bool listMode);
+    void LoadTreeChildren(QTreeWidgetItem *item, bool showCounts);
+    // Opens the path to the section and selects it; `open` also hands it to the list.
+    bool NavigateToSection(int id, bool open);
+    TSectionItem *FindNodeById(int id) const;
+    const TTreeRec *selectedRecord() const;
+    void OpenSelectedSection();
+
+    // The picture of a node as the image list numbers it.
+    static int pictureOf(const TTreeRec &rec, int kind, bool topLevel, bool hasChildren, bool expanded);
+
+Q_SIGNALS:
+    void sectionChosen(const TTreeRec &request);
+
+private:
+    void addNodes(QTreeWidgetItem *parent, const QList<TSectionNode> &nodes);
+    void decorate(TSectionItem *item, bool topLevel);
+    void refreshPicture(QTreeWidgetItem *item);
+
+    int m_kind;
+    TSectionSource &m_source;
+    bool m_admin = false;
+    bool m_listMode = false;
+    bool m_showCounts = true;
+};
