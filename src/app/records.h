@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QMetaType>
 #include <QStringList>
 
 // Records shared by the trees, the lists and the viewer.
@@ -67,3 +68,4 @@ struct TGerbInfo
     void load(const QString &text);
     bool ShowsEmblem(qint32 authorId, qint32 docTypeId) const;
 };
+Q_DECLARE_METATYPE(TTreeRec)

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void noRefusesToClose();
     void yesWithTheBoxSwitchesTheQuestionOff();
     void closesWithoutAskingWhenSwitchedOff();
+    void windowButtonsAndTheWindowsMenu();
+    void languageSwitchesEveryText();
 
 private:
     // Answers the exit dialog once it is shown.
@@ -100,6 +104,68 @@ void TestMainWindow::closesWithoutAskingWhenSwitchedOff()
     main.show();
     QVERIFY(main.close());
     QCOMPARE(closing.count(), 1);
+}
+
+void TestMainWindow::windowButtonsAndTheWindowsMenu()
+{
+    TestFolder folder;
+    TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    settings.AskExit = false;
+    TDM dm;
+    TF_Main main(settings, dm);
+    main.show();
+    QMenu *windows = nullptr;
+    for (QAction *menu : main.menuBar()->actions()) {
+        if (menu->text() == QStringLiteral("&Окна")) {
+            windows = menu->menu();
+        }
+    }
+    QVERIFY(windows);
+    QVERIFY(!windows->menuAction()->isVisible());
+    for (int i = 0; i < 11; ++i) {
+        TTreeRec request;
+        request.Id = 1000 + i;
+        request.Name = QStringLiteral("Розділ %1").arg(i);
+        main.OpenDocumentList(request);
+    }
+    QCOMPARE(main.windowButtonCount(), 11);
+    QVERIFY(windows->menuAction()->isVisible());
+    int listed = 0;
+    for (QAction *item : windows->actions()) {
+        listed += item->isVisible() && item->text().startsWith(QStringLiteral("Розділ")) ? 1 : 0;
+    }
+    QCOMPARE(listed, 10);
+    main.closeAllWindows();
+    QTRY_COMPARE(main.windowButtonCount(), 0);
+    QVERIFY(!windows->menuAction()->isVisible());
+}
+
+void TestMainWindow::languageSwitchesEveryText()
+{
+    TestFolder folder;
+    TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    TDM dm;
+    TF_Main main(settings, dm);
+    main.setBaseCaption(QStringLiteral("База"));
+    auto titles = [&] {
+        QStringList out;
+        for (QAction *menu : main.menuBar()->actions()) {
+            out << menu->text();
+        }
+        return out;
+    };
+    const QStringList russian = titles();
+    QVERIFY(russian.contains(QStringLiteral("&Каталог")));
+    QVERIFY(russian.contains(QStringLiteral("&Сервис")));
+    main.setLanguage(1);
+    const QStringList ukrainian = titles();
+    QVERIFY(ukrainian.contains(QStringLiteral("&Сервіс")));
+    QVERIFY(ukrainian.contains(QStringLiteral("&Історія")));
+    QCOMPARE(main.windowTitle(), QStringLiteral("Tovira Нормативна база вер. 2.5.0 [База]"));
+    main.setLanguage(0);
+    QCOMPARE(titles(), russian);
 }
 
 QTEST_MAIN(TestMainWindow)
