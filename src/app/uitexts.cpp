@@ -1,19 +1,13 @@
 #include "uitexts.h"
 
-#include <cstring>
+#include "translation.h"
+
 
 namespace UiText {
 
 namespace {
 
-struct Entry
-{
-    const char *key;
-    const char16_t *ru;
-    const char16_t *uk;
-};
-
-constexpr Entry s_texts[] = {
+constexpr TranslationEntry s_texts[] = {
     {"strnameProg", u"Tovira Нормативная база", u"Tovira Нормативна база"},
     {"StrConnLost", u"Подключение к базе утеряно. Перезапустите программный комплекс.",
      u"Підключення до бази втрачено. Перезапустіть програмний комплекс."},
@@ -42,12 +36,7 @@ constexpr Entry s_texts[] = {
 
 QString text(const char *key, int language)
 {
-    for (const Entry &entry : s_texts) {
-        if (std::strcmp(entry.key, key) == 0) {
-            return QString::fromUtf16(language == 1 ? entry.uk : entry.ru);
-        }
-    }
-    return QString::fromLatin1(key);
+    return translate(s_texts, key, language);
 }
 
 QString productCaption(int language)

@@ -153,6 +153,7 @@ private:
     void makeWritable(Fb::Attachment &attachment);
     void onLost(const Fb::Error &error);
     void loadEmblem();
+    int storedBodyType(int id);
 
     QString m_programFolder;
     DriveKind m_driveKind = DriveKind::Local;

@@ -22,52 +22,37 @@ struct CloseOnExit
 
 } // namespace
 
-int TDM::DocumentBodyType(int id)
+int TDM::storedBodyType(int id)
 {
     try {
         CloseOnExit guard {QMainTemp};
         QMainTemp.setSql(QStringLiteral("select BODYTYPE from ARTICLES where ID = ?ID"));
         QMainTemp.bind(QStringLiteral("ID"), id);
-        if (!QMainTemp.executeFirst()) {
-            return 0;
-        }
-        const int type = QMainTemp.integer(0, 0);
-        return type >= 1 && type <= 7 ? type : 0;
+        return QMainTemp.executeFirst() ? QMainTemp.integer(0, 0) : 0;
     } catch (const Fb::Error &) {
-        return 0;
+        return 0; // no row or a failed read: an HTML body
     }
+}
+
+int TDM::DocumentBodyType(int id)
+{
+    const int type = storedBodyType(id);
+    return type >= 1 && type <= 7 ? type : 0;
 }
 
 int TDM::DocumentBodyClass(int id)
 {
-    try {
-        CloseOnExit guard {QMainTemp};
-        QMainTemp.setSql(QStringLiteral("select BODYTYPE from ARTICLES where ID = ?ID"));
-        QMainTemp.bind(QStringLiteral("ID"), id);
-        if (!QMainTemp.executeFirst()) {
-            return 0;
-        }
-        switch (QMainTemp.integer(0, 0)) {
-        case 0: return 0;
-        case 2: return 6;
-        case 3: return 7;
-        default: return 5;
-        }
-    } catch (const Fb::Error &) {
-        return 0;
+    switch (storedBodyType(id)) {
+    case 0: return 0;
+    case 2: return 6;
+    case 3: return 7;
+    default: return 5;
     }
 }
 
 bool TDM::IsPictureBody(int id)
 {
-    try {
-        CloseOnExit guard {QMainTemp};
-        QMainTemp.setSql(QStringLiteral("select BODYTYPE from ARTICLES where ID = ?ID"));
-        QMainTemp.bind(QStringLiteral("ID"), id);
-        return QMainTemp.executeFirst() && QMainTemp.integer(0, 0) == 7;
-    } catch (const Fb::Error &) {
-        return false;
-    }
+    return storedBodyType(id) == 7;
 }
 
 bool TDM::LinkDocument(int section, int document, int kind)

@@ -1,19 +1,13 @@
 #include "maintexts.h"
 
-#include <cstring>
+#include <app/translation.h>
+
 
 namespace MainText {
 
 namespace {
 
-struct Entry
-{
-    const char *key;
-    const char16_t *ru;
-    const char16_t *uk;
-};
-
-constexpr Entry s_texts[] = {
+constexpr TranslationEntry s_texts[] = {
     // Toolbar: caption and hint.
     {"btUser", u"Личное", u"Особисте"},
     {"btUserHint", u"Личные документы", u"Особисті документи"},
@@ -95,12 +89,7 @@ constexpr Entry s_texts[] = {
 
 QString text(const char *key, int language)
 {
-    for (const Entry &entry : s_texts) {
-        if (std::strcmp(entry.key, key) == 0) {
-            return QString::fromUtf16(language == 1 ? entry.uk : entry.ru);
-        }
-    }
-    return QString::fromLatin1(key);
+    return translate(s_texts, key, language);
 }
 
 } // namespace MainText

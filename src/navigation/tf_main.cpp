@@ -655,7 +655,7 @@ void TF_Main::afterBaseChange()
     Q_EMIT baseChanged();
 }
 
-void TF_Main::changeBase()
+void TF_Main::runBaseChange(bool folderOnly)
 {
     if (!m_selection) {
         return;
@@ -666,9 +666,10 @@ void TF_Main::changeBase()
     change.reportFailure = [this](const QString &problem) {
         BusyIndicator(false);
         QMessageBox::warning(this, windowTitle(), text("strBaseChangeFailed") + QStringLiteral("\n\n") + problem);
+        BusyIndicator(true);
     };
     BusyIndicator(true);
-    const TBaseChange::Result result = change.changeBase();
+    const TBaseChange::Result result = folderOnly ? change.changeFolder() : change.changeBase();
     BusyIndicator(false);
     if (result == TBaseChange::Result::Changed) {
         afterBaseChange();
@@ -677,23 +678,14 @@ void TF_Main::changeBase()
     }
 }
 
+void TF_Main::changeBase()
+{
+    runBaseChange(false);
+}
+
 void TF_Main::changeBaseFolder()
 {
-    if (!m_selection) {
-        return;
-    }
-    m_selection->parentWindow = this;
-    m_selection->language = m_language;
-    TBaseChange change(m_dm, m_settings, *m_selection, m_descriptionFolder);
-    change.reportFailure = [this](const QString &problem) {
-        QMessageBox::warning(this, windowTitle(), text("strBaseChangeFailed") + QStringLiteral("\n\n") + problem);
-    };
-    BusyIndicator(true);
-    const TBaseChange::Result result = change.changeFolder();
-    BusyIndicator(false);
-    if (result == TBaseChange::Result::Changed) {
-        afterBaseChange();
-    }
+    runBaseChange(true);
 }
 
 void TF_Main::restoreFromOtherCopy()

@@ -94,6 +94,7 @@ private:
     void createPanels();
     void retranslate();
     void afterBaseChange();
+    void runBaseChange(bool folderOnly);
     QString text(const char *key) const;
 
     TSettings &m_settings;
