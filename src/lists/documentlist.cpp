@@ -1,0 +1,130 @@
+#include "documentlist.h"
+
+#include <data/tdm.h>
+#include <fb/fberror.h>
+#include <fb/statement.h>
+#include <fb/transaction.h>
+
+namespace {
+
+// The expressions of the standard select part's columns, for sorting by the identifiers alone.
+const char *const s_columns[] = {
+    "a.ID", "a.DOC_ID", "a.DATE_MU", "a.NUMBER_MU", "a.DATE_VED", "a.NUMBER_VED", "a.DATE_ACTUAL", "a.DOCTYPE_ID",
+    "a.AUTHOR_ID", "a.NAME collate PXW_CYRL", "a.NAME_RU collate PXW_CYRL", "a.STATUS", "a.SPECIAL",
+    "s.NAME collate PXW_CYRL", "d.NAME collate PXW_CYRL", "s.SORTINDEX", "d.SORTINDEX", "a.DATEIN", "a.SORTINDEX",
+};
+
+QString pageSql()
+{
+    QString in;
+    for (int i = 0; i < TDocumentList::PageSize; ++i) {
+        in += (i ? QStringLiteral(", ?K") : QStringLiteral("?K")) + QString::number(i);
+    }
+    return TListQuery::StandardSelect + QStringLiteral("FROM articles a, authors s, docs d WHERE a.ID in (") + in
+        + QStringLiteral(") and (s.id = a.author_id) and (d.id = a.doctype_id)");
+}
+
+} // namespace
+
+TDocumentList::TDocumentList(TDM &dm, const TListQuery &query)
+    : m_dm(dm)
+    , m_query(query)
+    , m_order(query.orderText)
+{
+}
+
+TDocumentList::~TDocumentList() = default;
+
+void TDocumentList::open()
+{
+    readKeys(m_order);
+}
+
+void TDocumentList::sortBy(int column, bool ascending)
+{
+    if (column < 1 || column > int(std::size(s_columns))) {
+        return;
+    }
+    readKeys(QStringLiteral("order by %1 %2, a.ID").arg(QLatin1String(s_columns[column - 1]),
+                                                         ascending ? QStringLiteral("asc") : QStringLiteral("desc")));
+}
+
+void TDocumentList::readKeys(const QString &order)
+{
+    // The exchange table's rows belong to this transaction: it is filled and read in it.
+    Fb::Transaction transaction(m_dm.DataBase, Fb::TransactionKind::Reader);
+    if (m_query.personalFolder) {
+        Fb::Statement fill(transaction, QStringLiteral("insert into UBASE (ID, LOG) values (?ID, ?LOG)"));
+        for (const auto &[id, log] : std::as_const(m_query.folderEntries)) {
+            fill.bind(QStringLiteral("ID"), id);
+            fill.bind(QStringLiteral("LOG"), log);
+            fill.execute();
+        }
+    }
+    Fb::Statement keys(transaction, QStringLiteral("SELECT a.ID ") + m_query.fromText + m_query.whereText + order);
+    for (auto it = m_query.values.cbegin(); it != m_query.values.cend(); ++it) {
+        keys.bind(it.key(), it.value());
+    }
+    keys.execute();
+    QVector<int> read;
+    read.reserve(m_query.docCount > 0 ? m_query.docCount : 1024);
+    while (keys.next()) {
+        read.append(keys.integer(0));
+    }
+    transaction.commit();
+    m_keys = std::move(read);
+    m_order = order;
+}
+
+void TDocumentList::readPage(int page)
+{
+    Fb::Transaction transaction(m_dm.DataBase, Fb::TransactionKind::Reader);
+    Fb::Statement rows(transaction, pageSql());
+    const int first = page * PageSize;
+    for (int i = 0; i < PageSize; ++i) {
+        const int position = first + i;
+        rows.bind(QStringLiteral("K%1").arg(i), position < m_keys.size() ? m_keys[position] : -1);
+    }
+    rows.execute();
+    while (rows.next()) {
+        TDocumentRow r;
+        r.Id = rows.integer(0);
+        r.DocId = rows.integer(1);
+        r.DateMu = rows.date(2);
+        r.NumberMu = rows.text(3);
+        r.DateVed = rows.date(4);
+        r.NumberVed = rows.text(5);
+        r.DateActual = rows.date(6);
+        r.DocTypeId = rows.integer(7);
+        r.AuthorId = rows.integer(8);
+        r.Name = rows.text(9);
+        r.NameRu = rows.text(10);
+        r.Status = rows.integer(11);
+        r.Special = rows.text(12);
+        r.Author = rows.text(13);
+        r.DocType = rows.text(14);
+        r.DateIn = rows.date(17);
+        m_rows.insert(r.Id, r);
+    }
+    transaction.commit();
+    ++m_pageReads;
+}
+
+const TDocumentRow &TDocumentList::row(int position)
+{
+    static const TDocumentRow none;
+    if (position < 0 || position >= m_keys.size()) {
+        return none;
+    }
+    const int id = m_keys[position];
+    auto it = m_rows.constFind(id);
+    if (it == m_rows.constEnd()) {
+        readPage(position / PageSize);
+        it = m_rows.constFind(id);
+        if (it == m_rows.constEnd()) {
+            m_rows.insert(id, TDocumentRow {id}); // vanished since the list was read
+            it = m_rows.constFind(id);
+        }
+    }
+    return *it;
+}

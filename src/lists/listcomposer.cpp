@@ -1,0 +1,255 @@
+#include "listcomposer.h"
+
+#include <app/translation.h>
+#include <data/tdm.h>
+#include <fb/fberror.h>
+#include <schema/sectionkinds.h>
+
+namespace {
+
+constexpr TranslationEntry s_captions[] = {
+    {"strNewDoc", u"Новые поступления", u"Нові надходження"},
+    {"strNewLast", u"Новые документы", u"Нові документи"},
+    {"strNewWeek", u"Новые документы за неделю", u"Нові документи за тиждень"},
+    {"strNewMonth", u"Новые документы за месяц", u"Нові документи за місяць"},
+    {"strNewQuarter", u"Новые документы за квартал", u"Нові документи за квартал"},
+    {"strLastDoc200101", u"История открытия документов за сегодня", u"Історія відкриття документів за сьогодні"},
+    {"strLastDoc200102", u"История открытия документов за неделю", u"Історія відкриття документів за тиждень"},
+    {"strLastDoc200103", u"История открытия документов за месяц", u"Історія відкриття документів за місяць"},
+    {"strLastDoc200104", u"История открытия документов", u"Історія відкриття документів"},
+    {"strRevs", u"Изменения", u"Зміни"},
+    {"btBlank", u"Шаблоны", u"Шаблони"},
+    {"btKonsul", u"Консультации", u"Консультації"},
+    {"btSyd", u"Судебная практика", u"Судова практика"},
+    {"btSprav", u"Справочники", u"Довідники"},
+};
+
+const QString s_dateVedDesc = QStringLiteral("order by a.date_ved desc ");
+
+} // namespace
+
+TListComposer::TListComposer(TDM &dm, const TListContext &context)
+    : m_dm(dm)
+    , m_context(context)
+{
+}
+
+QString TListComposer::caption(const char *key, int language)
+{
+    return translate(s_captions, key, language);
+}
+
+bool TListComposer::showWhenEmpty(const TTreeRec &node, bool topLevel, bool hasChildren)
+{
+    switch (node.Kind) {
+    case SectionKind::Catalog:
+    case SectionKind::Templates:
+    case SectionKind::Consultations:
+    case SectionKind::CourtPractice:
+    case SectionKind::ReferenceBooks:
+    case SectionKind::Regions:
+        if (node.Id == 99998 || node.Id == 90001 || node.Id == 90002) {
+            return false;
+        }
+        return !topLevel && !hasChildren;
+    case SectionKind::DocumentTypes:
+        return !topLevel;
+    case SectionKind::Publishers:
+        return !hasChildren;
+    default:
+        return false;
+    }
+}
+
+void TListComposer::composeRelation(TListQuery &q, const TTreeRec &request)
+{
+    const int kind = request.Kind;
+    if (q.sectionId == 99998) {
+        switch (kind) {
+        case SectionKind::Catalog: q.whereText += QStringLiteral("and(a.ID > 4999999)"); break;
+        case SectionKind::Templates: q.whereText += QStringLiteral("and(a.ID between 1000001 and 1999999)"); break;
+        case SectionKind::Consultations: q.whereText += QStringLiteral("and(a.ID between 2000001 and 2999999)"); break;
+        case SectionKind::CourtPractice: q.whereText += QStringLiteral("and(a.ID between 4000001 and 4999999)"); break;
+        case SectionKind::ReferenceBooks: q.whereText += QStringLiteral("and(a.ID between 3000001 and 3999999)"); break;
+        default: break;
+        }
+        const char *family = kind == SectionKind::Templates ? "btBlank"
+            : kind == SectionKind::Consultations           ? "btKonsul"
+            : kind == SectionKind::CourtPractice           ? "btSyd"
+            : kind == SectionKind::ReferenceBooks          ? "btSprav"
+                                                           : nullptr;
+        if (family) {
+            q.caption = caption(family, m_context.language) + QStringLiteral(" - ") + caption("strNewDoc", m_context.language);
+        }
+        if (!m_context.adminMode) {
+            q.whereText += QStringLiteral("AND(a.DATEIN between ?ARRIVED_FROM and ?ARRIVED_TO) ");
+            q.values.insert(QStringLiteral("ARRIVED_FROM"), m_context.dateMod.addDays(-30));
+            q.values.insert(QStringLiteral("ARRIVED_TO"), m_context.dateMod);
+        }
+        return;
+    }
+    if (q.sectionId == 90001 || q.sectionId == 90002) {
+        q.whereText += q.sectionId == 90001 ? QStringLiteral("And A.SPECIAL = 'F' And a.id not in (select article_id from relation) ")
+                                            : QStringLiteral("And A.SPECIAL = 'T' And a.id not in (select article_id from relation) ");
+        q.orderText = s_dateVedDesc;
+        q.docCount = -1; // counted with the same predicates
+        return;
+    }
+    q.fromText = QStringLiteral("FROM articles a, authors s, docs d ,%1 r ").arg(SectionKind::relationTable(kind));
+    q.whereText += QStringLiteral("and(a.id = r.article_id)AND(r.razdel_id = ?SECTION) ");
+    q.values.insert(QStringLiteral("SECTION"), q.sectionId);
+    q.orderText = s_dateVedDesc;
+}
+
+void TListComposer::composeMonth(TListQuery &q, const TTreeRec &request)
+{
+    // The month's number and its year's are the names of the month's row and of its parent.
+    Fb::Statement &look = m_dm.QMainTemp;
+    look.setSql(QStringLiteral("select t.NAME, p.NAME, t.PARENT_ID, t.ID from TREEBYDATE t join TREEBYDATE p on p.ID = t.PARENT_ID where t.ID = ?ID"));
+    look.bind(QStringLiteral("ID"), request.Id);
+    const bool found = look.executeFirst();
+    const int month = found ? look.text(0).trimmed().toInt() : 0;
+    const int year = found ? look.text(1).trimmed().toInt() : 0;
+    const bool yearNode = found && look.integer(2) == look.integer(3);
+    look.close();
+    if (!found || yearNode || month < 1 || month > 12) {
+        q.opensNothing = true;
+        return;
+    }
+    const QDate first(year, month, 1);
+    q.whereText += QStringLiteral("and(a.DATE_VED between ?MONTH_FROM and ?MONTH_TO) ");
+    q.values.insert(QStringLiteral("MONTH_FROM"), first);
+    q.values.insert(QStringLiteral("MONTH_TO"), QDate(year, month, first.daysInMonth()));
+    q.orderText = QStringLiteral(" order by a.DATE_VED desc");
+}
+
+void TListComposer::composePersonalFolder(TListQuery &q, const TTreeRec &request)
+{
+    Fb::Statement &read = m_dm.QUser;
+    read.setSql(QStringLiteral("select ARTICLE_ID, LOG from RELATION_USERS where (RAZDEL_ID = ?SECTION) AND (BASE_ID = ?BASE_ID)"));
+    read.bind(QStringLiteral("SECTION"), request.Id);
+    read.bind(QStringLiteral("BASE_ID"), m_context.baseId);
+    read.execute();
+    while (read.next()) {
+        q.folderEntries.append({read.integer(0), read.integer(1, 0)});
+    }
+    q.personalFolder = true;
+    q.docCount = int(q.folderEntries.size());
+    q.fromText = QStringLiteral("FROM articles a, authors s, docs d ,UBASE u ");
+    q.whereText += QStringLiteral("and(a.id = u.id) ");
+    q.orderText = QStringLiteral("order by u.LOG desc");
+}
+
+void TListComposer::composeArrivalsAndHistory(TListQuery &q, const TTreeRec &request)
+{
+    q.docCount = -1;
+    q.showWhenEmpty = true;
+    const int id = q.sectionId;
+    if (id >= -1 && id <= 2) {
+        const int back[] = {0, 7, 30, 90};
+        const char *keys[] = {"strNewLast", "strNewWeek", "strNewMonth", "strNewQuarter"};
+        q.caption = caption(keys[id + 1], m_context.language);
+        q.whereText += QStringLiteral("and(a.DATEIN between ?ARRIVED_FROM and ?ARRIVED_TO) ");
+        q.values.insert(QStringLiteral("ARRIVED_FROM"), m_context.dateMod.addDays(-back[id + 1]));
+        q.values.insert(QStringLiteral("ARRIVED_TO"), m_context.dateMod);
+        q.orderText = QStringLiteral(" order by a.DATE_VED desc");
+        return;
+    }
+    if (id > 200100 && id < 200200) {
+        const QByteArray key = "strLastDoc" + QByteArray::number(id);
+        q.caption = caption(key.constData(), m_context.language);
+        // Each document once, the most recently viewed first: the history rows are looked up, not
+        // joined, so a document viewed on several days is not repeated.
+        QString viewed = QStringLiteral("select l.ID from LASTDOC l where l.USERID = ?HISTORY_KEY");
+        QString latest = QStringLiteral("(select max(l2.OPDATE) from LASTDOC l2 where l2.ID = a.id and l2.USERID = ?HISTORY_KEY)");
+        if (id != 200104) {
+            const int back = id == 200101 ? 0 : id == 200102 ? 7 : 31;
+            viewed += QStringLiteral(" and l.OPDATE >= ?VIEWED_FROM");
+            q.values.insert(QStringLiteral("VIEWED_FROM"), m_context.today.addDays(-back));
+        }
+        q.values.insert(QStringLiteral("HISTORY_KEY"), m_context.historyKey);
+        q.whereText += QStringLiteral("and (a.id in (%1)) ").arg(viewed);
+        q.orderText = QStringLiteral("order by %1 desc, a.date_ved desc").arg(latest);
+        return;
+    }
+    q.opensNothing = true;
+    Q_UNUSED(request);
+}
+
+TListQuery TListComposer::compose(const TTreeRec &request, int fallbackId, int revisedDocument, bool revisions)
+{
+    TListQuery q;
+    q.kind = request.Kind;
+    q.caption = request.Name;
+    q.docCount = request.DocCount;
+    q.showWhenEmpty = request.ShowWhenEmpty != 0;
+    q.sectionId = request.Id == -1 && request.Kind != 15 ? fallbackId : request.Id;
+
+    switch (request.Kind) {
+    case SectionKind::Catalog:
+    case SectionKind::Templates:
+    case SectionKind::Consultations:
+    case SectionKind::CourtPractice:
+    case SectionKind::ReferenceBooks:
+    case SectionKind::Regions:
+        composeRelation(q, request);
+        break;
+    case SectionKind::DocumentTypes:
+        q.whereText += QStringLiteral("and (a.doctype_id = ?SECTION) ");
+        q.values.insert(QStringLiteral("SECTION"), q.sectionId);
+        q.orderText = s_dateVedDesc;
+        break;
+    case SectionKind::Publishers:
+        if (q.sectionId == 666) {
+            q.sectionId = 53; // the publisher's documents are kept under its former number
+        }
+        if (q.sectionId == 721) {
+            q.whereText += QStringLiteral("and (a.author_id IN (18,465)) ");
+        } else {
+            q.whereText += QStringLiteral("and (a.author_id = ?SECTION) ");
+            q.values.insert(QStringLiteral("SECTION"), q.sectionId);
+        }
+        q.orderText = s_dateVedDesc;
+        break;
+    case SectionKind::PersonalFolders:
+        composePersonalFolder(q, request);
+        break;
+    case SectionKind::AdoptionDates:
+        composeMonth(q, request);
+        break;
+    case SectionKind::NewArrivalsAndHistory:
+        composeArrivalsAndHistory(q, request);
+        break;
+    case SectionKind::SearchResults:
+        if (revisions) {
+            q.whereText += QStringLiteral("and(a.ID in (select REV_ID from DOCREVS where ID = ?REVISED))");
+            q.values.insert(QStringLiteral("REVISED"), revisedDocument);
+            q.orderText = QStringLiteral(" order by a.ID");
+            q.caption = caption("strRevs", m_context.language);
+        } else {
+            if (!request.Sql.FromText.isEmpty()) {
+                q.fromText = request.Sql.FromText;
+            }
+            if (!request.Sql.WhereText.isEmpty()) {
+                q.whereText = request.Sql.WhereText;
+            }
+            if (request.ExcludeAmending) {
+                q.whereText += QStringLiteral("and (a.id not in (select id from DOCHANGE)) ");
+            }
+            q.orderText = QStringLiteral(" order by d.SORTINDEX asc, a.DATE_VED desc");
+        }
+        break;
+    default:
+        q.opensNothing = true;
+        break;
+    }
+
+    // Small lists are ordered by adoption date, newest first; a section of 1000 documents or more
+    // (and a large personal folder) keeps its own order.
+    if (request.Kind != SectionKind::SearchResults && q.docCount < 1000 && !q.opensNothing) {
+        if (!(request.Kind == SectionKind::NewArrivalsAndHistory && q.sectionId > 200100)) {
+            q.orderText = s_dateVedDesc;
+        }
+    }
+    return q;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <app/records.h>
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariantMap>
+
+// A composed document list: the parts of its statement with the values bound to them, and what
+// must happen before it runs.
+struct TListQuery
+{
+    static const QString BaseWhere;
+    static const QString StandardSelect;
+    static const QString StandardFrom;
+
+    QString selectText = StandardSelect;
+    QString fromText = StandardFrom;
+    QString whereText = BaseWhere;
+    QString orderText;
+    QVariantMap values;
+
+    QString caption;
+    int sectionId = 0;
+    int kind = 0;
+    int docCount = -1;          // known in advance, -1 when not
+    bool showWhenEmpty = false;
+    bool opensNothing = false;  // a year of the adoption-date tree
+    // A personal folder: its entries (document, order value) go into UBASE before the query runs.
+    bool personalFolder = false;
+    QList<QPair<int, int>> folderEntries;
+
+    // The statement of the whole rows, of the identifiers only (same predicates and order), and of the count.
+    QString sql() const;
+    QString keySql() const;
+    QString countSql() const;
+};
+
+// Context a list request is composed in.
+struct TListContext
+{
+    QDate dateMod;          // BASE_INFO.DATEMOD: new arrivals count back from it
+    QDate today;
+    bool adminMode = false; // "BaseAdmin": family new arrivals are not limited to 30 days
+    QString historyKey;     // HistoryUserKey
+    QString baseId;         // personal folders belong to a base
+    int language = 0;
+};
