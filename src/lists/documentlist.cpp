@@ -5,6 +5,8 @@
 #include <fb/statement.h>
 #include <fb/transaction.h>
 
+#include <algorithm>
+
 namespace {
 
 // The expressions of the standard select part's columns, for sorting by the identifiers alone.
@@ -127,4 +129,11 @@ const TDocumentRow &TDocumentList::row(int position)
         }
     }
     return *it;
+}
+
+void TDocumentList::removeDocument(int id)
+{
+    m_query.folderEntries.erase(std::remove_if(m_query.folderEntries.begin(), m_query.folderEntries.end(),
+                                               [id](const QPair<int, int> &entry) { return entry.first == id; }),
+                                m_query.folderEntries.end());
 }

@@ -56,6 +56,8 @@ public:
     const TDocumentRow &row(int position);
     const TListQuery &query() const { return m_query; }
     int pageReads() const { return m_pageReads; }
+    // A personal folder's entry is gone: the list is read again without it.
+    void removeDocument(int id);
 
     static constexpr int PageSize = 100;
 

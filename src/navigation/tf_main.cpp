@@ -8,6 +8,8 @@
 #include <app/dialogs.h>
 #include <app/uitexts.h>
 #include <data/tdm.h>
+#include <lists/listcomposer.h>
+#include <lists/tf_gridform.h>
 #include <location/baseselection.h>
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
@@ -24,11 +26,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
@@ -528,27 +532,78 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
         openDocumentList(request);
         return;
     }
-    // Until the document list exists: a window that shows the request it will open.
-    auto *view = new QTextBrowser;
-    view->setHtml(QStringLiteral("<h3>%1</h3><table cellpadding=3>"
-                                 "<tr><td>Kind</td><td><b>%2</b></td></tr>"
-                                 "<tr><td>Id</td><td><b>%3</b></td></tr>"
-                                 "<tr><td>Name</td><td><b>%4</b></td></tr>"
-                                 "<tr><td>DocCount</td><td><b>%5</b></td></tr>"
-                                 "<tr><td>ParentId</td><td>%6</td></tr></table>")
-                      .arg(text("strRequest"))
-                      .arg(request.Kind)
-                      .arg(request.Id)
-                      .arg(request.Name.toHtmlEscaped())
-                      .arg(request.DocCount)
-                      .arg(request.ParentId));
-    QMdiSubWindow *window = m_area->addSubWindow(view);
+    TListContext context;
+    context.dateMod = m_dm.BaseInfo.DateMod.isValid() ? m_dm.BaseInfo.DateMod : QDate::currentDate();
+    context.today = QDate::currentDate();
+    context.adminMode = m_settings.BaseAdmin;
+    context.historyKey = m_dm.HistoryUserKey();
+    context.baseId = m_dm.baseId();
+    context.language = m_language;
+    BusyIndicator(true);
+    std::unique_ptr<TDocumentList> list;
+    try {
+        TListComposer composer(m_dm, context);
+        const TListQuery query = composer.compose(request);
+        if (query.opensNothing) {
+            BusyIndicator(false);
+            return;
+        }
+        list = std::make_unique<TDocumentList>(m_dm, query);
+        if (query.docCount != 0) {
+            list->open();
+        }
+    } catch (const std::exception &e) {
+        // A list that cannot be read is an error, never an empty list.
+        BusyIndicator(false);
+        QMessageBox::warning(this, windowTitle(), text("strListFailed") + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    const TListQuery &query = list->query();
+    const bool search = query.kind == SectionKind::SearchResults;
+    QPointer<QMdiSubWindow> &slot = search ? m_searchList : m_sectionList;
+    if (list->count() == 0 && !query.showWhenEmpty) {
+        BusyIndicator(false);
+        if (search) {
+            QMessageBox::information(this, windowTitle(), text("strNothingFound") + QStringLiteral("\n\n") + query.caption);
+        }
+        return;
+    }
+    auto *form = new TF_GridForm(std::move(list), m_language);
+    if (form->documentCount() == 0) {
+        form->showEmptyPanel();
+    }
+    QMdiSubWindow *window = m_area->addSubWindow(form);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(request.Name);
     window->setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    AddWindowButton(window, request.Name, 1);
+    const int picture = search ? (query.caption == TListComposer::caption("strRevs", m_language) ? 11 : 1) : query.kind == 15 ? 8 : 0;
+    AddWindowButton(window, form->windowCaption(), picture);
+    connect(form, &TF_GridForm::captionChanged, this, [this, window](const QString &caption) {
+        window->setWindowTitle(caption);
+        RenameWindowButton(window, caption);
+    });
+    connect(form, &TF_GridForm::openDocument, this, [this](const THtmlDoc &document) {
+        if (openDocumentWindow) {
+            openDocumentWindow(document);
+        } else {
+            QMessageBox::information(this, windowTitle(), text("strViewerLater") + QStringLiteral("\n\n") + document.Caption);
+        }
+    });
+    connect(form, &TF_GridForm::removeFromFolder, this, [this, form](int folder, int document) {
+        if (m_dm.UnlinkDocument(folder, document, SectionKind::PersonalFolders)) {
+            form->model()->list().removeDocument(document);
+            form->model()->reload();
+        }
+    });
+    window->setWindowTitle(form->windowCaption());
     window->showMaximized();
+    // A list of the same class is replaced in place.
+    if (slot && slot != window) {
+        slot->close();
+    }
+    slot = window;
     ActivateWindow(window);
+    form->grid()->setFocus();
+    BusyIndicator(false);
 }
 
 QToolButton *TF_Main::AddWindowButton(QMdiSubWindow *window, const QString &caption, int picture)

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -67,6 +68,8 @@ public:
 
     // Where a chosen section goes: the document list (until it exists, a window showing the request).
     std::function<void(const TTreeRec &)> openDocumentList;
+    // Where a document chosen in a list goes: the viewer (until it exists, a notice).
+    std::function<void(const THtmlDoc &)> openDocumentWindow;
     void OpenDocumentList(const TTreeRec &request);
 
     void changeBase();
@@ -131,6 +134,8 @@ private:
     QMap<QString, QMenu *> m_menus;
     QList<QAction *> m_windowItems;
     QMap<QMdiSubWindow *, QToolButton *> m_buttons;
+    QPointer<QMdiSubWindow> m_sectionList;
+    QPointer<QMdiSubWindow> m_searchList;
     std::unique_ptr<QWidget> m_busy;
     int m_busyDepth = 0;
     bool m_shownOnce = false;

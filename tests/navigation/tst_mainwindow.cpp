@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -123,6 +126,12 @@ void TestMainWindow::windowButtonsAndTheWindowsMenu()
     }
     QVERIFY(windows);
     QVERIFY(!windows->menuAction()->isVisible());
+    main.openDocumentList = [&main](const TTreeRec &request) {
+        QMdiSubWindow *window = main.documentArea()->addSubWindow(new QLabel(request.Name));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        main.AddWindowButton(window, request.Name, 0);
+        window->show();
+    };
     for (int i = 0; i < 11; ++i) {
         TTreeRec request;
         request.Id = 1000 + i;
