@@ -1,0 +1,133 @@
+// tovira-cli: the base's information and a section's list, in text and JSON, and its refusals.
+
+#include <support/testfolder.h>
+
+#include <app/tempfolder.h>
+#include <data/tdm.h>
+#include <demobase.h>
+#include <lists/documentlist.h>
+#include <lists/listcomposer.h>
+#include <location/basedescription.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void info();
+    void listInTheListsOrder();
+    void refusals_data();
+    void refusals();
+
+private:
+    int run(const QStringList &args, QByteArray *out = nullptr, QByteArray *err = nullptr);
+
+    TestFolder m_temp;
+    TestFolder m_base;
+};
+
+void TestCli::initTestCase()
+{
+    TempFolder::setBaseForTests(m_temp.path());
+    DemoOptions options;
+    options.documents = 120;
+    buildDemoBase(m_base.baseFiles(), options, {});
+}
+
+int TestCli::run(const QStringList &args, QByteArray *out, QByteArray *err)
+{
+    QProcess process;
+    process.start(QStringLiteral(TOVIRA_CLI), args);
+    if (!process.waitForFinished(60000)) {
+        return -1;
+    }
+    if (out) {
+        *out = process.readAllStandardOutput();
+    }
+    if (err) {
+        *err = process.readAllStandardError();
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void TestCli::info()
+{
+    QByteArray out;
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--json"), QStringLiteral("info")}, &out), 0);
+    const QJsonObject info = QJsonDocument::fromJson(out).object();
+    QCOMPARE(info.value(QStringLiteral("documents")).toInt(), 120);
+    QCOMPARE(info.value(QStringLiteral("id")).toString(), QStringLiteral("TOVIRA-DEMO"));
+    QCOMPARE(info.value(QStringLiteral("dateActual")).toString(), QStringLiteral("30.11.2026"));
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("info")}, &out), 0);
+    QVERIFY(out.contains("documents: 120"));
+}
+
+void TestCli::listInTheListsOrder()
+{
+    // The program's own list of the same section, for comparison.
+    TDM dm;
+    dm.setProgramFolder(m_base.path());
+    dm.setDriveKind(DriveKind::CD);
+    dm.setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
+    dm.OpenDatabases();
+    TListContext context;
+    context.dateMod = dm.ReadBaseInfo().DateMod;
+    TTreeRec request;
+    request.Kind = 0;
+    request.Id = 99998;
+    context.adminMode = false;
+    TDocumentList expected(dm, TListComposer(dm, context).compose(request));
+    expected.open();
+    dm.CloseDatabases();
+
+    QByteArray out;
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--json"), QStringLiteral("--lang"), QStringLiteral("uk"),
+                  QStringLiteral("list"), QStringLiteral("0"), QStringLiteral("99998")},
+                 &out),
+             0);
+    const QJsonObject list = QJsonDocument::fromJson(out).object();
+    const QJsonArray documents = list.value(QStringLiteral("documents")).toArray();
+    QCOMPARE(list.value(QStringLiteral("count")).toInt(), expected.count());
+    QCOMPARE(documents.size(), expected.count());
+    for (int i = 0; i < documents.size(); ++i) {
+        QCOMPARE(documents.at(i).toObject().value(QStringLiteral("id")).toInt(), expected.keys().at(i));
+    }
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("list"), QStringLiteral("0"), QStringLiteral("99998")}, &out), 0);
+    QCOMPARE(out.count('\n'), expected.count());
+}
+
+void TestCli::refusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::newRow("no command") << QStringList {} << 2;
+    QTest::newRow("unknown command") << QStringList {"show-all"} << 2;
+    QTest::newRow("list without section") << QStringList {"list", "0"} << 2;
+    QTest::newRow("kind not a number") << QStringList {"list", "x", "1"} << 2;
+    QTest::newRow("bad language") << QStringList {"--lang", "de", "info"} << 2;
+    QTest::newRow("no base") << QStringList {"--program-folder", "/nonexistent", "info"} << 1;
+    QTest::newRow("year opens nothing") << QStringList {"list", "13", "2020"} << 1;
+}
+
+void TestCli::refusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    if (!args.contains(QStringLiteral("--program-folder"))) {
+        args.prepend(m_base.path());
+        args.prepend(QStringLiteral("--program-folder"));
+    }
+    QByteArray err;
+    QCOMPARE(run(args, nullptr, &err), status);
+    QVERIFY(err.startsWith("tovira-cli: "));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

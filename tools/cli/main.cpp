@@ -1,0 +1,181 @@
+// tovira-cli: the base from the command line, over the program's own code.
+//   tovira-cli [--program-folder DIR] [--base FILE] [--json] [--lang ru|uk] info
+//   tovira-cli [...] list KIND SECTION
+
+#include <app/tempfolder.h>
+#include <data/tdm.h>
+#include <fb/fberror.h>
+#include <lists/documentlist.h>
+#include <lists/listcomposer.h>
+#include <location/basedescription.h>
+#include <location/baselist.h>
+#include <platform/drivekind.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &message, int code)
+{
+    QTextStream(stderr) << "tovira-cli: " << message << "\n";
+    return code;
+}
+
+QString date(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tovira-cli"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Reads a Tovira base: its information and its document lists."));
+    parser.addHelpOption();
+    const QCommandLineOption folderOption(QStringLiteral("program-folder"), QStringLiteral("The program folder (default: this program's folder)."),
+                                          QStringLiteral("DIR"));
+    const QCommandLineOption baseOption(QStringLiteral("base"), QStringLiteral("The base description to use (default: the first of Inf/)."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("Titles in ru or uk (default ru)."), QStringLiteral("LANG"),
+                                        QStringLiteral("ru"));
+    parser.addOptions({folderOption, baseOption, jsonOption, langOption});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | list KIND SECTION"));
+    parser.process(app);
+
+    const QStringList args = parser.positionalArguments();
+    if (args.isEmpty() || (args.first() != QLatin1String("info") && args.first() != QLatin1String("list"))) {
+        return fail(QStringLiteral("a command is needed: info, or list KIND SECTION"), 2);
+    }
+    const bool list = args.first() == QLatin1String("list");
+    int kind = 0;
+    int section = 0;
+    if (list) {
+        bool kindOk = false;
+        bool sectionOk = false;
+        if (args.size() == 3) {
+            kind = args.at(1).toInt(&kindOk);
+            section = args.at(2).toInt(&sectionOk);
+        }
+        if (!kindOk || !sectionOk || kind < 0 || kind > 16) {
+            return fail(QStringLiteral("list takes a section kind (0 to 16) and a section number"), 2);
+        }
+    } else if (args.size() != 1) {
+        return fail(QStringLiteral("info takes no further arguments"), 2);
+    }
+    const QString langText = parser.value(langOption);
+    if (langText != QLatin1String("ru") && langText != QLatin1String("uk")) {
+        return fail(QStringLiteral("--lang takes ru or uk"), 2);
+    }
+    const int language = langText == QLatin1String("uk") ? 1 : 0;
+    const bool json = parser.isSet(jsonOption);
+
+    const QString folder = QFileInfo(parser.isSet(folderOption) ? parser.value(folderOption) : QCoreApplication::applicationDirPath())
+                               .absoluteFilePath();
+    QString descriptionFile = parser.value(baseOption);
+    if (descriptionFile.isEmpty()) {
+        const QList<BaseListItem> bases = BaseList::load(folder + QStringLiteral("/Inf"), false);
+        if (bases.isEmpty()) {
+            return fail(QStringLiteral("no base description in %1/Inf").arg(folder), 1);
+        }
+        descriptionFile = bases.first().file;
+    }
+    TXMLBASEINFOType description;
+    try {
+        description = TXMLBASEINFOType::load(descriptionFile);
+    } catch (const std::exception &e) {
+        return fail(QString::fromUtf8(e.what()), 1);
+    }
+
+    TDM dm;
+    dm.setProgramFolder(folder);
+    // Reading only: nothing is written to the base, whatever the drive.
+    dm.setDriveKind(DriveKind::CD);
+    dm.setBaseLocations(description.location.main, description.location.second, description.location.index);
+    dm.setBaseId(description.identification.id);
+    QTextStream out(stdout);
+    try {
+        dm.OpenDatabases();
+        const TBaseInfo info = dm.ReadBaseInfo();
+        if (!list) {
+            if (json) {
+                QJsonObject o {{QStringLiteral("name"), description.description.name},
+                               {QStringLiteral("id"), description.identification.id},
+                               {QStringLiteral("description"), QFileInfo(descriptionFile).absoluteFilePath()},
+                               {QStringLiteral("main"), dm.mainFile()},
+                               {QStringLiteral("documents"), info.DocumentCount},
+                               {QStringLiteral("dateActual"), date(info.DateActual)},
+                               {QStringLiteral("dateModified"), date(info.DateMod)},
+                               {QStringLiteral("lastBlock"), qint64(info.LastBlock)},
+                               {QStringLiteral("dbVersion"), info.DbVersion}};
+                out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+            } else {
+                out << "name: " << description.description.name << "\n"
+                    << "id: " << description.identification.id << "\n"
+                    << "description: " << QFileInfo(descriptionFile).absoluteFilePath() << "\n"
+                    << "main: " << dm.mainFile() << "\n"
+                    << "documents: " << info.DocumentCount << "\n"
+                    << "date actual: " << date(info.DateActual) << "\n"
+                    << "date modified: " << date(info.DateMod) << "\n"
+                    << "last block: " << info.LastBlock << "\n"
+                    << "db version: " << info.DbVersion << "\n";
+            }
+            return 0;
+        }
+        TListContext context;
+        context.dateMod = info.DateMod;
+        context.today = QDate::currentDate();
+        context.historyKey = dm.HistoryUserKey();
+        context.baseId = description.identification.id;
+        context.language = language;
+        TTreeRec request;
+        request.Kind = quint8(kind);
+        request.Id = section;
+        request.DocCount = -1;
+        TListComposer composer(dm, context);
+        const TListQuery query = composer.compose(request);
+        if (query.opensNothing) {
+            return fail(QStringLiteral("kind %1 section %2 has no list").arg(kind).arg(section), 1);
+        }
+        TDocumentList documents(dm, query);
+        documents.open();
+        QJsonArray rows;
+        for (int i = 0; i < documents.count(); ++i) {
+            const TDocumentRow &r = documents.row(i);
+            const QString name = (language == 1 || r.NameRu.isEmpty() ? r.Name : r.NameRu).trimmed();
+            if (json) {
+                rows.append(QJsonObject {{QStringLiteral("id"), r.Id},
+                                         {QStringLiteral("docId"), r.DocId},
+                                         {QStringLiteral("type"), r.DocType.trimmed()},
+                                         {QStringLiteral("number"), r.NumberVed.trimmed()},
+                                         {QStringLiteral("date"), date(r.DateVed)},
+                                         {QStringLiteral("name"), name},
+                                         {QStringLiteral("publisher"), r.Author.trimmed()},
+                                         {QStringLiteral("status"), r.Status}});
+            } else {
+                out << r.Id << '\t' << date(r.DateVed) << '\t' << r.NumberVed.trimmed() << '\t' << r.DocType.trimmed() << '\t' << name
+                    << "\n";
+            }
+        }
+        if (json) {
+            out << QJsonDocument(QJsonObject {{QStringLiteral("caption"), query.caption},
+                                              {QStringLiteral("count"), documents.count()},
+                                              {QStringLiteral("documents"), rows}})
+                       .toJson(QJsonDocument::Indented);
+        }
+    } catch (const std::exception &e) {
+        return fail(QString::fromUtf8(e.what()), 1);
+    }
+    return 0;
+}
