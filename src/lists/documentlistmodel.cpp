@@ -1,16 +1,41 @@
 #include "documentlistmodel.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDataStream>
 #include <QIODevice>
+#include <QIcon>
 #include <QMimeData>
+#include <QStyle>
 
 const QString TDocumentListModel::MimeType = QStringLiteral("application/x-tovira-documents");
 
 namespace {
 
-// The standard select part's column of each grid column, for sorting in the database.
-constexpr int s_sortColumn[] = {15, 6, 5, 10, 14, 12, 13, 7};
+// The standard select part's column each field sorts by; publishers and types sort by their sort index.
+constexpr int s_sortColumn[] = {1, 2, 12, 16, 17, 10, 11, 3, 4, 5, 6, 13, 19};
+
+struct BandFields
+{
+    TDocumentListModel::Field top;
+    int bottom; // -1 for a band of one field
+};
+
+constexpr BandFields s_bands[] = {
+    {TDocumentListModel::Id, TDocumentListModel::DocId},
+    {TDocumentListModel::Status, -1},
+    {TDocumentListModel::DocType, TDocumentListModel::Author},
+    {TDocumentListModel::Name, -1},
+    {TDocumentListModel::NameRu, -1},
+    {TDocumentListModel::DateVed, TDocumentListModel::NumberVed},
+    {TDocumentListModel::DateMu, TDocumentListModel::NumberMu},
+    {TDocumentListModel::Special, -1},
+};
+
+QString date(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
 
 } // namespace
 
@@ -21,6 +46,16 @@ TDocumentListModel::TDocumentListModel(std::unique_ptr<TDocumentList> list, int 
 {
 }
 
+void TDocumentListModel::setExtended(bool extended)
+{
+    if (extended == m_extended) {
+        return;
+    }
+    beginResetModel();
+    m_extended = extended;
+    endResetModel();
+}
+
 int TDocumentListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_list->count();
@@ -28,12 +63,17 @@ int TDocumentListModel::rowCount(const QModelIndex &parent) const
 
 int TDocumentListModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : (m_extended ? BandCount : FieldCount);
 }
 
 const TDocumentRow &TDocumentListModel::rowAt(int row) const
 {
     return m_list->row(row);
+}
+
+TDocumentListModel::Field TDocumentListModel::firstFieldOfBand(int band)
+{
+    return band >= 0 && band < BandCount ? s_bands[band].top : Id;
 }
 
 QString TDocumentListModel::statusText(int status, int language)
@@ -45,35 +85,79 @@ QString TDocumentListModel::statusText(int status, int language)
     }
 }
 
+QString TDocumentListModel::fieldText(const TDocumentRow &row, Field field) const
+{
+    switch (field) {
+    case Id: return QString::number(row.Id);
+    case DocId: return QString::number(row.DocId);
+    case Status: return QString();
+    case Author: return row.Author.trimmed();
+    case DocType: return row.DocType.trimmed();
+    case Name: return row.Name.trimmed();
+    case NameRu: return row.NameRu.trimmed();
+    case DateMu: return date(row.DateMu);
+    case NumberMu: return row.NumberMu.trimmed();
+    case DateVed: return date(row.DateVed);
+    case NumberVed: return row.NumberVed.trimmed();
+    case Special:
+        return row.Special.trimmed() == QLatin1String("T") ? (m_language == 1 ? QStringLiteral("Так") : QStringLiteral("Да"))
+                                                            : (m_language == 1 ? QStringLiteral("Ні") : QStringLiteral("Нет"));
+    default: return QString();
+    }
+}
+
+QString TDocumentListModel::fieldCaption(Field field) const
+{
+    const bool uk = m_language == 1;
+    switch (field) {
+    case Status: return uk ? QStringLiteral("Ст.") : QStringLiteral("Ст.");
+    case Author: return uk ? QStringLiteral("Видавець") : QStringLiteral("Издатель");
+    case DocType: return QStringLiteral("Тип");
+    case Name: return uk ? QStringLiteral("Назва (укр.)") : QStringLiteral("Название (укр.)");
+    case NameRu: return uk ? QStringLiteral("Назва (рос.)") : QStringLiteral("Название (рус.)");
+    case DateMu: return uk ? QStringLiteral("Дата МЮ") : QStringLiteral("Дата МЮ");
+    case NumberMu: return uk ? QStringLiteral("Реєстр. № МЮ") : QStringLiteral("Рег. № МЮ");
+    case DateVed: return QStringLiteral("Дата");
+    case NumberVed: return uk ? QStringLiteral("Реєстр. №") : QStringLiteral("Рег. №");
+    case Special: return uk ? QStringLiteral("Спец.") : QStringLiteral("Спец.");
+    default: return QString();
+    }
+}
+
 QVariant TDocumentListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid()) {
         return {};
     }
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole) {
-        return {};
-    }
     const TDocumentRow &row = m_list->row(index.row());
+    const Field field = m_extended ? s_bands[index.column()].top : Field(index.column());
+    if (role == Qt::DecorationRole && field == Status) {
+        QStyle *style = QApplication::style();
+        return style->standardIcon(row.Status == 1 ? QStyle::SP_DialogApplyButton
+                                   : row.Status == 2 ? QStyle::SP_DialogCancelButton
+                                                     : QStyle::SP_MessageBoxInformation);
+    }
     if (role == Qt::ForegroundRole) {
         return row.Status == 2 ? QVariant(QColor(0x99, 0x33, 0x33)) : QVariant();
     }
-    const QString dateFormat = QStringLiteral("dd.MM.yyyy");
-    switch (index.column()) {
-    case DocType: return row.DocType;
-    case Number: return row.NumberVed;
-    case DateVed: return row.DateVed.toString(dateFormat);
-    case Name: {
-        const QString name = m_language == 1 || row.NameRu.isEmpty() ? row.Name : row.NameRu;
-        return name.trimmed();
+    if (role == Qt::TextAlignmentRole) {
+        return field == Name || field == NameRu ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
     }
-    case Author: return row.Author;
-    case Status: return statusText(row.Status, m_language);
-    case Special:
-        return row.Special.trimmed() == QLatin1String("T") ? (m_language == 1 ? QStringLiteral("Так") : QStringLiteral("Да"))
-                                                            : (m_language == 1 ? QStringLiteral("Ні") : QStringLiteral("Нет"));
-    case DateActual: return row.DateActual.toString(dateFormat);
-    default: return {};
+    if (role == Qt::ToolTipRole && field == Status) {
+        return statusText(row.Status, m_language);
     }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
+        return {};
+    }
+    if (!m_extended) {
+        return fieldText(row, field);
+    }
+    const BandFields &band = s_bands[index.column()];
+    QString text = fieldText(row, band.top);
+    if (band.bottom >= 0) {
+        text += QLatin1Char('\n') + fieldText(row, Field(band.bottom));
+    }
+    return text;
 }
 
 QVariant TDocumentListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -81,28 +165,30 @@ QVariant TDocumentListModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    const bool uk = m_language == 1;
-    switch (section) {
-    case DocType: return uk ? QStringLiteral("Тип") : QStringLiteral("Тип");
-    case Number: return uk ? QStringLiteral("Номер") : QStringLiteral("Номер");
-    case DateVed: return uk ? QStringLiteral("Дата прийняття") : QStringLiteral("Дата принятия");
-    case Name: return uk ? QStringLiteral("Назва") : QStringLiteral("Название");
-    case Author: return uk ? QStringLiteral("Видавець") : QStringLiteral("Издатель");
-    case Status: return uk ? QStringLiteral("Статус") : QStringLiteral("Статус");
-    case Special: return uk ? QStringLiteral("Спеціальний") : QStringLiteral("Специальный");
-    case DateActual: return uk ? QStringLiteral("Дата скасування") : QStringLiteral("Дата отмены");
-    default: return {};
+    if (!m_extended) {
+        return fieldCaption(Field(section));
     }
+    const BandFields &band = s_bands[section];
+    QString caption = fieldCaption(band.top);
+    if (band.bottom >= 0) {
+        caption += QStringLiteral(" / ") + fieldCaption(Field(band.bottom));
+    }
+    return caption;
+}
+
+void TDocumentListModel::sortByField(Field field, Qt::SortOrder order)
+{
+    beginResetModel();
+    m_list->sortBy(s_sortColumn[field], order == Qt::AscendingOrder);
+    endResetModel();
 }
 
 void TDocumentListModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= ColumnCount) {
+    if (column < 0 || column >= columnCount()) {
         return;
     }
-    beginResetModel();
-    m_list->sortBy(s_sortColumn[column], order == Qt::AscendingOrder);
-    endResetModel();
+    sortByField(m_extended ? s_bands[column].top : Field(column), order);
 }
 
 void TDocumentListModel::reload()

@@ -7,21 +7,28 @@
 #include <memory>
 
 // The grid's model over a document list: every row is there from the start (the identifiers are
-// read whole), a row's texts are read with its page when the grid first shows it.
+// read whole), a row's texts are read with its page when the grid first shows it. The standard view
+// has a column per field; the extended view stacks related fields in bands of two lines.
 class TDocumentListModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { DocType, Number, DateVed, Name, Author, Status, Special, DateActual, ColumnCount };
+    enum Field { Id, DocId, Status, Author, DocType, Name, NameRu, DateMu, NumberMu, DateVed, NumberVed, Special, SortIndex, FieldCount };
+    enum Band { BandIds, BandStatus, BandTypeAuthor, BandName, BandNameRu, BandVed, BandMu, BandSpecial, BandCount };
 
     TDocumentListModel(std::unique_ptr<TDocumentList> list, int language, QObject *parent = nullptr);
+
+    void setExtended(bool extended);
+    bool extended() const { return m_extended; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Sorts the whole list in the database by a column of the current view (a band by its first field).
     void sort(int column, Qt::SortOrder order) override;
+    void sortByField(Field field, Qt::SortOrder order);
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
@@ -29,6 +36,9 @@ public:
     TDocumentList &list() { return *m_list; }
     const TDocumentRow &rowAt(int row) const;
     void reload();
+    QString fieldText(const TDocumentRow &row, Field field) const;
+    QString fieldCaption(Field field) const;
+    static Field firstFieldOfBand(int band);
 
     static const QString MimeType;
     static QString statusText(int status, int language);
@@ -36,4 +46,5 @@ public:
 private:
     std::unique_ptr<TDocumentList> m_list;
     int m_language;
+    bool m_extended = false;
 };

@@ -1,16 +1,31 @@
 #include "tf_gridform.h"
 
 #include <schema/sectionkinds.h>
+#include <settings/settings.h>
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
-TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, int language, QWidget *parent)
+using Field = TDocumentListModel::Field;
+using Band = TDocumentListModel::Band;
+
+namespace {
+
+// The designed layouts: widths of the standard view's columns and of the extended view's bands.
+constexpr int s_stdWidths[] = {49, 49, 30, 110, 90, 420, 380, 80, 90, 85, 90, 50, 0};
+constexpr int s_extWidths[] = {0, 34, 150, 520, 300, 110, 110, 50};
+
+} // namespace
+
+TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &settings, int language, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
     , m_language(language)
 {
     setObjectName(QStringLiteral("TF_GridForm"));
@@ -27,42 +42,128 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, int language, QWid
     m_grid->setDragEnabled(true);
     m_grid->setDragDropMode(QAbstractItemView::DragOnly);
     m_grid->setWordWrap(false);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    m_grid->horizontalHeader()->setHighlightSections(false);
-    m_grid->horizontalHeader()->setSectionsClickable(true);
-    m_grid->horizontalHeader()->setSortIndicatorShown(true);
-    m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_grid->horizontalHeader()->setSectionResizeMode(TDocumentListModel::Name, QHeaderView::Stretch);
-    m_grid->setColumnWidth(TDocumentListModel::DocType, 130);
-    m_grid->setColumnWidth(TDocumentListModel::Number, 90);
-    m_grid->setColumnWidth(TDocumentListModel::DateVed, 105);
-    m_grid->setColumnWidth(TDocumentListModel::Author, 200);
-    m_grid->setColumnHidden(TDocumentListModel::Special, true);
-    m_grid->setColumnHidden(TDocumentListModel::DateActual, true);
-    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        QHeaderView *header = m_grid->horizontalHeader();
-        const Qt::SortOrder order = header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder
+    QHeaderView *header = m_grid->horizontalHeader();
+    header->setHighlightSections(false);
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(true);
+    header->setSortIndicatorShown(true);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+        QHeaderView *h = m_grid->horizontalHeader();
+        const Qt::SortOrder order = h->sortIndicatorSection() == column && h->sortIndicatorOrder() == Qt::AscendingOrder
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
-        header->setSortIndicator(column, order);
+        h->setSortIndicator(column, order);
         m_model->sort(column, order);
         m_grid->scrollToTop();
         m_grid->setCurrentIndex(m_model->index(0, 0));
     });
+    connect(header, &QHeaderView::sectionResized, this, &TF_GridForm::saveLayout);
+    connect(header, &QHeaderView::sectionMoved, this, &TF_GridForm::saveLayout);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &) { openFocused(); });
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &, const QModelIndex &) { Q_EMIT captionChanged(windowCaption()); });
+    connect(m_grid, &QWidget::customContextMenuRequested, this, &TF_GridForm::showMenu);
     m_stack->addWidget(m_grid);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
+    applyView(m_settings.ViewType);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &, const QModelIndex &) { Q_EMIT captionChanged(windowCaption()); });
     setWindowTitle(windowCaption());
     connect(this, &TF_GridForm::captionChanged, this, &QWidget::setWindowTitle);
     if (m_model->rowCount() > 0) {
-        m_grid->setCurrentIndex(m_model->index(0, TDocumentListModel::Name));
+        m_grid->setCurrentIndex(m_model->index(0, m_model->extended() ? int(TDocumentListModel::BandName) : int(TDocumentListModel::Name)));
     }
+}
+
+QString TF_GridForm::layoutKey(bool defaults) const
+{
+    if (defaults) {
+        return m_model->extended() ? QStringLiteral("View/Default/Ext") : QStringLiteral("View/Default/Std");
+    }
+    return m_model->extended() ? QStringLiteral("View/ExtViewNormativ") : QStringLiteral("View/StdViewNormativ");
+}
+
+void TF_GridForm::designedLayout()
+{
+    QHeaderView *header = m_grid->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i) {
+        header->moveSection(header->visualIndex(i), i);
+        header->setSectionHidden(i, false);
+    }
+    if (m_model->extended()) {
+        for (int band = 0; band < TDocumentListModel::BandCount; ++band) {
+            m_grid->setColumnWidth(band, s_extWidths[band]);
+        }
+        m_grid->setColumnHidden(TDocumentListModel::BandIds, true);
+        m_grid->setColumnHidden(TDocumentListModel::BandNameRu, true);
+    } else {
+        for (int field = 0; field < TDocumentListModel::FieldCount; ++field) {
+            m_grid->setColumnWidth(field, s_stdWidths[field]);
+        }
+        for (Field hidden : {TDocumentListModel::Id, TDocumentListModel::DocId, TDocumentListModel::NameRu, TDocumentListModel::DateMu,
+                             TDocumentListModel::NumberMu, TDocumentListModel::SortIndex}) {
+            m_grid->setColumnHidden(hidden, true);
+        }
+    }
+}
+
+void TF_GridForm::applyView(int viewType)
+{
+    m_applying = true;
+    m_model->setExtended(viewType == 1);
+    QSettings &store = m_settings.store();
+    // The designed layouts are written once, so "По умолчанию" can bring them back.
+    for (bool extended : {false, true}) {
+        const bool current = m_model->extended();
+        m_model->setExtended(extended);
+        if (!store.contains(layoutKey(true))) {
+            designedLayout();
+            store.setValue(layoutKey(true), m_grid->horizontalHeader()->saveState());
+        }
+        m_model->setExtended(current);
+    }
+    m_model->setExtended(viewType == 1);
+    designedLayout();
+    const QByteArray saved = store.value(layoutKey(false)).toByteArray();
+    if (!saved.isEmpty()) {
+        m_grid->horizontalHeader()->restoreState(saved);
+    }
+    const int lines = m_model->extended() ? 2 : 1;
+    m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * lines + 6);
+    // Lists of sections are ordered by adoption date, newest first: the mark says so.
+    const int kind = query().kind;
+    if (kind == SectionKind::Catalog || kind == SectionKind::DocumentTypes || kind == SectionKind::Publishers) {
+        const int column = m_model->extended() ? int(TDocumentListModel::BandVed) : int(TDocumentListModel::DateVed);
+        m_grid->horizontalHeader()->setSortIndicator(column, Qt::DescendingOrder);
+    } else {
+        m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    }
+    m_applying = false;
+}
+
+void TF_GridForm::saveLayout()
+{
+    if (m_applying) {
+        return;
+    }
+    m_settings.store().setValue(layoutKey(false), m_grid->horizontalHeader()->saveState());
+}
+
+void TF_GridForm::resetLayout()
+{
+    m_applying = true;
+    m_grid->horizontalHeader()->restoreState(m_settings.store().value(layoutKey(true)).toByteArray());
+    m_applying = false;
+    saveLayout();
+}
+
+void TF_GridForm::setColumnShown(int column, bool shown)
+{
+    m_grid->setColumnHidden(column, !shown);
+    saveLayout();
 }
 
 QString TF_GridForm::windowCaption() const
@@ -93,6 +194,79 @@ int TF_GridForm::currentDocument() const
 {
     const QModelIndex index = m_grid->currentIndex();
     return index.isValid() ? m_model->list().keys().value(index.row()) : 0;
+}
+
+QString TF_GridForm::listPage()
+{
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body><h3>%1</h3>"
+                                  "<table border=1 cellspacing=0 cellpadding=3>")
+                       .arg(m_caption.toHtmlEscaped());
+    html += QStringLiteral("<tr><th>№</th><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>")
+                .arg(m_model->fieldCaption(TDocumentListModel::DocType).toHtmlEscaped(),
+                     m_model->fieldCaption(TDocumentListModel::NumberVed).toHtmlEscaped(),
+                     m_model->fieldCaption(TDocumentListModel::DateVed).toHtmlEscaped(),
+                     m_model->fieldCaption(m_language == 1 ? TDocumentListModel::Name : TDocumentListModel::NameRu).toHtmlEscaped(),
+                     m_model->fieldCaption(TDocumentListModel::Author).toHtmlEscaped());
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const TDocumentRow &r = m_model->rowAt(row);
+        const QString name = (m_language == 1 || r.NameRu.trimmed().isEmpty() ? r.Name : r.NameRu).trimmed();
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
+                    .arg(row + 1)
+                    .arg(r.DocType.trimmed().toHtmlEscaped(), r.NumberVed.trimmed().toHtmlEscaped(),
+                         m_model->fieldText(r, TDocumentListModel::DateVed).toHtmlEscaped(), name.toHtmlEscaped(),
+                         r.Author.trimmed().toHtmlEscaped());
+    }
+    return html + QStringLiteral("</table></body></html>");
+}
+
+void TF_GridForm::showMenu(const QPoint &at)
+{
+    const bool uk = m_language == 1;
+    QMenu menu(this);
+    if (query().kind == SectionKind::PersonalFolders) {
+        menu.addAction(uk ? QStringLiteral("Видалити документ") : QStringLiteral("Удалить документ"), this, [this] {
+            if (const int document = currentDocument()) {
+                Q_EMIT removeFromFolder(query().sectionId, document);
+            }
+        });
+    }
+    menu.addAction(uk ? QStringLiteral("Перелік") : QStringLiteral("Перечень"), this,
+                   [this] { Q_EMIT showPage(m_caption, listPage()); });
+    QMenu *sort = menu.addMenu(uk ? QStringLiteral("Сортування") : QStringLiteral("Сортировка"));
+    for (Field field : {TDocumentListModel::Status, TDocumentListModel::DocType, TDocumentListModel::Author, TDocumentListModel::Name,
+                        TDocumentListModel::NameRu, TDocumentListModel::NumberMu, TDocumentListModel::DateMu, TDocumentListModel::NumberVed,
+                        TDocumentListModel::DateVed, TDocumentListModel::Special}) {
+        sort->addAction(m_model->fieldCaption(field), this, [this, field] {
+            m_model->sortByField(field, Qt::AscendingOrder);
+            m_grid->scrollToTop();
+        });
+    }
+    sort->addAction(uk ? QStringLiteral("За індексом") : QStringLiteral("По индексу"), this, [this] {
+        m_model->sortByField(TDocumentListModel::SortIndex, Qt::AscendingOrder);
+    });
+    QMenu *columns = menu.addMenu(m_model->extended() ? (uk ? QStringLiteral("Поля") : QStringLiteral("Поля"))
+                                                      : (uk ? QStringLiteral("Стовпці") : QStringLiteral("Столбцы")));
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const QString title = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (title.isEmpty() || (m_model->extended() && column == TDocumentListModel::BandIds)) {
+            continue;
+        }
+        QAction *toggle = columns->addAction(title);
+        toggle->setCheckable(true);
+        toggle->setChecked(!m_grid->isColumnHidden(column));
+        connect(toggle, &QAction::toggled, this, [this, column](bool shown) { setColumnShown(column, shown); });
+    }
+    columns->addSeparator();
+    columns->addAction(uk ? QStringLiteral("За замовчуванням") : QStringLiteral("По умолчанию"), this, &TF_GridForm::resetLayout);
+    menu.addSeparator();
+    QAction *standard = menu.addAction(uk ? QStringLiteral("Стандартний режим") : QStringLiteral("Стандартный режим"), this,
+                                       [this] { Q_EMIT viewTypeChosen(0); });
+    QAction *extended = menu.addAction(uk ? QStringLiteral("Розширений режим") : QStringLiteral("Расширенный режим"), this,
+                                       [this] { Q_EMIT viewTypeChosen(1); });
+    standard->setCheckable(true);
+    extended->setCheckable(true);
+    (m_model->extended() ? extended : standard)->setChecked(true);
+    menu.exec(m_grid->viewport()->mapToGlobal(at));
 }
 
 void TF_GridForm::openFocused()

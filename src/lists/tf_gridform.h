@@ -9,14 +9,16 @@
 class QLabel;
 class QStackedWidget;
 class QTableView;
+class TSettings;
 
-// The list window: the documents of one list in a grid, or the empty-section panel.
+// The list window: the documents of one list in a grid (standard or extended view, their layouts
+// kept under "View"), or the empty-section panel.
 class TF_GridForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    TF_GridForm(std::unique_ptr<TDocumentList> list, int language, QWidget *parent = nullptr);
+    TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &settings, int language, QWidget *parent = nullptr);
 
     QString caption() const { return m_caption; }
     // "[i из N] caption".
@@ -29,21 +31,37 @@ public:
     // The focused document, 0 when none.
     int currentDocument() const;
 
+    // 0 standard view, 1 extended view ("View Type").
+    void applyView(int viewType);
+    void resetLayout();
+    // Shows or hides a column (a band in the extended view); the layout is kept.
+    void setColumnShown(int column, bool shown);
+    // The whole list as an HTML page ("Перечень"); every text escaped.
+    QString listPage();
+
 Q_SIGNALS:
     void openDocument(const THtmlDoc &request);
     void captionChanged(const QString &caption);
     // A personal-folder list asks to remove a document from its folder.
     void removeFromFolder(int folder, int document);
+    void viewTypeChosen(int viewType);
+    void showPage(const QString &title, const QString &html);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void openFocused();
+    void saveLayout();
+    void designedLayout();
+    void showMenu(const QPoint &at);
+    QString layoutKey(bool defaults) const;
 
+    TSettings &m_settings;
     TDocumentListModel *m_model = nullptr;
     QTableView *m_grid = nullptr;
     QStackedWidget *m_stack = nullptr;
     QString m_caption;
     int m_language;
+    bool m_applying = false;
 };

@@ -568,7 +568,7 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
         }
         return;
     }
-    auto *form = new TF_GridForm(std::move(list), m_language);
+    auto *form = new TF_GridForm(std::move(list), m_settings, m_language);
     if (form->documentCount() == 0) {
         form->showEmptyPanel();
     }
@@ -587,6 +587,25 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
         } else {
             QMessageBox::information(this, windowTitle(), text("strViewerLater") + QStringLiteral("\n\n") + document.Caption);
         }
+    });
+    connect(form, &TF_GridForm::viewTypeChosen, this, [this](int viewType) {
+        m_settings.ViewType = viewType;
+        m_settings.SaveSettings();
+        for (QMdiSubWindow *open : m_area->subWindowList()) {
+            if (auto *grid = qobject_cast<TF_GridForm *>(open->widget())) {
+                grid->applyView(viewType);
+            }
+        }
+    });
+    connect(form, &TF_GridForm::showPage, this, [this](const QString &title, const QString &html) {
+        auto *page = new QTextBrowser;
+        page->setHtml(html);
+        QMdiSubWindow *pageWindow = m_area->addSubWindow(page);
+        pageWindow->setAttribute(Qt::WA_DeleteOnClose);
+        pageWindow->setWindowTitle(title);
+        AddWindowButton(pageWindow, title, 2);
+        pageWindow->showMaximized();
+        ActivateWindow(pageWindow);
     });
     connect(form, &TF_GridForm::removeFromFolder, this, [this, form](int folder, int document) {
         if (m_dm.UnlinkDocument(folder, document, SectionKind::PersonalFolders)) {

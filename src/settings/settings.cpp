@@ -58,6 +58,15 @@ QString TSettings::fileName() const
     return m_store ? m_store->fileName() : m_file;
 }
 
+QSettings &TSettings::store()
+{
+    if (!m_store) {
+        m_store = m_file.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("Morvel"), QStringLiteral("Tovira1.3U"))
+                                   : std::make_unique<QSettings>(m_file, QSettings::IniFormat);
+    }
+    return *m_store;
+}
+
 QMap<QString, THotKey> TSettings::defaultHotKeys()
 {
     return {

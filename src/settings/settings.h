@@ -35,6 +35,8 @@ public:
     // and the defaults were used.
     bool recoveredFromDamage() const { return m_recovered; }
     QString fileName() const;
+    // The store itself, for the windows that keep layouts of their own in it ("View" and the like).
+    QSettings &store();
 
     // Main key.
     int Language = 0;

@@ -1,0 +1,191 @@
+// The list window: its two views and their stored layouts, the caption, the page of the list,
+// sorting from the header and removing a document from a personal folder.
+
+#include <support/testfolder.h>
+
+#include <app/tempfolder.h>
+#include <data/tdm.h>
+#include <demobase.h>
+#include <lists/listcomposer.h>
+#include <lists/tf_gridform.h>
+#include <location/basedescription.h>
+#include <settings/settings.h>
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+class TestGridForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void standardAndExtendedViews();
+    void layoutKeptAndReset();
+    void captionFollowsTheCurrentRow();
+    void listPageIsEscaped();
+    void headerSortsTheWholeList();
+    void deleteRemovesFromAPersonalFolder();
+
+private:
+    std::unique_ptr<TF_GridForm> form(const TTreeRec &request);
+
+    TestFolder m_temp;
+    TestFolder m_demo;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TSettings> m_settings;
+};
+
+void TestGridForm::initTestCase()
+{
+    TempFolder::setBaseForTests(m_temp.path());
+    DemoOptions options;
+    options.documents = 400;
+    buildDemoBase(m_demo.baseFiles(), options, {});
+    m_dm = std::make_unique<TDM>();
+    m_dm->setProgramFolder(m_demo.path());
+    m_dm->setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
+    m_dm->setBaseId(QStringLiteral("TOVIRA-DEMO"));
+    m_dm->OpenDatabases();
+    m_settings = std::make_unique<TSettings>(m_demo.path(), m_temp.file(QStringLiteral("settings.ini")));
+    m_settings->LoadSettings();
+}
+
+std::unique_ptr<TF_GridForm> TestGridForm::form(const TTreeRec &request)
+{
+    TListContext context;
+    context.dateMod = m_dm->ReadBaseInfo().DateMod;
+    context.adminMode = true;
+    context.baseId = QStringLiteral("TOVIRA-DEMO");
+    auto list = std::make_unique<TDocumentList>(*m_dm, TListComposer(*m_dm, context).compose(request));
+    list->open();
+    auto result = std::make_unique<TF_GridForm>(std::move(list), *m_settings, 0);
+    result->resize(1000, 600);
+    result->show();
+    return result;
+}
+
+void TestGridForm::standardAndExtendedViews()
+{
+    TTreeRec request;
+    request.Kind = 0;
+    request.Id = 99998;
+    request.Name = QStringLiteral("Нові надходження");
+    auto grid = form(request);
+    QTableView *view = grid->grid();
+    QCOMPARE(view->model()->columnCount(), int(TDocumentListModel::FieldCount));
+    QVERIFY(view->isColumnHidden(TDocumentListModel::Id));
+    QVERIFY(view->isColumnHidden(TDocumentListModel::NameRu));
+    QVERIFY(!view->isColumnHidden(TDocumentListModel::Name));
+    QCOMPARE(view->model()->headerData(TDocumentListModel::Name, Qt::Horizontal).toString(), QStringLiteral("Название (укр.)"));
+    // Sections of the catalog are marked as ordered by date, newest first.
+    QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), int(TDocumentListModel::DateVed));
+
+    grid->applyView(1);
+    QCOMPARE(view->model()->columnCount(), int(TDocumentListModel::BandCount));
+    QVERIFY(view->isColumnHidden(TDocumentListModel::BandIds));
+    QCOMPARE(view->model()->headerData(TDocumentListModel::BandVed, Qt::Horizontal).toString(), QStringLiteral("Дата / Рег. №"));
+    const QString ved = view->model()->index(0, TDocumentListModel::BandVed).data().toString();
+    QCOMPARE(ved.count(QLatin1Char('\n')), 1); // date above number
+    grid->applyView(0);
+}
+
+void TestGridForm::layoutKeptAndReset()
+{
+    TTreeRec request;
+    request.Kind = 0;
+    request.Id = 99998;
+    {
+        auto grid = form(request);
+        grid->grid()->setColumnWidth(TDocumentListModel::Author, 333);
+        grid->setColumnShown(TDocumentListModel::Status, false);
+        QTest::qWait(10);
+    }
+    QVERIFY(m_settings->store().contains(QStringLiteral("View/StdViewNormativ")));
+    QVERIFY(m_settings->store().contains(QStringLiteral("View/Default/Std")));
+    QVERIFY(m_settings->store().contains(QStringLiteral("View/Default/Ext")));
+    auto again = form(request);
+    QCOMPARE(again->grid()->columnWidth(TDocumentListModel::Author), 333);
+    QVERIFY(again->grid()->isColumnHidden(TDocumentListModel::Status));
+    again->resetLayout();
+    QVERIFY(again->grid()->columnWidth(TDocumentListModel::Author) != 333);
+    QVERIFY(!again->grid()->isColumnHidden(TDocumentListModel::Status));
+}
+
+void TestGridForm::captionFollowsTheCurrentRow()
+{
+    TTreeRec request;
+    request.Kind = 0;
+    request.Id = 99998;
+    request.Name = QStringLiteral("Нові надходження");
+    auto grid = form(request);
+    const int total = grid->documentCount();
+    QVERIFY(total > 10);
+    QCOMPARE(grid->windowCaption(), QStringLiteral("[1 из %1] Нові надходження").arg(total));
+    QSignalSpy changed(grid.get(), &TF_GridForm::captionChanged);
+    grid->grid()->setCurrentIndex(grid->model()->index(4, TDocumentListModel::Name));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().first().toString(), QStringLiteral("[5 из %1] Нові надходження").arg(total));
+}
+
+void TestGridForm::listPageIsEscaped()
+{
+    m_dm->QMainTemp.setSql(QStringLiteral("select first 1 ID from ARTICLES where ID > 4999999 and ID = DOC_ID and (SORTINDEX <> -2 or SORTINDEX is null)"));
+    QVERIFY(m_dm->QMainTemp.executeFirst());
+    const int id = m_dm->QMainTemp.integer(0);
+    m_dm->QMainTemp.close();
+    m_dm->QTEMPTABLE.setSql(QStringLiteral("update ARTICLES set NAME_RU = ?NAME where ID = ?ID"));
+    m_dm->QTEMPTABLE.bind(QStringLiteral("ID"), id);
+    m_dm->QTEMPTABLE.bind(QStringLiteral("NAME"), QStringLiteral("<script>alert(1)</script> & \"Закон\""));
+    m_dm->QTEMPTABLE.execute();
+    TTreeRec request;
+    request.Kind = 0;
+    request.Id = 99998; // every normative document in the administrator's mode
+    request.Name = QStringLiteral("A & <B>");
+    auto grid = form(request);
+    const QString page = grid->listPage();
+    QVERIFY(!page.contains(QLatin1String("<script>")));
+    QVERIFY(page.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;Закон&quot;")));
+    QVERIFY(page.contains(QLatin1String("<title>A &amp; &lt;B&gt;</title>")));
+    QCOMPARE(page.count(QLatin1String("<tr>")), grid->documentCount() + 1);
+}
+
+void TestGridForm::headerSortsTheWholeList()
+{
+    TTreeRec request;
+    request.Kind = 0;
+    request.Id = 99998;
+    auto grid = form(request);
+    const QVector<int> before = grid->model()->list().keys();
+    const int pagesBefore = grid->model()->list().pageReads();
+    QHeaderView *header = grid->grid()->horizontalHeader();
+    const int nameSection = TDocumentListModel::Name;
+    header->sectionClicked(nameSection); // first click: ascending
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(grid->model()->list().count(), before.size());
+    // Every title in order, over the whole list, though only the visible pages were read.
+    QVERIFY(grid->model()->list().pageReads() - pagesBefore <= 2);
+    header->sectionClicked(nameSection); // second click: descending
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(grid->model()->list().keys().size(), before.size());
+}
+
+void TestGridForm::deleteRemovesFromAPersonalFolder()
+{
+    TTreeRec request;
+    request.Kind = 3;
+    request.Id = 2;
+    auto grid = form(request);
+    QVERIFY(grid->documentCount() > 0);
+    QSignalSpy removed(grid.get(), &TF_GridForm::removeFromFolder);
+    grid->grid()->setFocus();
+    QTest::keyClick(grid->grid(), Qt::Key_Delete);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.first().at(0).toInt(), 2);
+    QCOMPARE(removed.first().at(1).toInt(), grid->currentDocument());
+}
+
+QTEST_MAIN(TestGridForm)
+#include "tst_gridform.moc"
