@@ -18,8 +18,8 @@ using Band = TDocumentListModel::Band;
 namespace {
 
 // The designed layouts: widths of the standard view's columns and of the extended view's bands.
-constexpr int s_stdWidths[] = {49, 49, 30, 110, 90, 420, 380, 80, 90, 85, 90, 50, 0};
-constexpr int s_extWidths[] = {0, 34, 150, 520, 300, 110, 110, 50};
+constexpr int s_stdWidths[] = {49, 49, 30, 150, 110, 520, 420, 85, 95, 85, 100, 50, 0};
+constexpr int s_extWidths[] = {0, 34, 170, 560, 320, 110, 150, 50};
 
 } // namespace
 
