@@ -78,6 +78,16 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
     }
 }
 
+TF_GridForm::~TF_GridForm()
+{
+    // The view goes before the model and while this window's state exists: its selection handlers
+    // read both.
+    m_grid->selectionModel()->disconnect(this);
+    m_grid->horizontalHeader()->disconnect(this);
+    delete m_grid;
+    m_grid = nullptr;
+}
+
 QString TF_GridForm::layoutKey(bool defaults) const
 {
     if (defaults) {

@@ -19,6 +19,7 @@ class TF_GridForm : public QWidget
 
 public:
     TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &settings, int language, QWidget *parent = nullptr);
+    ~TF_GridForm() override;
 
     QString caption() const { return m_caption; }
     // "[i из N] caption".

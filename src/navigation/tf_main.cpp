@@ -34,6 +34,8 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolTip>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -101,7 +103,21 @@ TF_Main::TF_Main(TSettings &settings, TDM &dm, QWidget *parent)
     resize(1100, 760);
 }
 
-TF_Main::~TF_Main() = default;
+TF_Main::~TF_Main()
+{
+    // Document windows go while the window's own state still exists: their handlers use it.
+    m_closing = true;
+    m_area->disconnect(this);
+    // Every document window, closed ones still waiting for deletion included.
+    const QList<QMdiSubWindow *> windows = m_area->findChildren<QMdiSubWindow *>();
+    for (QMdiSubWindow *window : windows) {
+        window->disconnect(this);
+    }
+    for (QMdiSubWindow *window : windows) {
+        delete window;
+    }
+    m_buttons.clear();
+}
 
 QString TF_Main::text(const char *key) const
 {
@@ -543,7 +559,7 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
     std::unique_ptr<TDocumentList> list;
     try {
         TListComposer composer(m_dm, context);
-        const TListQuery query = composer.compose(request);
+        const TListQuery query = m_revisionRequest ? composer.compose(request, -1, m_revisionRequest, true) : composer.compose(request);
         if (query.opensNothing) {
             BusyIndicator(false);
             return;
@@ -555,7 +571,7 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
     } catch (const std::exception &e) {
         // A list that cannot be read is an error, never an empty list.
         BusyIndicator(false);
-        QMessageBox::warning(this, windowTitle(), text("strListFailed") + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
+        notice(text("strListFailed") + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
         return;
     }
     const TListQuery &query = list->query();
@@ -564,7 +580,7 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
     if (list->count() == 0 && !query.showWhenEmpty) {
         BusyIndicator(false);
         if (search) {
-            QMessageBox::information(this, windowTitle(), text("strNothingFound") + QStringLiteral("\n\n") + query.caption);
+            notice(text("strNothingFound") + QStringLiteral("\n\n") + query.caption);
         }
         return;
     }
@@ -581,13 +597,7 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
         window->setWindowTitle(caption);
         RenameWindowButton(window, caption);
     });
-    connect(form, &TF_GridForm::openDocument, this, [this](const THtmlDoc &document) {
-        if (openDocumentWindow) {
-            openDocumentWindow(document);
-        } else {
-            QMessageBox::information(this, windowTitle(), text("strViewerLater") + QStringLiteral("\n\n") + document.Caption);
-        }
-    });
+    connect(form, &TF_GridForm::openDocument, this, [this, form](const THtmlDoc &document) { openFromList(form, document); });
     connect(form, &TF_GridForm::viewTypeChosen, this, [this](int viewType) {
         m_settings.ViewType = viewType;
         m_settings.SaveSettings();
@@ -615,6 +625,7 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
     });
     window->setWindowTitle(form->windowCaption());
     window->showMaximized();
+    warnIfOutdated(form);
     // A list of the same class is replaced in place.
     if (slot && slot != window) {
         slot->close();
@@ -623,6 +634,87 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
     ActivateWindow(window);
     form->grid()->setFocus();
     BusyIndicator(false);
+}
+
+int TF_Main::revisedDocument(int id)
+{
+    // A document that is a revision of another, or that has revisions, opens the list of revisions.
+    try {
+        m_dm.QMainTemp.setSql(QStringLiteral("select ID from DOCREVS where REV_ID = ?REV_ID"));
+        m_dm.QMainTemp.bind(QStringLiteral("REV_ID"), id);
+        int base = m_dm.QMainTemp.executeFirst() ? m_dm.QMainTemp.integer(0) : 0;
+        m_dm.QMainTemp.close();
+        if (base == 0) {
+            base = id;
+        }
+        m_dm.QMainTemp.setSql(QStringLiteral("select ID from DOCREVS where ID = ?ID"));
+        m_dm.QMainTemp.bind(QStringLiteral("ID"), base);
+        const bool hasRevisions = m_dm.QMainTemp.executeFirst();
+        m_dm.QMainTemp.close();
+        return hasRevisions ? base : 0;
+    } catch (const std::exception &) {
+        m_dm.QMainTemp.close();
+        return 0;
+    }
+}
+
+void TF_Main::openFromList(TF_GridForm *form, const THtmlDoc &document)
+{
+    const int id = document.Number.toInt();
+    if (form->query().kind != SectionKind::SearchResults || form->caption() != TListComposer::caption("strRevs", m_language)) {
+        if (const int base = revisedDocument(id)) {
+            openRevisions(base);
+            return;
+        }
+    }
+    bool excluded = false;
+    try {
+        excluded = m_dm.IsExcludedDocument(id);
+    } catch (const std::exception &) {
+        excluded = false;
+    }
+    if (excluded) {
+        notice(text("strNotAvailable"));
+        return;
+    }
+    if (openDocumentWindow) {
+        openDocumentWindow(document);
+    } else {
+        notice(text("strViewerLater") + QStringLiteral("\n\n") + document.Caption);
+    }
+}
+
+void TF_Main::openRevisions(int base)
+{
+    TTreeRec request;
+    request.Kind = SectionKind::SearchResults;
+    request.Id = base;
+    request.DocCount = -1;
+    m_revisionRequest = base;
+    OpenDocumentList(request);
+    m_revisionRequest = 0;
+}
+
+void TF_Main::notice(const QString &message)
+{
+    if (showNotice) {
+        showNotice(message);
+    } else {
+        QMessageBox::information(this, windowTitle(), message);
+    }
+}
+
+void TF_Main::warnIfOutdated(TF_GridForm *form)
+{
+    // An out-of-date base is pointed out over the first lists, three times a run at most.
+    const QDate actual = m_dm.BaseInfo.DateActual;
+    if (!actual.isValid() || actual.daysTo(QDate::currentDate()) <= 150 || m_outdatedShown >= 3) {
+        return;
+    }
+    ++m_outdatedShown;
+    QTimer::singleShot(300, form, [this, form] {
+        QToolTip::showText(form->mapToGlobal(form->rect().center()), text("strOldBase"), form, {}, 5000);
+    });
 }
 
 QToolButton *TF_Main::AddWindowButton(QMdiSubWindow *window, const QString &caption, int picture)
@@ -647,6 +739,9 @@ QToolButton *TF_Main::AddWindowButton(QMdiSubWindow *window, const QString &capt
     connect(window, &QObject::destroyed, this, [this, window] {
         if (QToolButton *gone = m_buttons.take(window)) {
             gone->deleteLater();
+        }
+        if (m_closing) {
+            return; // the main window is going: nothing to activate
         }
         RefreshWindowList();
         if (!m_buttons.isEmpty() && !m_area->activeSubWindow()) {

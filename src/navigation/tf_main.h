@@ -70,6 +70,9 @@ public:
     std::function<void(const TTreeRec &)> openDocumentList;
     // Where a document chosen in a list goes: the viewer (until it exists, a notice).
     std::function<void(const THtmlDoc &)> openDocumentWindow;
+    // How a notice or an error reaches the user (a message box unless replaced).
+    std::function<void(const QString &)> showNotice;
+    void notice(const QString &message);
     void OpenDocumentList(const TTreeRec &request);
 
     void changeBase();
@@ -98,6 +101,10 @@ private:
     void retranslate();
     void afterBaseChange();
     void runBaseChange(bool folderOnly);
+    void openFromList(class TF_GridForm *form, const THtmlDoc &document);
+    int revisedDocument(int id);
+    void openRevisions(int base);
+    void warnIfOutdated(class TF_GridForm *form);
     QString text(const char *key) const;
 
     TSettings &m_settings;
@@ -136,6 +143,8 @@ private:
     QMap<QMdiSubWindow *, QToolButton *> m_buttons;
     QPointer<QMdiSubWindow> m_sectionList;
     QPointer<QMdiSubWindow> m_searchList;
+    int m_revisionRequest = 0;
+    int m_outdatedShown = 0;
     std::unique_ptr<QWidget> m_busy;
     int m_busyDepth = 0;
     bool m_shownOnce = false;

@@ -1,0 +1,199 @@
+// Lists in the main window: one window per class replaced in place, errors reach the user and leave
+// the previous list, documents with revisions open their revisions, excluded documents a notice.
+
+#include <support/testfolder.h>
+
+#include <app/tempfolder.h>
+#include <data/tdm.h>
+#include <demobase.h>
+#include <lists/tf_gridform.h>
+#include <location/basedescription.h>
+#include <navigation/tf_main.h>
+#include <settings/settings.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QtTest>
+
+class TestMainLists : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sectionListReplacedInPlace();
+    void failureIsShownAndThePreviousListStays();
+    void emptySections();
+    void openingDocuments();
+
+private:
+    QList<TF_GridForm *> grids() const;
+    int one(const QString &sql);
+    TF_GridForm *openSection(int kind, int id, quint8 showWhenEmpty = 0);
+
+    TestFolder m_temp;
+    TestFolder m_demo;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TSettings> m_settings;
+    std::unique_ptr<TF_Main> m_main;
+    QStringList m_notices;
+    QList<THtmlDoc> m_opened;
+};
+
+void TestMainLists::initTestCase()
+{
+    TempFolder::setBaseForTests(m_temp.path());
+    DemoOptions options;
+    options.documents = 600;
+    buildDemoBase(m_demo.baseFiles(), options, {});
+    m_dm = std::make_unique<TDM>();
+    m_dm->setProgramFolder(m_demo.path());
+    m_dm->setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
+    m_dm->setBaseId(QStringLiteral("TOVIRA-DEMO"));
+    m_dm->OpenDatabases();
+    m_dm->ReadBaseInfo();
+    m_settings = std::make_unique<TSettings>(m_demo.path(), m_temp.file(QStringLiteral("settings.ini")));
+    m_settings->LoadSettings();
+    m_settings->AskExit = false;
+}
+
+void TestMainLists::init()
+{
+    m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
+    m_main->showNotice = [this](const QString &message) { m_notices << message; };
+    m_main->openDocumentWindow = [this](const THtmlDoc &document) { m_opened << document; };
+    m_main->show();
+    m_notices.clear();
+    m_opened.clear();
+}
+
+void TestMainLists::cleanup()
+{
+    m_main.reset();
+}
+
+QList<TF_GridForm *> TestMainLists::grids() const
+{
+    QList<TF_GridForm *> out;
+    for (QMdiSubWindow *window : m_main->documentArea()->subWindowList()) {
+        if (auto *grid = qobject_cast<TF_GridForm *>(window->widget())) {
+            out << grid;
+        }
+    }
+    return out;
+}
+
+int TestMainLists::one(const QString &sql)
+{
+    m_dm->QMainTemp.setSql(sql);
+    const int value = m_dm->QMainTemp.executeFirst() ? m_dm->QMainTemp.integer(0) : 0;
+    m_dm->QMainTemp.close();
+    return value;
+}
+
+TF_GridForm *TestMainLists::openSection(int kind, int id, quint8 showWhenEmpty)
+{
+    TTreeRec request;
+    request.Kind = quint8(kind);
+    request.Id = id;
+    request.DocCount = -1;
+    request.ShowWhenEmpty = showWhenEmpty;
+    request.Name = QStringLiteral("Розділ %1").arg(id);
+    m_main->OpenDocumentList(request);
+    QCoreApplication::processEvents();
+    const QList<TF_GridForm *> open = grids();
+    for (TF_GridForm *grid : open) {
+        if (grid->query().sectionId == id && grid->query().kind == kind) {
+            return grid;
+        }
+    }
+    return nullptr;
+}
+
+void TestMainLists::sectionListReplacedInPlace()
+{
+    const int first = one(QStringLiteral("select first 1 RAZDEL_ID from RELATION group by RAZDEL_ID order by count(*) desc"));
+    const int second = one(QStringLiteral("select first 1 skip 1 RAZDEL_ID from RELATION group by RAZDEL_ID order by count(*) desc"));
+    QVERIFY(openSection(0, first));
+    QVERIFY(openSection(0, second));
+    QTRY_COMPARE(grids().size(), 1);
+    QCOMPARE(grids().first()->query().sectionId, second);
+    QTRY_COMPARE(m_main->windowButtonCount(), 1);
+}
+
+void TestMainLists::failureIsShownAndThePreviousListStays()
+{
+    const int section = one(QStringLiteral("select first 1 RAZDEL_ID from RELATION"));
+    QVERIFY(openSection(0, section));
+    TTreeRec broken;
+    broken.Kind = 9;
+    broken.Sql.WhereText = QStringLiteral("WHERE (a.no_such_column = 1)");
+    m_main->OpenDocumentList(broken);
+    QCOMPARE(m_notices.size(), 1);
+    QVERIFY(m_notices.first().contains(QLatin1String("NO_SUCH_COLUMN"), Qt::CaseInsensitive));
+    QCOMPARE(grids().size(), 1);
+    QCOMPARE(grids().first()->query().sectionId, section);
+}
+
+void TestMainLists::emptySections()
+{
+    // A section without documents: shown with the empty panel when the tree says so, else not at all.
+    const int empty = one(QStringLiteral("select first 1 k.ID from KATALOG k where k.ID <> k.PARENT_ID and k.VISIBLE = 1 and "
+                                         "not exists (select 1 from RELATION r where r.RAZDEL_ID = k.ID)"));
+    QVERIFY(empty > 0);
+    QVERIFY(!openSection(0, empty, 0));
+    TF_GridForm *shown = openSection(0, empty, 1);
+    QVERIFY(shown);
+    QCOMPARE(shown->documentCount(), 0);
+}
+
+void TestMainLists::openingDocuments()
+{
+    // A document with revisions opens the list of its revisions.
+    const int revised = one(QStringLiteral("select first 1 ID from DOCREVS"));
+    QVERIFY(revised > 0);
+    TF_GridForm *list = openSection(1, one(QStringLiteral("select DOCTYPE_ID from ARTICLES where ID = %1").arg(revised)));
+    QVERIFY(list);
+    const int row = list->model()->list().keys().indexOf(revised);
+    QVERIFY(row >= 0);
+    list->grid()->setCurrentIndex(list->model()->index(row, TDocumentListModel::Name));
+    QTest::keyClick(list->grid(), Qt::Key_Return);
+    QVERIFY(m_opened.isEmpty());
+    bool revisions = false;
+    for (TF_GridForm *grid : grids()) {
+        revisions = revisions || (grid->query().kind == 9 && grid->documentCount() > 0);
+    }
+    QVERIFY(revisions);
+
+    // An excluded document gives the notice; any other goes to the viewer with its caption.
+    const int excluded = one(QStringLiteral(
+        "select first 1 n.ID from NOTUSEID n join ARTICLES a on a.ID = n.ID where a.ID = a.DOC_ID and "
+        "(a.SORTINDEX <> -2 or a.SORTINDEX is null) and not exists (select 1 from DOCREVS r where r.ID = n.ID or r.REV_ID = n.ID)"));
+    QVERIFY(excluded > 0);
+    TF_GridForm *withExcluded = openSection(1, one(QStringLiteral("select DOCTYPE_ID from ARTICLES where ID = %1").arg(excluded)));
+    QVERIFY(withExcluded);
+    withExcluded->grid()->setCurrentIndex(withExcluded->model()->index(withExcluded->model()->list().keys().indexOf(excluded), 0));
+    QTest::keyClick(withExcluded->grid(), Qt::Key_Return);
+    QCOMPARE(m_notices.size(), 1);
+    int plain = -1;
+    for (int i = 0; i < withExcluded->documentCount(); ++i) {
+        const int id = withExcluded->model()->list().keys().at(i);
+        if (id != excluded && one(QStringLiteral("select count(*) from DOCREVS where ID = %1 or REV_ID = %1").arg(id)) == 0
+            && one(QStringLiteral("select count(*) from NOTUSEID where ID = %1").arg(id)) == 0) {
+            plain = i;
+            break;
+        }
+    }
+    QVERIFY(plain >= 0);
+    withExcluded->grid()->setCurrentIndex(withExcluded->model()->index(plain, 0));
+    QTest::keyClick(withExcluded->grid(), Qt::Key_Return);
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.first().Number.toInt(), withExcluded->model()->list().keys().at(plain));
+    QVERIFY(m_opened.first().Caption.contains(QLatin1String(" - ")));
+}
+
+QTEST_MAIN(TestMainLists)
+#include "tst_mainlists.moc"
