@@ -16,7 +16,7 @@ const char *const s_columns[] = {
     "s.NAME collate PXW_CYRL", "d.NAME collate PXW_CYRL", "s.SORTINDEX", "d.SORTINDEX", "a.DATEIN", "a.SORTINDEX",
 };
 
-QString pageSql()
+QString buildPageSql()
 {
     QString in;
     for (int i = 0; i < TDocumentList::PageSize; ++i) {
@@ -81,7 +81,9 @@ void TDocumentList::readKeys(const QString &order)
 void TDocumentList::readPage(int page)
 {
     Fb::Transaction transaction(m_dm.DataBase, Fb::TransactionKind::Reader);
-    Fb::Statement rows(transaction, pageSql());
+    // The same text every time: built once.
+    static const QString pageSql = buildPageSql();
+    Fb::Statement rows(transaction, pageSql);
     const int first = page * PageSize;
     for (int i = 0; i < PageSize; ++i) {
         const int position = first + i;

@@ -1,6 +1,7 @@
 // The list window: its two views and their stored layouts, the caption, the page of the list,
 // sorting from the header and removing a document from a personal folder.
 
+#include <support/testbase.h>
 #include <support/testfolder.h>
 
 #include <app/tempfolder.h>
@@ -41,14 +42,7 @@ private:
 void TestGridForm::initTestCase()
 {
     TempFolder::setBaseForTests(m_temp.path());
-    DemoOptions options;
-    options.documents = 400;
-    buildDemoBase(m_demo.baseFiles(), options, {});
-    m_dm = std::make_unique<TDM>();
-    m_dm->setProgramFolder(m_demo.path());
-    m_dm->setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
-    m_dm->setBaseId(QStringLiteral("TOVIRA-DEMO"));
-    m_dm->OpenDatabases();
+    m_dm = buildAndOpenDemoBase(m_demo.path(), 400);
     m_settings = std::make_unique<TSettings>(m_demo.path(), m_temp.file(QStringLiteral("settings.ini")));
     m_settings->LoadSettings();
 }

@@ -1,6 +1,7 @@
 // Each kind of list holds exactly the documents it should: the composed statement's result is
 // compared with a plain query written independently for each case.
 
+#include <support/testbase.h>
 #include <support/testfolder.h>
 
 #include <app/tempfolder.h>
@@ -78,14 +79,7 @@ private:
 void TestListQueries::initTestCase()
 {
     TempFolder::setBaseForTests(m_temp.path());
-    DemoOptions options;
-    options.documents = 1500;
-    buildDemoBase(m_demo.baseFiles(), options, {});
-    m_dm = std::make_unique<TDM>();
-    m_dm->setProgramFolder(m_demo.path());
-    m_dm->setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
-    m_dm->setBaseId(QStringLiteral("TOVIRA-DEMO"));
-    m_dm->OpenDatabases();
+    m_dm = buildAndOpenDemoBase(m_demo.path(), 1500);
     m_context.dateMod = m_dm->ReadBaseInfo().DateMod;
     m_context.today = QDate(2026, 12, 10);
     m_context.baseId = QStringLiteral("TOVIRA-DEMO");

@@ -1,6 +1,7 @@
 // Lists in the main window: one window per class replaced in place, errors reach the user and leave
 // the previous list, documents with revisions open their revisions, excluded documents a notice.
 
+#include <support/testbase.h>
 #include <support/testfolder.h>
 
 #include <app/tempfolder.h>
@@ -46,14 +47,7 @@ private:
 void TestMainLists::initTestCase()
 {
     TempFolder::setBaseForTests(m_temp.path());
-    DemoOptions options;
-    options.documents = 600;
-    buildDemoBase(m_demo.baseFiles(), options, {});
-    m_dm = std::make_unique<TDM>();
-    m_dm->setProgramFolder(m_demo.path());
-    m_dm->setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
-    m_dm->setBaseId(QStringLiteral("TOVIRA-DEMO"));
-    m_dm->OpenDatabases();
+    m_dm = buildAndOpenDemoBase(m_demo.path(), 600);
     m_dm->ReadBaseInfo();
     m_settings = std::make_unique<TSettings>(m_demo.path(), m_temp.file(QStringLiteral("settings.ini")));
     m_settings->LoadSettings();
