@@ -1,5 +1,7 @@
 #include "edgebase.h"
 
+#include "demofiles.h"
+
 #include <app/packedblob.h>
 #include <fb/attachment.h>
 #include <fb/cp1251.h>
@@ -26,17 +28,20 @@ void run(Fb::Transaction &transaction, const QString &sql, const QVariantMap &va
     statement.execute();
 }
 
-void article(Fb::Transaction &t, int id, int docId, const QString &name, const QVariant &sortIndex, int bodyType = 0)
+void article(Fb::Transaction &t, int id, int docId, const QString &name, const QVariant &sortIndex, int bodyType = 0,
+             int docType = 10, int author = 100)
 {
     run(t, QStringLiteral("insert into ARTICLES (ID, DOC_ID, NAME, NAME_RU, NUMBER_VED, DATE_VED, SPECIAL, STATUS, SORTINDEX, "
                           "DOCTYPE_ID, AUTHOR_ID, DATEIN, BODYTYPE) values (?ID, ?DOC_ID, ?NAME, ?NAME, '1', ?DATE_VED, 'F', 1, "
-                          "?SORTINDEX, 10, 100, ?DATE_VED, ?BODYTYPE)"),
+                          "?SORTINDEX, ?DOCTYPE_ID, ?AUTHOR_ID, ?DATE_VED, ?BODYTYPE)"),
         {{QStringLiteral("ID"), id},
          {QStringLiteral("DOC_ID"), docId},
          {QStringLiteral("NAME"), name},
          {QStringLiteral("DATE_VED"), QDate(2020, 1, 1).addDays(id % 1000)},
          {QStringLiteral("SORTINDEX"), sortIndex},
-         {QStringLiteral("BODYTYPE"), bodyType}});
+         {QStringLiteral("BODYTYPE"), bodyType},
+         {QStringLiteral("DOCTYPE_ID"), docType},
+         {QStringLiteral("AUTHOR_ID"), author}});
 }
 
 void text(Fb::Transaction &t, int id, const QByteArray &body)
@@ -66,8 +71,10 @@ void build(const BaseFiles &files)
         Fb::Transaction t(main, Fb::TransactionKind::Writer);
         run(t, QStringLiteral("insert into DOCS (ID, NAME, PARENT_ID) values (1, 'Закони', 1)"));
         run(t, QStringLiteral("insert into DOCS (ID, NAME, PARENT_ID) values (10, 'Закон', 1)"));
+        run(t, QStringLiteral("insert into DOCS (ID, NAME, PARENT_ID) values (11, 'Лист', 1)"));
         run(t, QStringLiteral("insert into DOCS (ID, NAME, PARENT_ID) values (9999, 'Без типу', 9999)"));
         run(t, QStringLiteral("insert into AUTHORS (ID, NAME, PARENT_ID) values (100, 'Верховна Рада України', 100)"));
+        run(t, QStringLiteral("insert into AUTHORS (ID, NAME, PARENT_ID) values (101, 'Міністерство фінансів України', 101)"));
         run(t, QStringLiteral("insert into AUTHORS (ID, NAME, PARENT_ID) values (9999, 'Без видавника', 9999)"));
         run(t, QStringLiteral("insert into KATALOG (ID, NAME, PARENT_ID, SORTINDEX) values (1295, 'Конституційний лад', 1295, 0)"));
         // Names are stored with double quotes where an apostrophe was typed.
@@ -87,6 +94,11 @@ void build(const BaseFiles &files)
         article(t, NullSortDocument, NullSortDocument, QStringLiteral("Документ без порядку"), QVariant(QMetaType(QMetaType::Int)));
         article(t, PictureBody, PictureBody, QStringLiteral("Сканований документ"), QVariant(0), 7);
         article(t, HeaderAtStart, HeaderAtStart, QStringLiteral("Документ з гербом на початку"), QVariant(0));
+        article(t, HeaderInside, HeaderInside, QStringLiteral("Документ з гербом усередині"), QVariant(0));
+        article(t, EmblemShown, EmblemShown, QStringLiteral("Закон про \"герб\" і таблицю"), QVariant(0));
+        article(t, EmblemByAuthor, EmblemByAuthor, QStringLiteral("Наказ без герба видавника"), QVariant(0), 0, 10, 101);
+        article(t, EmblemByType, EmblemByType, QStringLiteral("Лист без герба типу"), QVariant(0), 0, 11, 100);
+        article(t, StoredPage, StoredPage, QStringLiteral("Збережена сторінка"), QVariant(0));
         article(t, HeaderMissing, HeaderMissing, QStringLiteral("Документ без адреси герба"), QVariant(0));
         article(t, EmptyStoredPage, EmptyStoredPage, QStringLiteral("Порожня сторінка"), QVariant(0));
         article(t, OwnStylePage, OwnStylePage, QStringLiteral("Сторінка з власним стилем"), QVariant(0));
@@ -96,8 +108,12 @@ void build(const BaseFiles &files)
                 {{QStringLiteral("S"), QuotedSection}, {QStringLiteral("D"), id}});
         }
         run(t, QStringLiteral("insert into HTMLMACRO (NAME, MACRO) values ('PAGE_BEGIN', '<HTML>')"));
-        run(t, QStringLiteral("insert into BASE_INFO (ID, DOC_COUNT, DATE_ACTUAL, DATEMOD, LAST_BLOCK) values (1, 9, ?D, ?D, 1)"),
-            {{QStringLiteral("D"), QDate(2026, 11, 30)}});
+        // Documents of publisher 101 and of type 11 show no emblem.
+        run(t, QStringLiteral("insert into BASE_INFO (ID, DOC_COUNT, DATE_ACTUAL, DATEMOD, LAST_BLOCK, GERB, GERB_INFO) "
+                              "values (1, 9, ?D, ?D, 1, ?GERB, ?INFO)"),
+            {{QStringLiteral("D"), QDate(2026, 11, 30)},
+             {QStringLiteral("GERB"), DemoFiles::gif(32, 40, 7)},
+             {QStringLiteral("INFO"), QStringLiteral("A:101\r\nD:11")}});
         t.commit();
         main.disconnect();
     }
@@ -123,6 +139,23 @@ void build(const BaseFiles &files)
         text(t, EmptyStoredPage, cp(QStringLiteral("<html><body></body></html>")));
         text(t, OwnStylePage, cp(QStringLiteral("<html><head><style>table.visTbl{border:1px}</style></head><body><table class=visTbl><tr><td>1</td></tr></table></body></html>")));
         text(t, EmptyBody, QByteArray(""));
+        text(t, HeaderInside, cp(QStringLiteral("<p>Вступ.</p>") + address + after25 + QStringLiteral("<p>Текст після герба.</p>").repeated(40) + tail30));
+        text(t, EmblemShown, cp(QStringLiteral("Стаття 1. Закон набирає чинності з дня опублікування.\r\n"
+                                               "<table border=1><tr><td>Показник</td><td>Значення</td></tr>"
+                                               "<tr><td background=img\\3.png bgcolor=#ffffff>Ставка</td><td>20%</td></tr></table>\r\n"
+                                               "<IMG SRC=\"img\\1.png\"> src у тексті не посилання.")));
+        run(t, QStringLiteral("update TEXTS set CONTENT = ?C where ID = ?ID"),
+            {{QStringLiteral("ID"), EmblemShown},
+             {QStringLiteral("C"), PackedBlob::pack(cp(QStringLiteral("Стаття 1\r\n\tПоказники\r\n\t\tСтавка\r\nСтаття 2")))}});
+        text(t, EmblemByAuthor, cp(QStringLiteral("Наказ. Текст наказу.")));
+        text(t, EmblemByType, cp(QStringLiteral("Лист. Текст листа.")));
+        text(t, StoredPage, cp(QStringLiteral("<html><head><title>Сторінка</title></head><body><h1>Збережена сторінка</h1>"
+                                              "<img src=\"img\\2.png\"><img src=\"img\\99.png\"><img src=\"img\\1 or 1=1.png\">"
+                                              "</body></html>")));
+        for (int picture = 1; picture <= 3; ++picture) {
+            run(t, QStringLiteral("insert into IMAGES (ID, IMAGE, EXT) values (?ID, ?IMAGE, 'png')"),
+                {{QStringLiteral("ID"), picture}, {QStringLiteral("IMAGE"), DemoFiles::png(QStringLiteral("%1").arg(picture), 40, 30, quint32(picture))}});
+        }
         t.commit();
         texts.disconnect();
     }

@@ -1,15 +1,19 @@
 // tovira-cli: the base from the command line, over the program's own code.
 //   tovira-cli [--program-folder DIR] [--base FILE] [--json] [--lang ru|uk] info
 //   tovira-cli [...] list KIND SECTION
+//   tovira-cli [...] show ID
 
 #include <app/tempfolder.h>
 #include <data/tdm.h>
+#include <fb/cp1251.h>
 #include <fb/fberror.h>
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>
 #include <location/basedescription.h>
 #include <location/baselist.h>
 #include <platform/drivekind.h>
+#include <settings/settings.h>
+#include <viewer/documentloader.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -41,7 +45,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tovira-cli"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Reads a Tovira base: its information and its document lists."));
+    parser.setApplicationDescription(QStringLiteral("Reads a Tovira base: its information, its document lists and its documents' pages."));
     parser.addHelpOption();
     const QCommandLineOption folderOption(QStringLiteral("program-folder"), QStringLiteral("The program folder (default: this program's folder)."),
                                           QStringLiteral("DIR"));
@@ -51,17 +55,29 @@ int main(int argc, char *argv[])
     const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("Titles in ru or uk (default ru)."), QStringLiteral("LANG"),
                                         QStringLiteral("ru"));
     parser.addOptions({folderOption, baseOption, jsonOption, langOption});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | list KIND SECTION"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | list KIND SECTION | show ID"));
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
-    if (args.isEmpty() || (args.first() != QLatin1String("info") && args.first() != QLatin1String("list"))) {
-        return fail(QStringLiteral("a command is needed: info, or list KIND SECTION"), 2);
+    const QStringList commands = {QStringLiteral("info"), QStringLiteral("list"), QStringLiteral("show")};
+    if (args.isEmpty() || !commands.contains(args.first())) {
+        return fail(QStringLiteral("a command is needed: info, list KIND SECTION or show ID"), 2);
     }
     const bool list = args.first() == QLatin1String("list");
+    const bool show = args.first() == QLatin1String("show");
     int kind = 0;
     int section = 0;
-    if (list) {
+    QString documentNumber;
+    if (show) {
+        bool ok = false;
+        if (args.size() == 2) {
+            documentNumber = args.at(1);
+            ok = documentNumber.toLongLong() > 0 && QString::number(documentNumber.toLongLong()) == documentNumber;
+        }
+        if (!ok) {
+            return fail(QStringLiteral("show takes a document number"), 2);
+        }
+    } else if (list) {
         bool kindOk = false;
         bool sectionOk = false;
         if (args.size() == 3) {
@@ -108,6 +124,35 @@ int main(int argc, char *argv[])
     try {
         dm.OpenDatabases();
         const TBaseInfo info = dm.ReadBaseInfo();
+        dm.BaseInfo = info;
+        if (show) {
+            TSettings settings(folder);
+            settings.LoadSettings();
+            TDocumentLoader loader(dm, settings);
+            const TLoadedDocument document = loader.compose(documentNumber, 0, true);
+            switch (document.Result) {
+            case TLoadedDocument::Outcome::Shown:
+                break;
+            case TLoadedDocument::Outcome::FileBody:
+                return fail(QStringLiteral("document %1 is a file, not a page").arg(documentNumber), 1);
+            case TLoadedDocument::Outcome::ReadError:
+                return fail(QStringLiteral("document %1 cannot be read: %2").arg(documentNumber, document.Error), 1);
+            case TLoadedDocument::Outcome::NotAvailable:
+                return fail(QStringLiteral("document %1 is not in the base").arg(documentNumber), 1);
+            }
+            if (json) {
+                out << QJsonDocument(QJsonObject {{QStringLiteral("id"), document.Id},
+                                                  {QStringLiteral("docId"), document.Family},
+                                                  {QStringLiteral("type"), document.TypeName},
+                                                  {QStringLiteral("name"), document.Name},
+                                                  {QStringLiteral("status"), document.Status},
+                                                  {QStringLiteral("page"), Cp1251::toUnicode(document.Page)}})
+                           .toJson(QJsonDocument::Indented);
+            } else {
+                out << Cp1251::toUnicode(document.Page) << "\n";
+            }
+            return 0;
+        }
         if (!list) {
             if (json) {
                 QJsonObject o {{QStringLiteral("name"), description.description.name},

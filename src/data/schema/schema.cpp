@@ -220,7 +220,7 @@ QStringList statements(Database database)
         return mainBody(true);
     case Database::Texts: {
         QStringList out;
-        out << s("CREATE TABLE TEXTS (ID INTEGER NOT NULL, HTML BLOB SUB_TYPE 0, CONSTRAINT PK_TEXTS PRIMARY KEY (ID))")
+        out << s("CREATE TABLE TEXTS (ID INTEGER NOT NULL, HTML BLOB SUB_TYPE 0, CONTENT BLOB SUB_TYPE 0, CONSTRAINT PK_TEXTS PRIMARY KEY (ID))")
             << s("CREATE TABLE IMAGES (ID INTEGER NOT NULL, IMAGE BLOB SUB_TYPE 0, EXT VARCHAR(10), HASH VARCHAR(64), "
                  "CONSTRAINT PK_IMAGES PRIMARY KEY (ID))")
             << s("CREATE INDEX IMAGES_HASH ON IMAGES (HASH)");

@@ -1,0 +1,183 @@
+#include "documentloader.h"
+
+#include "documentnumbers.h"
+#include "pictures.h"
+
+#include <app/tempfolder.h>
+#include <data/tdm.h>
+#include <fb/fberror.h>
+#include <settings/settings.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+// The family whose editions are all one text: it opens at its newest edition without tabs.
+constexpr qint32 UntabbedFamily = 28944;
+
+const QByteArray EmptyStoredPage = QByteArrayLiteral("<html><body></body></html>");
+
+QString fileAddress(const QString &path)
+{
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+TDocumentLoader::TDocumentLoader(TDM &dm, const TSettings &settings)
+    : m_dm(dm)
+    , m_settings(settings)
+    , m_store(dm)
+{
+}
+
+QString TDocumentLoader::emblemAddress() const
+{
+    // The emblem is matched without regard to letter case, as it came from systems that ignore it.
+    QDir folder(m_dm.programFolder());
+    folder.setNameFilters({TempFolder::EmblemFile});
+    folder.setFilter(QDir::Files);
+    const QStringList found = folder.entryList();
+    return found.isEmpty() ? QString() : fileAddress(folder.filePath(found.first()));
+}
+
+TPageFrame TDocumentLoader::frame() const
+{
+    TPageFrame out;
+    out.FontColor = m_settings.FontColor;
+    out.BgColor = m_settings.BgColor;
+    out.BackgroundPicture = m_settings.BgroundMode;
+    out.GroundAddress = fileAddress(TempFolder::path() + QStringLiteral("/ground.bmp"));
+    out.EmblemAddress = emblemAddress();
+    // The store caches the pieces; the frame outlives no load.
+    auto *store = const_cast<TDocumentStore *>(&m_store);
+    out.Macro = [store](const QString &name) { return store->macro(name); };
+    return out;
+}
+
+QString TDocumentLoader::pageFilePath(qint32 id, int mode) const
+{
+    const TPageFrame pageFrame = frame();
+    QCryptographicHash key(QCryptographicHash::Sha1);
+    for (const QString &part : {pageFrame.FontColor, pageFrame.BgColor, QString::number(pageFrame.BackgroundPicture),
+                                pageFrame.GroundAddress, pageFrame.EmblemAddress, QString::number(mode),
+                                m_dm.mainFile(), m_dm.textsFile(), QString::number(m_dm.BaseInfo.LastBlock),
+                                QString::number(m_dm.BaseInfo.DbVersion), m_dm.BaseInfo.DateMod.toString(Qt::ISODate)}) {
+        key.addData(part.toUtf8());
+        key.addData(QByteArrayView("\n", 1));
+    }
+    const QString name = QStringLiteral("%1-%2.htm").arg(id).arg(QString::fromLatin1(key.result().toHex().left(10)));
+    return TempFolder::filePath(name);
+}
+
+QByteArray TDocumentLoader::ReadDocumentText(qint32 id)
+{
+    QByteArray text = m_store.text(id).value_or(QByteArray());
+    m_dm.RecordView(QString::number(id));
+    if (DocumentNumbers::mayHaveEmblemHeader(id)) {
+        text = PageComposer::CutEmblemHeader(text);
+    }
+    return text;
+}
+
+TLoadedDocument TDocumentLoader::load(const QString &number, qint32 family, bool resolveEditions)
+{
+    return run(number, family, resolveEditions, true);
+}
+
+TLoadedDocument TDocumentLoader::compose(const QString &number, qint32 family, bool resolveEditions)
+{
+    return run(number, family, resolveEditions, false);
+}
+
+TLoadedDocument TDocumentLoader::run(const QString &number, qint32 family, bool resolveEditions, bool write)
+{
+    TLoadedDocument out;
+    const std::optional<qint32> parsed = DocumentNumbers::parse(number.trimmed());
+    if (!parsed) {
+        return out;
+    }
+    qint32 id = *parsed;
+    try {
+        if (family != 0 && resolveEditions) {
+            const QList<TEdition> editions = m_store.editions(id);
+            if (!editions.isEmpty()) {
+                id = editions.last().Id;
+            }
+        }
+        std::optional<TArticle> row;
+        // Listing the editions may move to the newest one; its own row then describes the page.
+        for (int pass = 0; pass < 2; ++pass) {
+            row = m_store.article(id);
+            if (!row) {
+                return out;
+            }
+            out.Id = row->Id;
+            if (row->BodyType != 0) {
+                if (m_store.body(row->Id) == TDocumentStore::Body::Missing) {
+                    return out;
+                }
+                out.Family = row->DocId;
+                out.Name = row->Name.trimmed();
+                out.Result = TLoadedDocument::Outcome::FileBody;
+                return out;
+            }
+            if (!resolveEditions || pass == 1) {
+                break;
+            }
+            out.Editions = m_store.editions(row->DocId);
+            out.EditionsListed = !out.Editions.isEmpty();
+            if (!out.EditionsListed || out.Editions.last().Id == row->Id) {
+                break;
+            }
+            id = out.Editions.last().Id;
+        }
+        if (row->DocId == UntabbedFamily) {
+            out.Editions.clear();
+        }
+        // The body of the edition shown must be there (not only the family's first one).
+        if (m_store.body(row->Id) == TDocumentStore::Body::Missing) {
+            return out;
+        }
+        out.Id = row->Id;
+        out.Family = row->DocId;
+        out.Name = row->Name.trimmed();
+        out.Status = row->Status;
+        out.DateActual = row->DateActual;
+        out.Mode = m_dm.GerbInfo.ShowsEmblem(row->AuthorId, row->DocTypeId) ? PageComposer::DocumentWithEmblem
+                                                                             : PageComposer::Document;
+        out.TypeName = m_store.typeName(row->DocTypeId);
+        out.StoredPage = DocumentNumbers::isStoredPage(out.Id);
+        out.FollowsLinks = !out.StoredPage || DocumentNumbers::storedPageFollowsLinks(out.Id);
+        out.PageText = ReadDocumentText(out.Id);
+        out.Contents = m_store.contents(out.Id);
+        if (out.PageText.isEmpty() || (out.StoredPage && out.PageText == EmptyStoredPage)) {
+            out.PageText.clear();
+            return out;
+        }
+        out.Page = out.StoredPage ? out.PageText : PageComposer::ComposePage(out.PageText, out.Mode, frame());
+    } catch (const Fb::Error &error) {
+        out.Result = TLoadedDocument::Outcome::ReadError;
+        out.Error = error.message();
+        return out;
+    }
+    if (write) {
+        out.PageFile = pageFilePath(out.Id, out.Mode);
+        const QString name = out.PageFile.section(QLatin1Char('/'), -1);
+        // A composed page is the same for the same key: the file written first serves again.
+        if (!TempFolder::WriteTempTextFile(out.Page + "\r\n", name, out.StoredPage)) {
+            out.Result = TLoadedDocument::Outcome::ReadError;
+            out.Error = QStringLiteral("the page file %1 cannot be written").arg(out.PageFile);
+            return out;
+        }
+        try {
+            Pictures::ExtractImages(out.PageText, m_store);
+        } catch (const std::exception &) {
+            // A page shows without the pictures that could not be written.
+        }
+    }
+    out.Result = TLoadedDocument::Outcome::Shown;
+    return out;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "documentstore.h"
+#include "pagecomposer.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class TDM;
+class TSettings;
+
+// What loading a document produced: the page and everything the viewer window shows around it.
+struct TLoadedDocument
+{
+    enum class Outcome {
+        Shown,        // the page file is written and ready to show
+        NotAvailable, // no row, no body or an empty page: nothing to show
+        FileBody,     // the body is a file to open with its program
+        ReadError,    // the database failed while the body was looked for
+    };
+    Outcome Result = Outcome::NotAvailable;
+    qint32 Id = 0;
+    qint32 Family = 0;
+    QString Name;
+    QString TypeName;
+    qint32 Status = 0;
+    QDate DateActual;
+    int Mode = PageComposer::Document;
+    // The family's editions when tabs are asked for (two or more show as tabs).
+    QList<TEdition> Editions;
+    bool EditionsListed = false;
+    QByteArray PageText; // the decoded stored text (header cut applied)
+    QByteArray Page;     // the page as written
+    QString PageFile;
+    QString Contents;
+    bool StoredPage = false;
+    bool FollowsLinks = false;
+    QString Error;
+};
+
+// Loads documents by number into pages: which edition, which rows, how the text becomes the page
+// and where the page is written. No window is needed: the viewer shows what this produces, and the
+// command-line tool prints it.
+class TDocumentLoader
+{
+public:
+    TDocumentLoader(TDM &dm, const TSettings &settings);
+
+    // `family` not 0 with `resolveEditions` asks for the newest edition of the family and its
+    // edition list; otherwise exactly the given edition is loaded.
+    TLoadedDocument load(const QString &number, qint32 family, bool resolveEditions);
+
+    // The page without writing it (for the command-line tool); Page holds it.
+    TLoadedDocument compose(const QString &number, qint32 family, bool resolveEditions);
+
+    // The file the page of a document is written to. The name carries a key of everything the
+    // page is made from, so a changed setting or another base never shows an old file.
+    QString pageFilePath(qint32 id, int mode) const;
+
+    TPageFrame frame() const;
+    TDocumentStore &store() { return m_store; }
+
+    // The decoded stored text of an edition with the header cut applied; empty without a row.
+    QByteArray ReadDocumentText(qint32 id);
+
+private:
+    TLoadedDocument run(const QString &number, qint32 family, bool resolveEditions, bool write);
+    QString emblemAddress() const;
+
+    TDM &m_dm;
+    const TSettings &m_settings;
+    TDocumentStore m_store;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class TDM;
+namespace Fb {
+class Statement;
+}
+
+// A document's row as the viewer needs it.
+struct TArticle
+{
+    qint32 Id = 0;
+    qint32 DocId = 0;
+    QString Name;
+    qint32 Status = 0;
+    QDate DateActual;
+    qint32 AuthorId = 0;
+    qint32 DocTypeId = 0;
+    qint32 BodyType = 0;
+};
+
+// One edition of a family and the date its tab shows.
+struct TEdition
+{
+    qint32 Id = 0;
+    QDate Date;
+};
+
+// What the viewer reads from the base: rows, bodies, page frame pieces and pictures, every value
+// bound. Database errors pass to the caller as Fb::Error unless a method says otherwise.
+class TDocumentStore
+{
+public:
+    explicit TDocumentStore(TDM &dm);
+    ~TDocumentStore();
+
+    std::optional<TArticle> article(qint32 id);
+    QString typeName(qint32 docTypeId);
+
+    enum class Body { Present, Missing };
+    // Whether the document's body exists: a picture row in its pictures database for picture
+    // bodies, a text row otherwise.
+    Body body(qint32 id);
+
+    // The decoded stored text (Windows-1251 bytes); nothing when there is no row. A damaged packed
+    // body reads as empty.
+    std::optional<QByteArray> text(qint32 id);
+    // The outline of the text, one heading per line, indented by its depth; empty when none.
+    QString contents(qint32 id);
+    // The raw bytes of a body that is a file (decoded when packed).
+    std::optional<QByteArray> fileBody(qint32 id);
+
+    // Editions of a family in ascending order of number, those without any date left out.
+    QList<TEdition> editions(qint32 family);
+
+    // A piece of the page frame; read once per store.
+    QString macro(const QString &name);
+
+    // A picture of the texts database; nothing when there is no row.
+    std::optional<QByteArray> picture(qint32 id);
+
+    TDM &dm() const { return m_dm; }
+
+private:
+    Fb::Statement &mainStatement(const QString &sql);
+    Fb::Statement &textsStatement(const QString &sql);
+    bool textsHaveContents();
+
+    TDM &m_dm;
+    QHash<QString, std::shared_ptr<Fb::Statement>> m_statements;
+    QHash<QString, QString> m_macros;
+    std::optional<bool> m_hasContents;
+};

@@ -1,0 +1,156 @@
+#include "pagecomposer.h"
+
+#include <fb/cp1251.h>
+
+#include <QByteArrayMatcher>
+
+namespace PageComposer {
+
+namespace {
+
+constexpr char CrLf[] = "\r\n";
+const QByteArray EmblemPath = QByteArrayLiteral("/images/Gerb.gif");
+constexpr int EmblemAddressLength = 44;
+constexpr int HeaderAfterAddress = 25;
+constexpr int TrailerLength = 30;
+
+QByteArray bytes(const QString &text)
+{
+    return Cp1251::fromUnicode(text);
+}
+
+QByteArray macro(const TPageFrame &frame, const QString &name)
+{
+    return frame.Macro ? bytes(frame.Macro(name)) : QByteArray();
+}
+
+} // namespace
+
+QString ValidColor(const QString &value, const QString &fallback)
+{
+    if (value.size() != 6) {
+        return fallback;
+    }
+    for (const QChar c : value) {
+        if (!c.isDigit() && !(c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F'))) {
+            return fallback;
+        }
+    }
+    return value;
+}
+
+QByteArray BuildStyleBlock(const QString &fontColor)
+{
+    const QByteArray color = bytes(ValidColor(fontColor, QStringLiteral("000000")));
+    QByteArray out;
+    out.reserve(2400);
+    out += "<STYLE><!-- \r\nPRE {";
+    out += "font-size:100%;" + QByteArray(CrLf);
+    out += "font-family:Courier New;" + QByteArray(CrLf);
+    out += "height: 100%; width: 100px; text-align: left;";
+    out += "color:#" + color + "}" + CrLf;
+    out += "TABLE, TR, TD {";
+    out += "font-size:100%;" + QByteArray(CrLf);
+    out += "font-family:Courier New;" + QByteArray(CrLf);
+    out += "color:#" + color + "}" + CrLf;
+    out += "A:hover{COLOR:RED;TEXT-DECORATION:underline;}";
+    out += "A{COLOR:blue;TEXT-DECORATION:underline;}";
+    out += "BODY{" + QByteArray(CrLf);
+    for (const char *line : {"scrollbar-face-color:#7C7C9E;", "scrollbar-shadow-color:#CCCCCC;",
+                             "scrollbar-highlight-color:#FFFFFF;", "scrollbar-3dlight-color:#999999;",
+                             "scrollbar-darkshadow-color:#999999;", "scrollbar-track-color:#E2E2E2;",
+                             "scrollbar-arrow-color:#FFFFFF}"}) {
+        out += line;
+        out += CrLf;
+    }
+    for (const char *line :
+         {".stylesmall{COLOR:#000000;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:100%}",
+          ".stylelink:hover{COLOR:RED;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:100%;TEXT-DECORATION:underline}",
+          ".stylelink{COLOR:#000000;font-weight:normal;FONT-SIZE:100%;FONT-FAMILY:Times New Roman,Times,serif;TEXT-DECORATION:none}",
+          ".stylelarge{COLOR:#0000FF;font-weight:bold;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+          ".stRed{COLOR:#FF0000;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+          ".stgreen{COLOR:#006600;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+          ".stblue{COLOR:#0033FF;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+          ".trmTitle{COLOR: #00008B;font-weight:bold;FONT-SIZE:110%;FONT-FAMILY:Times New Roman,Times,serif;TEXT-DECORATION:none}",
+          ".trmTxt{COLOR:#00008B;font-weight:italic;FONT-SIZE:100%;FONT-FAMILY:Times New Roman,Times,serif;TEXT-DECORATION:none}"}) {
+        out += line;
+        out += CrLf;
+    }
+    out += "-->" + QByteArray(CrLf) + "</STYLE>";
+    return out;
+}
+
+bool HasOwnStyle(const QByteArray &text)
+{
+    static const QByteArrayMatcher matcher {QByteArray(OwnStyleMarker)};
+    return matcher.indexIn(text) >= 0;
+}
+
+QByteArray ComposePage(const QByteArray &text, int mode, const TPageFrame &frame)
+{
+    if (HasOwnStyle(text)) {
+        return text;
+    }
+    QByteArray page;
+    page.reserve(text.size() + 4096);
+    page += macro(frame, QStringLiteral("PAGE_BEGIN"));
+    page += macro(frame, QStringLiteral("HEAD_BEGIN"));
+    page += macro(frame, QStringLiteral("META"));
+    page += "<TITLE>Tovira</TITLE>";
+    page += BuildStyleBlock(frame.FontColor);
+    page += CrLf;
+    page += macro(frame, QStringLiteral("HEAD_END"));
+
+    page += "<BODY bgColor=#" + bytes(ValidColor(frame.BgColor, QStringLiteral("FFFFFF")));
+    page += " LEFTMARGIN=0 TOPMARGIN=\"0\" MARGINHEIGHT=\"0\" MARGINWIDTH=\"0\" MARGINRIGHT=\"0\"";
+    if (frame.BackgroundPicture) {
+        page += " background=\"" + bytes(frame.GroundAddress) + "\">";
+    } else {
+        page += ">";
+    }
+    page += "<DIV align=center>";
+    if (mode == DocumentWithEmblem && !frame.EmblemAddress.isEmpty()) {
+        page += "<br><IMG src=\"" + bytes(frame.EmblemAddress) + "\">";
+    }
+    if (mode == TermCard || mode == DocumentCard || mode == TelephoneCard) {
+        page += text;
+        page += CrLf;
+    } else {
+        page += "<DIV align=center><PRE>";
+        page += text;
+        page += CrLf;
+        page += "</DIV>";
+    }
+    page += "</DIV>";
+    page += CrLf;
+    page += macro(frame, QStringLiteral("PAGE_END"));
+    return page;
+}
+
+QByteArray CutEmblemHeader(const QByteArray &text)
+{
+    if (text.isEmpty() || HasOwnStyle(text)) {
+        return text;
+    }
+    static const QByteArrayMatcher matcher(EmblemPath);
+    // The emblem's address has a fixed length and ends with the picture's path; its start is
+    // what the cut counts from.
+    qsizetype from = 0;
+    qsizetype start = -1;
+    while (true) {
+        const qsizetype at = matcher.indexIn(text, from);
+        if (at < 0) {
+            return text;
+        }
+        start = at + EmblemPath.size() - EmblemAddressLength;
+        if (start >= 0 && (text.mid(start, 7) == "http://" || text.mid(start, 8) == "https://")) {
+            break;
+        }
+        from = at + 1;
+    }
+    QByteArray out = text.mid(start + EmblemAddressLength + HeaderAfterAddress);
+    out.chop(qMin<qsizetype>(TrailerLength, out.size()));
+    return out;
+}
+
+} // namespace PageComposer
