@@ -680,7 +680,7 @@ void TF_Main::openFromList(TF_GridForm *form, const THtmlDoc &document)
     if (openDocumentWindow) {
         openDocumentWindow(document);
     } else {
-        notice(text("strViewerLater") + QStringLiteral("\n\n") + document.Caption);
+        OpenDocumentWindow(document);
     }
 }
 

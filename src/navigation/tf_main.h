@@ -68,8 +68,10 @@ public:
 
     // Where a chosen section goes: the document list (until it exists, a window showing the request).
     std::function<void(const TTreeRec &)> openDocumentList;
-    // Where a document chosen in a list goes: the viewer (until it exists, a notice).
+    // Where a document chosen in a list goes when not to a viewer of this window (tests watch it).
     std::function<void(const THtmlDoc &)> openDocumentWindow;
+    // Opens the document in a new viewer window; nothing opens when it has nothing to show.
+    class TF_HTMLViewer *OpenDocumentWindow(const THtmlDoc &document);
     // How a notice or an error reaches the user (a message box unless replaced).
     std::function<void(const QString &)> showNotice;
     void notice(const QString &message);

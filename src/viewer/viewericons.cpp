@@ -1,0 +1,218 @@
+#include "viewericons.h"
+
+#include <QFont>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace ViewerIcons {
+
+namespace {
+
+QPixmap canvas(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// A glyph of the interface font, centred.
+QPixmap glyph(const QString &text, const QColor &color, int size, double scale = 0.7, bool bold = false)
+{
+    QPixmap pixmap = canvas(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(int(size * scale));
+    font.setBold(bold);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, text);
+    return pixmap;
+}
+
+QPixmap arrow(bool left, const QColor &color, int size, bool thin)
+{
+    QPixmap pixmap = canvas(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    const double m = size * 0.2;
+    const double mid = size / 2.0;
+    const double shaft = thin ? size * 0.08 : size * 0.13;
+    if (left) {
+        path.moveTo(m, mid);
+        path.lineTo(mid, m);
+        path.lineTo(mid, mid - shaft);
+        path.lineTo(size - m, mid - shaft);
+        path.lineTo(size - m, mid + shaft);
+        path.lineTo(mid, mid + shaft);
+        path.lineTo(mid, size - m);
+    } else {
+        path.moveTo(size - m, mid);
+        path.lineTo(mid, m);
+        path.lineTo(mid, mid - shaft);
+        path.lineTo(m, mid - shaft);
+        path.lineTo(m, mid + shaft);
+        path.lineTo(mid, mid + shaft);
+        path.lineTo(mid, size - m);
+    }
+    path.closeSubpath();
+    p.fillPath(path, color);
+    return pixmap;
+}
+
+QPixmap draw(const QString &name, int size)
+{
+    const QColor blue(0x2A, 0x5C, 0xAA);
+    const QColor dark(0x33, 0x33, 0x33);
+    if (name == QLatin1String("back")) {
+        return arrow(true, blue, size, false);
+    }
+    if (name == QLatin1String("forward")) {
+        return arrow(false, blue, size, false);
+    }
+    if (name == QLatin1String("localBack")) {
+        return arrow(true, QColor(0x6A, 0x8C, 0xC0), size, true);
+    }
+    if (name == QLatin1String("localForward")) {
+        return arrow(false, QColor(0x6A, 0x8C, 0xC0), size, true);
+    }
+    if (name == QLatin1String("copy")) {
+        QPixmap pixmap = canvas(size);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(dark, size / 16.0));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(size * 0.18, size * 0.14, size * 0.42, size * 0.52));
+        p.drawRect(QRectF(size * 0.38, size * 0.34, size * 0.42, size * 0.52));
+        return pixmap;
+    }
+    if (name == QLatin1String("word")) {
+        return glyph(QStringLiteral("W"), QColor(0x1F, 0x4E, 0x9C), size, 0.72, true);
+    }
+    if (name == QLatin1String("print")) {
+        QPixmap pixmap = canvas(size);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(dark, size / 16.0));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(size * 0.3, size * 0.12, size * 0.4, size * 0.3));
+        p.setBrush(QColor(0x9A, 0xA4, 0xB0));
+        p.drawRoundedRect(QRectF(size * 0.14, size * 0.4, size * 0.72, size * 0.3), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(size * 0.3, size * 0.6, size * 0.4, size * 0.28));
+        return pixmap;
+    }
+    if (name == QLatin1String("find")) {
+        QPixmap pixmap = canvas(size);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(dark, size / 10.0));
+        p.drawEllipse(QRectF(size * 0.16, size * 0.16, size * 0.44, size * 0.44));
+        p.setPen(QPen(dark, size / 7.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(size * 0.56, size * 0.56), QPointF(size * 0.84, size * 0.84));
+        return pixmap;
+    }
+    if (name == QLatin1String("cancelFind")) {
+        return glyph(QStringLiteral("✕"), QColor(0xB0, 0x30, 0x30), size, 0.6, true);
+    }
+    if (name == QLatin1String("findPrev")) {
+        return glyph(QStringLiteral("▲"), QColor(0xC8, 0x8A, 0x10), size, 0.5);
+    }
+    if (name == QLatin1String("findNext")) {
+        return glyph(QStringLiteral("▼"), QColor(0xC8, 0x8A, 0x10), size, 0.5);
+    }
+    if (name == QLatin1String("history")) {
+        QPixmap pixmap = canvas(size);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(dark, size / 12.0));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(size * 0.14, size * 0.14, size * 0.72, size * 0.72));
+        p.drawLine(QPointF(size / 2.0, size / 2.0), QPointF(size / 2.0, size * 0.26));
+        p.drawLine(QPointF(size / 2.0, size / 2.0), QPointF(size * 0.68, size * 0.6));
+        return pixmap;
+    }
+    if (name == QLatin1String("info")) {
+        QPixmap pixmap = canvas(size);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(blue);
+        p.drawEllipse(QRectF(size * 0.14, size * 0.14, size * 0.72, size * 0.72));
+        p.end();
+        QPixmap letter = glyph(QStringLiteral("i"), Qt::white, size, 0.55, true);
+        QPainter q(&pixmap);
+        q.drawPixmap(0, 0, letter);
+        return pixmap;
+    }
+    if (name == QLatin1String("favorite")) {
+        return glyph(QStringLiteral("★"), QColor(0xE0, 0xA0, 0x10), size, 0.8);
+    }
+    if (name == QLatin1String("larger")) {
+        return glyph(QStringLiteral("A+"), dark, size, 0.5, true);
+    }
+    if (name == QLatin1String("smaller")) {
+        return glyph(QStringLiteral("A−"), dark, size, 0.4, true);
+    }
+    if (name == QLatin1String("contents")) {
+        return glyph(QStringLiteral("☰"), dark, size, 0.6);
+    }
+    if (name == QLatin1String("collapse")) {
+        return glyph(QStringLiteral("⊟"), dark, size, 0.6);
+    }
+    if (name == QLatin1String("expand")) {
+        return glyph(QStringLiteral("⊞"), dark, size, 0.6);
+    }
+    if (name == QLatin1String("hide")) {
+        return glyph(QStringLiteral("«"), dark, size, 0.7, true);
+    }
+    if (name == QLatin1String("show")) {
+        return glyph(QStringLiteral("»"), dark, size, 0.7, true);
+    }
+    return canvas(size);
+}
+
+} // namespace
+
+QIcon button(const QString &name)
+{
+    static QHash<QString, QIcon> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        QIcon icon;
+        for (int size : {16, 24, 32, 48}) {
+            icon.addPixmap(draw(name, size));
+        }
+        it = cache.insert(name, icon);
+    }
+    return *it;
+}
+
+QPixmap status(int status, int size)
+{
+    QPixmap pixmap = canvas(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QColor color = status == 2 ? QColor(0xC6, 0x28, 0x28) : status == 3 ? QColor(0xE0, 0x9A, 0x10) : QColor(0x2E, 0x8B, 0x3A);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    p.setPen(QPen(Qt::white, size / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (status == 2) {
+        p.drawLine(QPointF(size * 0.32, size * 0.32), QPointF(size * 0.68, size * 0.68));
+        p.drawLine(QPointF(size * 0.68, size * 0.32), QPointF(size * 0.32, size * 0.68));
+    } else if (status == 3) {
+        p.drawLine(QPointF(size / 2.0, size / 2.0), QPointF(size / 2.0, size * 0.25));
+        p.drawLine(QPointF(size / 2.0, size / 2.0), QPointF(size * 0.7, size * 0.6));
+    } else {
+        p.drawLine(QPointF(size * 0.28, size * 0.52), QPointF(size * 0.44, size * 0.68));
+        p.drawLine(QPointF(size * 0.44, size * 0.68), QPointF(size * 0.74, size * 0.34));
+    }
+    return pixmap;
+}
+
+} // namespace ViewerIcons

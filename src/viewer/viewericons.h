@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+// The pictures of the viewer's buttons and of the document status, drawn at run time so that they
+// follow the screen's scale.
+namespace ViewerIcons {
+
+QIcon button(const QString &name);
+// 0 in force, 2 lost force, 3 not yet in force.
+QPixmap status(int status, int size);
+
+} // namespace ViewerIcons
