@@ -1,0 +1,644 @@
+#include "htmlview.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTimer>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+const QString HelperScriptName = QStringLiteral("tovira-helper");
+const QString CompatibilityScriptName = QStringLiteral("tovira-compat-style");
+
+// Zoom factors of the text size levels; the middle one shows the page as written.
+constexpr std::array<qreal, HtmlView::MaxTextSize + 1> TextSizeFactors = {0.8, 0.9, 1.0, 1.15, 1.3};
+
+// IE showed a <PRE> with a narrow fixed width (inside <DIV align=center>) as wide as its text,
+// centred; the engine keeps the fixed width, so the text starts mid-page and runs off the right
+// edge. As wide as its content but never wider than the page, wrapped where it must.
+const QString DefaultCompatibilityStyle = QStringLiteral(
+    "pre { width: fit-content !important; max-width: 100% !important; box-sizing: border-box;"
+    " white-space: pre-wrap !important; overflow-wrap: anywhere; text-align: left; }\n"
+    "body { overflow-wrap: break-word; }\n");
+
+// A string as a JavaScript (JSON) literal.
+QString scriptLiteral(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString scriptLiteral(const QStringList &texts)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+}
+
+QString helperSource()
+{
+    QFile file(QStringLiteral(":/viewer/htmlview.js"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("The HTML view's helper script is missing from the resources");
+    }
+    QString source = QString::fromUtf8(file.readAll());
+    source.replace(QStringLiteral("'%DEFAULT_COMPATIBILITY_STYLE%'"), scriptLiteral(DefaultCompatibilityStyle));
+    return source;
+}
+
+QUrl urlOfAddress(const QString &address)
+{
+    // "C:\…" is a path, not a URL with the scheme "c".
+    if (address.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
+        || address.startsWith(QLatin1String("about:"), Qt::CaseInsensitive) || address.contains(QLatin1String("://"))) {
+        return QUrl(address);
+    }
+    return QUrl::fromLocalFile(QFileInfo(address).absoluteFilePath());
+}
+
+std::unique_ptr<QPrinter> copyOfPrinter(const QPrinter &printer)
+{
+    auto copy = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        copy->setOutputFormat(QPrinter::PdfFormat);
+        copy->setOutputFileName(printer.outputFileName());
+    } else {
+        copy->setPrinterName(printer.printerName());
+    }
+    copy->setPageLayout(printer.pageLayout());
+    copy->setPageRanges(printer.pageRanges());
+    copy->setColorMode(printer.colorMode());
+    copy->setCopyCount(printer.copyCount());
+    copy->setCollateCopies(printer.collateCopies());
+    copy->setDuplex(printer.duplex());
+    copy->setResolution(printer.resolution());
+    copy->setFullPage(printer.fullPage());
+    copy->setDocName(printer.docName());
+    return copy;
+}
+
+bool isBlank(const QUrl &url)
+{
+    return url.isEmpty() || url.toString() == QLatin1String("about:blank");
+}
+
+} // namespace
+
+// The page hands its navigation and window requests to the view, which decides.
+class HtmlView::Page : public QWebEnginePage
+{
+public:
+    Page(QWebEngineProfile *profile, HtmlView *view)
+        : QWebEnginePage(profile, view)
+        , m_view(view)
+    {
+    }
+
+    // The engine must not lose a page while it prints it: a view destroyed meanwhile leaves the page
+    // to finish its jobs and go by itself.
+    void printJobStarted() { ++m_printJobs; }
+    void printJobFinished()
+    {
+        if (--m_printJobs == 0 && m_orphaned) {
+            deleteLater();
+        }
+    }
+    // The engine prints on the printer it is given after the call has returned: the page keeps its own.
+    QPrinter *keepPrinter(std::unique_ptr<QPrinter> printer)
+    {
+        m_printer = std::move(printer);
+        return m_printer.get();
+    }
+    void releasePrinter() { m_printer.reset(); }
+    // False when the page may go with its view at once.
+    bool orphanIfPrinting()
+    {
+        if (m_printJobs == 0) {
+            return false;
+        }
+        m_orphaned = true;
+        setParent(nullptr);
+        return true;
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        return m_view->acceptNavigation(url, isMainFrame, type == NavigationTypeTyped);
+    }
+
+private:
+    HtmlView *m_view;
+    int m_printJobs = 0;
+    bool m_orphaned = false;
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+HtmlView::HtmlView(QWidget *parent)
+    : QWebEngineView(parent)
+{
+    prepareProfile();
+    m_page = new Page(QWebEngineProfile::defaultProfile(), this);
+    setPage(m_page);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { Q_EMIT contextMenuRequested(mapToGlobal(pos)); });
+
+    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+            // The engine does not ask about every load of ours (about:blank): its start is enough.
+            if (m_ownNavigationPending && info.url() == m_requestedUrl) {
+                m_ownNavigationPending = false;
+            }
+            onLoadStarted();
+            m_loadUrl = info.url();
+        } else if (info.url() == m_refusedUrl) {
+            // The engine reports a refused navigation as a stopped load; the page shown stays.
+            m_refusedUrl.clear();
+            if (!m_ownNavigationPending && m_loadUrl == info.url()) {
+                m_loadUrl.clear();
+                m_loading = false;
+                onLoadFinished(m_lastLoadOk, false);
+            }
+        } else if (!m_ownNavigationPending && info.url() == m_loadUrl) {
+            onLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus, true);
+        }
+    });
+    connect(m_page, &QWebEnginePage::urlChanged, this, &HtmlView::onUrlChanged);
+    connect(m_page, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
+        // Not calling request.openIn() leaves it unanswered: no window appears.
+        Q_EMIT newWindowRequested(request.requestedUrl());
+    });
+
+    m_compatibilityStyle = DefaultCompatibilityStyle;
+}
+
+HtmlView::~HtmlView()
+{
+    // Script and print callbacks the engine still holds may be run while the page goes away.
+    m_alive.reset();
+    m_loadCallbacks.clear();
+    if (m_page->orphanIfPrinting()) {
+        // Pages' requests still come to the view through it until the engine unbinds it below.
+        disconnect(m_page, nullptr, this, nullptr);
+    }
+}
+
+void HtmlView::prepareProfile()
+{
+    static bool prepared = false;
+    if (prepared) {
+        return;
+    }
+    prepared = true;
+    // The resource lives in a static library: nothing else would pull it into the program.
+    Q_INIT_RESOURCE(htmlview);
+
+    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+
+    QWebEngineSettings *settings = profile->settings();
+    // Switches off the page's own world only: the helper's isolated world still runs.
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+    settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
+    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    settings->setDefaultTextEncoding(QStringLiteral("windows-1251"));
+
+    QWebEngineScript helper;
+    helper.setName(HelperScriptName);
+    helper.setWorldId(QWebEngineScript::ApplicationWorld);
+    helper.setInjectionPoint(QWebEngineScript::DocumentReady);
+    helper.setRunsOnSubFrames(false);
+    helper.setSourceCode(helperSource());
+    profile->scripts()->insert(helper);
+}
+
+QString HtmlView::defaultCompatibilityStyle()
+{
+    return DefaultCompatibilityStyle;
+}
+
+void HtmlView::setCompatibilityStyle(const QString &css)
+{
+    m_compatibilityStyle = css;
+    QWebEngineScriptCollection &scripts = m_page->scripts();
+    for (const QWebEngineScript &old : scripts.find(CompatibilityScriptName)) {
+        scripts.remove(old);
+    }
+    // Runs before the profile's helper, which reads the style when it sets up each page.
+    QWebEngineScript script;
+    script.setName(CompatibilityScriptName);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(QStringLiteral("window.toviraCompatibilityStyle = %1;").arg(scriptLiteral(css)));
+    scripts.insert(script);
+    callHelper(QStringLiteral("applyCompatibilityStyle(%1)").arg(scriptLiteral(css)), this, {});
+}
+
+void HtmlView::navigate(const QString &address, int flags)
+{
+    m_started = true;
+    m_loading = true;
+    m_ownNavigationPending = true;
+    m_flagsOfLoad = flags;
+    m_refusedUrl.clear();
+    if (address.startsWith(QLatin1String("about:"), Qt::CaseInsensitive)
+        && address.compare(QLatin1String("about:blank"), Qt::CaseInsensitive) != 0) {
+        m_content = Content::Text;
+        m_shown.clear();
+        m_page->setHtml(address.mid(6));
+        m_requestedUrl = m_page->requestedUrl();
+        return;
+    }
+    const QUrl url = urlOfAddress(address);
+    m_content = isBlank(url) ? Content::Blank : Content::Url;
+    m_shown = url.adjusted(QUrl::RemoveFragment);
+    m_requestedUrl = url;
+    m_page->load(url);
+}
+
+bool HtmlView::acceptNavigation(const QUrl &url, bool isMainFrame, bool typed)
+{
+    if (!isMainFrame) {
+        return true;
+    }
+    // Only navigate() starts typed navigations here (load() and setHtml()).
+    if (typed && m_ownNavigationPending) {
+        m_ownNavigationPending = false;
+        return true;
+    }
+    bool cancel = false;
+    Q_EMIT beforeNavigate(url, &cancel);
+    if (cancel) {
+        m_refusedUrl = url;
+        return false;
+    }
+    m_flagsOfLoad = 0;
+    return true;
+}
+
+void HtmlView::onLoadStarted()
+{
+    m_started = true;
+    m_loading = true;
+}
+
+void HtmlView::onLoadFinished(bool ok, bool newDocument)
+{
+    m_loading = false;
+    m_loadUrl.clear();
+    if (newDocument) {
+        m_lastLoadOk = ok;
+        // The engine has no load that leaves no trace in its history: the entries before this page go.
+        if (ok && (m_flagsOfLoad & NoHistoryEntry)) {
+            history()->clear();
+        }
+        m_flagsOfLoad = 0;
+        emitCommandStateIfChanged();
+    }
+
+    const QList<PendingLoadCallback> callbacks = std::exchange(m_loadCallbacks, {});
+    const std::weak_ptr<int> alive = m_alive;
+    for (const PendingLoadCallback &callback : callbacks) {
+        if (alive.expired()) {
+            return;
+        }
+        if (callback.context) {
+            callback.done(ok);
+        }
+    }
+    if (newDocument && !alive.expired()) {
+        Q_EMIT documentLoaded(ok);
+    }
+}
+
+void HtmlView::onUrlChanged(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("data")) {
+        // setHtml()'s page: navigate() has already recorded it as text.
+        emitCommandStateIfChanged();
+        return;
+    }
+    if (isBlank(url)) {
+        if (m_content != Content::Text) {
+            m_content = Content::Blank;
+            m_shown.clear();
+        }
+    } else {
+        m_content = Content::Url;
+        m_shown = url.adjusted(QUrl::RemoveFragment);
+    }
+    emitCommandStateIfChanged();
+}
+
+void HtmlView::emitCommandStateIfChanged()
+{
+    const bool back = canGoBack();
+    const bool forward = canGoForward();
+    if (back != m_canBackReported || forward != m_canForwardReported) {
+        m_canBackReported = back;
+        m_canForwardReported = forward;
+        Q_EMIT commandStateChanged(back, forward);
+    }
+}
+
+HtmlView::ReadyState HtmlView::readyState() const
+{
+    if (!m_started) {
+        return ReadyState::Uninitialized;
+    }
+    return m_loading ? ReadyState::Loading : ReadyState::Complete;
+}
+
+bool HtmlView::hasDocument() const
+{
+    return m_content != Content::Blank;
+}
+
+QString HtmlView::currentFile() const
+{
+    return m_content == Content::Url && m_shown.isLocalFile() ? m_shown.toLocalFile() : QString();
+}
+
+void HtmlView::whenLoaded(QObject *context, std::function<void(bool ok)> done)
+{
+    if (!done) {
+        return;
+    }
+    if (m_loading) {
+        m_loadCallbacks.append({QPointer<QObject>(context ? context : this), std::move(done)});
+        return;
+    }
+    const std::weak_ptr<int> alive = m_alive;
+    QTimer::singleShot(0, context ? context : this, [alive, ok = m_lastLoadOk, done = std::move(done)] {
+        if (!alive.expired()) {
+            done(ok);
+        }
+    });
+}
+
+std::function<void(const QVariant &)> HtmlView::guarded(QObject *context,
+                                                        std::function<void(const QVariant &)> done) const
+{
+    return [alive = std::weak_ptr<int>(m_alive), guard = QPointer<QObject>(context), done = std::move(done)](
+               const QVariant &value) {
+        if (!alive.expired() && guard && done) {
+            done(value);
+        }
+    };
+}
+
+void HtmlView::callHelper(const QString &call, QObject *context, std::function<void(const QVariant &)> done)
+{
+    // Before the helper is set up (a page still loading) the call answers nothing (an invalid value).
+    const QString script = QStringLiteral("window.toviraView ? window.toviraView.%1 : undefined").arg(call);
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, guarded(context ? context : this, std::move(done)));
+}
+
+void HtmlView::runScript(const QString &script, QObject *context, std::function<void(QVariant)> done)
+{
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                          guarded(context ? context : this, [done = std::move(done)](const QVariant &value) {
+                              if (done) {
+                                  done(value);
+                              }
+                          }));
+}
+
+void HtmlView::anchors(QObject *context, std::function<void(QStringList)> done)
+{
+    callHelper(QStringLiteral("anchors()"), context,
+               [done = std::move(done)](const QVariant &value) { done(value.toStringList()); });
+}
+
+void HtmlView::scrollToAnchor(const QString &name)
+{
+    callHelper(QStringLiteral("scrollToAnchor(%1)").arg(scriptLiteral(name)), this, {});
+}
+
+void HtmlView::locationHash(QObject *context, std::function<void(QString)> done)
+{
+    runScript(QStringLiteral("location.hash"), context,
+              [done = std::move(done)](const QVariant &value) { done(value.toString()); });
+}
+
+void HtmlView::setLocationHash(const QString &hash)
+{
+    runScript(QStringLiteral("location.hash = %1").arg(scriptLiteral(hash)), this, {});
+}
+
+void HtmlView::scrollTop(QObject *context, std::function<void(int)> done)
+{
+    callHelper(QStringLiteral("scrollTop()"), context,
+               [done = std::move(done)](const QVariant &value) { done(value.toInt()); });
+}
+
+void HtmlView::setScrollTop(int y)
+{
+    callHelper(QStringLiteral("setScrollTop(%1)").arg(y), this, {});
+}
+
+void HtmlView::elementOuterHtml(const QString &id, QObject *context, std::function<void(QString)> done)
+{
+    callHelper(QStringLiteral("elementOuterHtml(%1)").arg(scriptLiteral(id)), context,
+               [done = std::move(done)](const QVariant &value) { done(value.toString()); });
+}
+
+void HtmlView::bodyInnerHtml(QObject *context, std::function<void(QString)> done)
+{
+    callHelper(QStringLiteral("bodyInnerHtml()"), context,
+               [done = std::move(done)](const QVariant &value) { done(value.toString()); });
+}
+
+void HtmlView::highlightWords(const QStringList &words, bool caseSensitive, QObject *context,
+                              std::function<void(int)> done)
+{
+    const QString call = QStringLiteral("highlight(%1, %2)")
+                             .arg(scriptLiteral(words), caseSensitive ? QStringLiteral("true") : QStringLiteral("false"));
+    callHelper(call, context, [done = std::move(done)](const QVariant &value) {
+        if (done) {
+            done(value.toInt());
+        }
+    });
+}
+
+void HtmlView::clearHighlight()
+{
+    callHelper(QStringLiteral("clearHighlight()"), this, {});
+}
+
+void HtmlView::setCurrentMatch(int n)
+{
+    callHelper(QStringLiteral("setCurrentMatch(%1)").arg(n), this, {});
+}
+
+bool HtmlView::hasSelectionNow() const
+{
+    return hasSelection();
+}
+
+QString HtmlView::selectionText() const
+{
+    return selectedText();
+}
+
+void HtmlView::selectionHtml(QObject *context, std::function<void(QString)> done)
+{
+    callHelper(QStringLiteral("selectionHtml()"), context,
+               [done = std::move(done)](const QVariant &value) { done(value.toString()); });
+}
+
+void HtmlView::copySelection()
+{
+    triggerPageAction(QWebEnginePage::Copy);
+}
+
+void HtmlView::selectAllText()
+{
+    triggerPageAction(QWebEnginePage::SelectAll);
+}
+
+void HtmlView::setTextSizeLevel(int level)
+{
+    m_textSizeLevel = std::clamp(level, 0, MaxTextSize);
+    setZoomFactor(TextSizeFactors[m_textSizeLevel]);
+}
+
+int HtmlView::textSizeLevel() const
+{
+    return m_textSizeLevel;
+}
+
+void HtmlView::goBack()
+{
+    back();
+}
+
+void HtmlView::goForward()
+{
+    forward();
+}
+
+bool HtmlView::canGoBack() const
+{
+    return history()->canGoBack();
+}
+
+bool HtmlView::canGoForward() const
+{
+    return history()->canGoForward();
+}
+
+void HtmlView::printToPdf(const QString &filePath, QObject *context, std::function<void(bool)> done)
+{
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                             QPageLayout::Millimeter);
+    // The engine hands the bytes over (empty on failure); the file is written here, whole or not at all.
+    auto write = [filePath, done = std::move(done)](const QVariant &value) {
+        const QByteArray pdf = value.toByteArray();
+        bool ok = !pdf.isEmpty();
+        if (ok) {
+            QSaveFile file(filePath);
+            ok = file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
+        }
+        if (done) {
+            done(ok);
+        }
+    };
+    m_page->printJobStarted();
+    QWebEngineView::printToPdf(
+        [guard = guarded(context ? context : this, std::move(write)), page = QPointer<Page>(m_page)](
+            const QByteArray &pdf) {
+            guard(pdf);
+            if (page) {
+                page->printJobFinished();
+            }
+        },
+        layout);
+}
+
+void HtmlView::print(QPrinter *printer, QObject *context, std::function<void(bool)> done)
+{
+    // One answer per call: the connection goes with the first printFinished, or with the context.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &QWebEngineView::printFinished, context ? context : this,
+                          [connection, done = std::move(done)](bool ok) {
+                              QObject::disconnect(*connection);
+                              if (done) {
+                                  done(ok);
+                              }
+                          });
+    m_page->printJobStarted();
+    auto finished = std::make_shared<QMetaObject::Connection>();
+    *finished = connect(this, &QWebEngineView::printFinished, m_page, [finished, page = m_page] {
+        QObject::disconnect(*finished);
+        page->releasePrinter();
+        page->printJobFinished();
+    });
+    // A page whose view went while it printed stays (with its printer) until the program ends: the
+    // engine tells only the view when a printer job is done.
+    QWebEngineView::print(m_page->keepPrinter(copyOfPrinter(*printer)));
+}
+
+void HtmlView::focusPage()
+{
+    setFocus(Qt::OtherFocusReason);
+    if (QWidget *proxy = focusProxy()) {
+        proxy->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool HtmlView::event(QEvent *event)
+{
+    // The engine puts its render widget in as a child (anew after a renderer restarts); keys reach
+    // the page through it.
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
+        if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child())) {
+            child->installEventFilter(this);
+        }
+    }
+    return QWebEngineView::event(event);
+}
+
+bool HtmlView::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        if (keyFilter && !keyFilter(static_cast<QKeyEvent *>(event))) {
+            // An ignored shortcut override lets the window's shortcuts have the key.
+            event->ignore();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWebEngineView::eventFilter(watched, event);
+}

@@ -1,0 +1,206 @@
+// The HTML view's helper: runs in the application's own script world of every page (pages' own
+// scripts are off) and gives the view its access to the DOM. The view calls it through
+// runJavaScript; every function answers plain values (strings, numbers, lists).
+(function () {
+    'use strict';
+
+    if (window.toviraView) {
+        return;
+    }
+
+    const MatchClass = 'tovira-match';
+    const CurrentClass = 'tovira-current';
+    const MatchIdPrefix = 'tovira-match-';
+    const SkippedParents = new Set(['SCRIPT', 'STYLE', 'NOSCRIPT', 'TEXTAREA', 'TITLE']);
+
+    // Replaced text nodes and what stands in their place, so that clearing puts the very same nodes
+    // back and the page's text is as it was.
+    let marks = [];
+    let current = null;
+
+    function escapeForPattern(text) {
+        return text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+    }
+
+    function styleElement(id) {
+        let style = document.getElementById(id);
+        if (!style) {
+            style = document.createElement('style');
+            style.id = id;
+            (document.head || document.documentElement).appendChild(style);
+        }
+        return style;
+    }
+
+    function textNodesOf(root) {
+        const nodes = [];
+        const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT, {
+            acceptNode(node) {
+                const parent = node.parentNode;
+                if (!parent || SkippedParents.has(parent.nodeName) || node.data.length === 0) {
+                    return NodeFilter.FILTER_REJECT;
+                }
+                return NodeFilter.FILTER_ACCEPT;
+            }
+        });
+        while (walker.nextNode()) {
+            nodes.push(walker.currentNode);
+        }
+        return nodes;
+    }
+
+    const view = {
+        applyCompatibilityStyle(css) {
+            styleElement('tovira-compat').textContent = css;
+        },
+
+        anchors() {
+            const names = [];
+            for (const element of document.querySelectorAll('a[name], [id]')) {
+                const name = element.nodeName === 'A' && element.hasAttribute('name')
+                        ? element.getAttribute('name') : element.id;
+                if (name && !name.startsWith('tovira-')) {
+                    names.push(name);
+                }
+            }
+            return names;
+        },
+
+        findAnchor(name) {
+            for (const element of document.getElementsByName(name)) {
+                if (element.nodeName === 'A') {
+                    return element;
+                }
+            }
+            return document.getElementById(name);
+        },
+
+        scrollToAnchor(name) {
+            const element = view.findAnchor(name);
+            if (element) {
+                element.scrollIntoView(true);
+            }
+            return !!element;
+        },
+
+        scrollTop() {
+            const scroller = document.scrollingElement || document.documentElement;
+            return Math.round(scroller.scrollTop);
+        },
+
+        setScrollTop(y) {
+            const scroller = document.scrollingElement || document.documentElement;
+            scroller.scrollTop = y;
+        },
+
+        elementOuterHtml(id) {
+            const element = document.getElementById(id);
+            return element ? element.outerHTML : '';
+        },
+
+        bodyInnerHtml() {
+            return document.body ? document.body.innerHTML : '';
+        },
+
+        selectionHtml() {
+            const selection = window.getSelection();
+            if (!selection || selection.rangeCount === 0) {
+                return '';
+            }
+            const holder = document.createElement('div');
+            for (let i = 0; i < selection.rangeCount; ++i) {
+                holder.appendChild(selection.getRangeAt(i).cloneContents());
+            }
+            return holder.innerHTML;
+        },
+
+        highlight(words, caseSensitive) {
+            view.clearHighlight();
+            const wanted = words.filter(word => word.length > 0)
+                    .sort((a, b) => b.length - a.length) // the longest alternative wins where words overlap
+                    .map(escapeForPattern);
+            if (wanted.length === 0 || !document.body) {
+                return 0;
+            }
+            styleElement('tovira-highlight').textContent =
+                    '.' + MatchClass + ' { background: #ffff00 !important; color: #000000 !important; }\n'
+                    + '.' + MatchClass + '.' + CurrentClass + ' { background: #ff9632 !important; }\n';
+            // The u flag folds case by Unicode rules, so Cyrillic (and Ё/ё) match either case.
+            const pattern = new RegExp(wanted.join('|'), caseSensitive ? 'gu' : 'giu');
+            let count = 0;
+            for (const node of textNodesOf(document.body)) {
+                const text = node.data;
+                pattern.lastIndex = 0;
+                let match = pattern.exec(text);
+                if (!match) {
+                    continue;
+                }
+                const parts = [];
+                let from = 0;
+                while (match) {
+                    if (match.index > from) {
+                        parts.push(document.createTextNode(text.slice(from, match.index)));
+                    }
+                    const span = document.createElement('span');
+                    span.className = MatchClass;
+                    span.id = MatchIdPrefix + (++count);
+                    span.textContent = match[0];
+                    parts.push(span);
+                    from = match.index + match[0].length;
+                    match = pattern.exec(text);
+                }
+                if (from < text.length) {
+                    parts.push(document.createTextNode(text.slice(from)));
+                }
+                const parent = node.parentNode;
+                for (const part of parts) {
+                    parent.insertBefore(part, node);
+                }
+                parent.removeChild(node);
+                marks.push({ node: node, parts: parts });
+            }
+            return count;
+        },
+
+        clearHighlight() {
+            // Backwards, so that a node is put back before its neighbours' stand-ins are taken out.
+            for (let i = marks.length - 1; i >= 0; --i) {
+                const mark = marks[i];
+                const first = mark.parts[0];
+                if (first.parentNode) {
+                    first.parentNode.insertBefore(mark.node, first);
+                }
+                for (const part of mark.parts) {
+                    if (part.parentNode) {
+                        part.parentNode.removeChild(part);
+                    }
+                }
+            }
+            marks = [];
+            current = null;
+            const style = document.getElementById('tovira-highlight');
+            if (style) {
+                style.remove();
+            }
+        },
+
+        setCurrentMatch(n) {
+            if (current) {
+                current.classList.remove(CurrentClass);
+                current = null;
+            }
+            const element = document.getElementById(MatchIdPrefix + n);
+            if (!element || !element.classList.contains(MatchClass)) {
+                return false;
+            }
+            element.classList.add(CurrentClass);
+            element.scrollIntoView({ block: 'center' });
+            current = element;
+            return true;
+        }
+    };
+
+    window.toviraView = view;
+    view.applyCompatibilityStyle(window.toviraCompatibilityStyle !== undefined
+            ? window.toviraCompatibilityStyle : '%DEFAULT_COMPATIBILITY_STYLE%');
+})();
