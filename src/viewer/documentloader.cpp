@@ -17,6 +17,7 @@ namespace {
 // The family whose editions are all one text: it opens at its newest edition without tabs.
 constexpr qint32 UntabbedFamily = 28944;
 
+const QByteArray CharsetDeclaration = QByteArrayLiteral("<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">");
 const QByteArray EmptyStoredPage = QByteArrayLiteral("<html><body></body></html>");
 
 QString fileAddress(const QString &path)
@@ -158,6 +159,10 @@ TLoadedDocument TDocumentLoader::run(const QString &number, qint32 family, bool 
             return out;
         }
         out.Page = out.StoredPage ? out.PageText : PageComposer::ComposePage(out.PageText, out.Mode, frame());
+        // Pages are Windows-1251 text; one that does not say so would leave the view guessing.
+        if (!out.Page.left(1024).toLower().contains("charset")) {
+            out.Page.prepend(CharsetDeclaration);
+        }
     } catch (const Fb::Error &error) {
         out.Result = TLoadedDocument::Outcome::ReadError;
         out.Error = error.message();

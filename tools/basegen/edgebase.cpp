@@ -95,7 +95,7 @@ void build(const BaseFiles &files)
         article(t, PictureBody, PictureBody, QStringLiteral("Сканований документ"), QVariant(0), 7);
         article(t, HeaderAtStart, HeaderAtStart, QStringLiteral("Документ з гербом на початку"), QVariant(0));
         article(t, HeaderInside, HeaderInside, QStringLiteral("Документ з гербом усередині"), QVariant(0));
-        article(t, EmblemShown, EmblemShown, QStringLiteral("Закон про \"герб\" і таблицю"), QVariant(0));
+        article(t, EmblemShown, EmblemShown, QStringLiteral("Закон про \"герб\" і м\"ясо"), QVariant(0));
         article(t, EmblemByAuthor, EmblemByAuthor, QStringLiteral("Наказ без герба видавника"), QVariant(0), 0, 10, 101);
         article(t, EmblemByType, EmblemByType, QStringLiteral("Лист без герба типу"), QVariant(0), 0, 11, 100);
         article(t, StoredPage, StoredPage, QStringLiteral("Збережена сторінка"), QVariant(0));

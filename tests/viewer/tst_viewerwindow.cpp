@@ -1,0 +1,215 @@
+// The viewer window over a real page view: what it shows around a document, its edition tabs and
+// contents panel, its keys, and closing it while a page loads.
+
+#include <app/tempfolder.h>
+#include <edgebase.h>
+#include <settings/settings.h>
+#include <support/testbase.h>
+#include <support/testfolder.h>
+#include <viewer/htmlview.h>
+#include <viewer/tf_htmlviewer.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+class TestViewerWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void documentWithItsStatusAndCaption();
+    void editionTabs();
+    void contentsPanel();
+    void keys();
+    void escape();
+    void closedWhileLoading();
+
+private:
+    std::unique_ptr<TF_HTMLViewer> open(int id, qint32 family = 0);
+
+    QTemporaryDir m_temp;
+    TestFolder m_edge;
+    TDM m_dm;
+    std::unique_ptr<TSettings> m_settings;
+};
+
+void TestViewerWindow::initTestCase()
+{
+    TempFolder::setBaseForTests(m_temp.path());
+    EdgeBase::build(m_edge.baseFiles());
+    openTestBase(m_dm, m_edge.path(), EdgeBase::BaseId);
+    m_settings = std::make_unique<TSettings>(m_edge.path(), m_edge.file(QStringLiteral("settings.ini")));
+}
+
+std::unique_ptr<TF_HTMLViewer> TestViewerWindow::open(int id, qint32 family)
+{
+    auto viewer = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
+    viewer->setHasWindowButton(true);
+    viewer->resize(900, 600);
+    viewer->show();
+    QSignalSpy shown(viewer.get(), &TF_HTMLViewer::pageShown);
+    if (!viewer->LoadDocument(QString::number(id), QString(), true, false, family, {})) {
+        return nullptr;
+    }
+    if (!shown.wait(30000) || !shown.first().first().toBool()) {
+        return nullptr;
+    }
+    return viewer;
+}
+
+void TestViewerWindow::documentWithItsStatusAndCaption()
+{
+    auto viewer = open(EdgeBase::EmblemShown);
+    QVERIFY(viewer);
+    QCOMPARE(viewer->CurrentId, EdgeBase::EmblemShown);
+    // The type names the window; the name's inner quotes become apostrophes.
+    QCOMPARE(viewer->caption(), QStringLiteral("Закон - Закон про \"герб\" і м'ясо"));
+    QCOMPARE(viewer->statusText(), QStringLiteral("Статус:\nДействующий"));
+    QVERIFY(viewer->browser()->currentFile().endsWith(QStringLiteral(".htm")));
+    QTRY_COMPARE_WITH_TIMEOUT(viewer->browser()->title(), QStringLiteral("Tovira"), 10000);
+
+    // A status of 0 reads "not yet in force"; lost force names its date.
+    viewer->Status = 0;
+    QCOMPARE(viewer->statusText(), QStringLiteral("Статус:\nНе вступил в силу"));
+    viewer->Status = 2;
+    viewer->DateActualText = QStringLiteral("01.02.2020");
+    QCOMPARE(viewer->statusText(), QStringLiteral("Статус:\nУтративший силу\nс 01.02.2020"));
+}
+
+void TestViewerWindow::editionTabs()
+{
+    auto viewer = open(EdgeBase::ThreeEditions, EdgeBase::ThreeEditions);
+    QVERIFY(viewer);
+    QTabBar *tabs = viewer->editionTabs();
+    QCOMPARE(viewer->CurrentId, EdgeBase::ThreeEditions + 2);
+    QCOMPARE(tabs->count(), 3);
+    QVERIFY(tabs->isVisible());
+    QCOMPARE(tabs->currentIndex(), 2);
+
+    // A tab shows exactly its edition and leaves the tabs as they are.
+    QSignalSpy shown(viewer.get(), &TF_HTMLViewer::pageShown);
+    tabs->setCurrentIndex(0);
+    QVERIFY(shown.wait(30000));
+    QCOMPARE(viewer->CurrentId, EdgeBase::ThreeEditions);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    // One edition: no tabs.
+    auto single = open(EdgeBase::EmblemByType, EdgeBase::EmblemByType);
+    QVERIFY(single);
+    QVERIFY(!single->editionTabs()->isVisible());
+}
+
+void TestViewerWindow::contentsPanel()
+{
+    m_settings->ContentState = 1;
+    auto viewer = open(EdgeBase::EmblemShown);
+    QVERIFY(viewer);
+    QTreeWidget *tree = viewer->contentsTree();
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("Ставка"));
+    QVERIFY(tree->isVisible());
+
+    QCOMPARE(TF_HTMLViewer::headingAnchor(QStringLiteral("Стаття 12. Права")), QStringLiteral("S12"));
+    QCOMPARE(TF_HTMLViewer::headingAnchor(QStringLiteral("Глава 3 Загальне")), QStringLiteral("G3"));
+    QCOMPARE(TF_HTMLViewer::headingAnchor(QStringLiteral("Додаток 1")), QString());
+    QVERIFY(TF_HTMLViewer::nodeAnchor(tree->topLevelItem(0)->child(0)).startsWith(QStringLiteral("cnode_")));
+    QCOMPARE(TF_HTMLViewer::nodeAnchor(tree->topLevelItem(0)->child(0)).size(), 6 + 32);
+
+    // Without contents: a narrow strip whose button says there is none.
+    auto plain = open(EdgeBase::EmblemByAuthor);
+    QVERIFY(plain);
+    auto *button = plain->findChild<QToolButton *>(QStringLiteral("ButtOpenTreePanel"));
+    QVERIFY(button);
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(button->toolTip(), QStringLiteral("Отсутствует содержание для данного документа"));
+    QVERIFY(!plain->contentsTree()->isVisible());
+}
+
+void TestViewerWindow::keys()
+{
+    auto viewer = open(EdgeBase::EmblemByAuthor);
+    QVERIFY(viewer);
+    QCOMPARE(viewer->action(QStringLiteral("ButtFind"))->toolTip(),
+             QStringLiteral("Поиск текста в документе (%1)").arg(QKeySequence(Qt::CTRL | Qt::Key_F).toString(QKeySequence::NativeText)));
+
+    struct Case
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool reachesPage;
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, Qt::NoModifier, true},     {Qt::Key_PageDown, Qt::NoModifier, true},
+        {Qt::Key_Left, Qt::ControlModifier, false}, // history back
+        {Qt::Key_Left, Qt::AltModifier, false},   {Qt::Key_R, Qt::ControlModifier, false},
+        {Qt::Key_F5, Qt::NoModifier, false},      {Qt::Key_A, Qt::NoModifier, false},
+    };
+    for (const Case &c : cases) {
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QCOMPARE(viewer->browser()->keyFilter(&press), c.reachesPage);
+    }
+    // In a document card every key reaches the page, but never Alt + arrows.
+    viewer->Mode = 4;
+    QKeyEvent plainKey(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QVERIFY(viewer->browser()->keyFilter(&plainKey));
+    QKeyEvent altLeft(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier);
+    QVERIFY(!viewer->browser()->keyFilter(&altLeft));
+
+    // The text size buttons follow the level and stop at its ends.
+    m_settings->FontSize800 = 3;
+    viewer->textLarger();
+    QCOMPARE(m_settings->FontSize800, 4);
+    QVERIFY(!viewer->action(QStringLiteral("ButtLarge"))->isEnabled());
+    viewer->textLarger();
+    QCOMPARE(m_settings->FontSize800, 4);
+    QCOMPARE(viewer->browser()->textSizeLevel(), 4);
+    m_settings->FontSize800 = 1;
+    viewer->textSmaller();
+    QCOMPARE(m_settings->FontSize800, 0);
+    QVERIFY(!viewer->action(QStringLiteral("ButtSmall"))->isEnabled());
+    QVERIFY(viewer->action(QStringLiteral("ButtLarge"))->isEnabled());
+}
+
+void TestViewerWindow::escape()
+{
+    auto viewer = open(EdgeBase::EmblemByAuthor);
+    QVERIFY(viewer);
+    QSignalSpy close(viewer.get(), &TF_HTMLViewer::closeRequested);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    viewer->browser()->keyFilter(&esc);
+    QCOMPARE(close.count(), 1);
+    // Not in a preview pane, and not while a load keeps the hourglass up.
+    viewer->setPreviewMode(true);
+    viewer->browser()->keyFilter(&esc);
+    QCOMPARE(close.count(), 1);
+    viewer->setPreviewMode(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    viewer->browser()->keyFilter(&esc);
+    QApplication::restoreOverrideCursor();
+    QCOMPARE(close.count(), 1);
+}
+
+void TestViewerWindow::closedWhileLoading()
+{
+    for (int round = 0; round < 3; ++round) {
+        auto viewer = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
+        viewer->show();
+        QSignalSpy busy(viewer.get(), &TF_HTMLViewer::busyChanged);
+        QVERIFY(viewer->LoadDocument(QString::number(EdgeBase::HeaderInside), QString(), true, false, 0, {}));
+        QTest::qWait(round * 20);
+        viewer.reset();
+        // The busy indicator the load switched on is switched off again.
+        QCOMPARE(busy.count() % 2, 0);
+    }
+    QTest::qWait(500); // callbacks of the destroyed views arrive and find nothing
+}
+
+QTEST_MAIN(TestViewerWindow)
+#include "tst_viewerwindow.moc"
