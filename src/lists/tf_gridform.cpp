@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QSplitter>
 #include <QStackedWidget>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using Field = TDocumentListModel::Field;
@@ -67,7 +70,10 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_stack);
+    m_split = new QSplitter(Qt::Vertical, this);
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(m_stack);
+    layout->addWidget(m_split);
     applyView(m_settings.ViewType);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &, const QModelIndex &) { Q_EMIT captionChanged(windowCaption()); });
@@ -279,16 +285,54 @@ void TF_GridForm::showMenu(const QPoint &at)
     menu.exec(m_grid->viewport()->mapToGlobal(at));
 }
 
-void TF_GridForm::openFocused()
+std::optional<THtmlDoc> TF_GridForm::focusedRequest() const
 {
     const QModelIndex index = m_grid->currentIndex();
     if (!index.isValid()) {
-        return;
+        return std::nullopt;
     }
     const TDocumentRow &row = m_model->rowAt(index.row());
-    THtmlDoc request = NewHtmlDoc(QString::number(row.Id), row.DocType.trimmed() + QStringLiteral(" - ") + row.Name.trimmed(), {},
-                                  row.DateActual.toString(QStringLiteral("dd.MM.yyyy")), row.Status, row.DocId);
-    Q_EMIT openDocument(request);
+    return NewHtmlDoc(QString::number(row.Id), row.DocType.trimmed() + QStringLiteral(" - ") + row.Name.trimmed(), {},
+                      row.DateActual.toString(QStringLiteral("dd.MM.yyyy")), row.Status, row.DocId);
+}
+
+void TF_GridForm::openFocused()
+{
+    if (const std::optional<THtmlDoc> request = focusedRequest()) {
+        Q_EMIT openDocument(*request);
+    }
+}
+
+void TF_GridForm::setPreview(QWidget *viewer, int height)
+{
+    if (m_preview == viewer) {
+        return;
+    }
+    if (m_preview) {
+        // The pane goes now: its page and its state belong to this window alone.
+        delete m_preview.data();
+    }
+    m_preview = viewer;
+    if (!viewer) {
+        return;
+    }
+    m_split->addWidget(viewer);
+    const int total = qMax(height, m_split->height());
+    const int pane = height > 0 ? height / 2 : total / 2;
+    m_split->setSizes({qMax(100, total - pane), pane});
+    viewer->show();
+}
+
+void TF_GridForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Focusing the title while the window was still small scrolled the grid sideways; a shown
+    // list starts at its first column.
+    QTimer::singleShot(0, this, [this] {
+        if (m_grid) {
+            m_grid->horizontalScrollBar()->setValue(0);
+        }
+    });
 }
 
 void TF_GridForm::keyPressEvent(QKeyEvent *event)

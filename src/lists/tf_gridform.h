@@ -4,6 +4,8 @@
 
 #include <app/records.h>
 
+#include <QPointer>
+#include <optional>
 #include <QWidget>
 
 class QLabel;
@@ -40,6 +42,14 @@ public:
     // The whole list as an HTML page ("Перечень"); every text escaped.
     QString listPage();
 
+    // The preview pane of the three-window mode: a viewer below the grid that this window owns
+    // (none: the two-window mode). The pane takes half the given height.
+    void setPreview(QWidget *viewer, int height = 0);
+    QWidget *preview() const { return m_preview; }
+    bool PreviewShown() const { return m_preview != nullptr; }
+    // The request that opens the focused document, or nothing when the list is empty.
+    std::optional<THtmlDoc> focusedRequest() const;
+
 Q_SIGNALS:
     void openDocument(const THtmlDoc &request);
     void captionChanged(const QString &caption);
@@ -50,6 +60,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void openFocused();
@@ -62,6 +73,8 @@ private:
     TDocumentListModel *m_model = nullptr;
     QTableView *m_grid = nullptr;
     QStackedWidget *m_stack = nullptr;
+    class QSplitter *m_split = nullptr;
+    QPointer<QWidget> m_preview;
     QString m_caption;
     int m_language;
     bool m_applying = false;

@@ -511,6 +511,7 @@ void TF_Main::toggleViewMode()
     m_settings.ViewMode = !m_settings.ViewMode;
     m_settings.SaveSettings();
     Q_EMIT viewModeChanged(m_settings.ViewMode);
+    adaptPreviews();
     retranslate();
     BusyIndicator(false);
 }
@@ -679,6 +680,8 @@ void TF_Main::openFromList(TF_GridForm *form, const THtmlDoc &document)
     }
     if (openDocumentWindow) {
         openDocumentWindow(document);
+    } else if (m_settings.ViewMode) {
+        previewInList(form, document);
     } else {
         OpenDocumentWindow(document);
     }

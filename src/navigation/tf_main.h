@@ -72,6 +72,8 @@ public:
     std::function<void(const THtmlDoc &)> openDocumentWindow;
     // Opens the document in a new viewer window; nothing opens when it has nothing to show.
     class TF_HTMLViewer *OpenDocumentWindow(const THtmlDoc &document);
+    // The three-window mode: the document in the list window's preview pane.
+    void previewInList(class TF_GridForm *form, const THtmlDoc &document);
     // How a notice or an error reaches the user (a message box unless replaced).
     std::function<void(const QString &)> showNotice;
     void notice(const QString &message);
@@ -107,6 +109,8 @@ private:
     int revisedDocument(int id);
     void openRevisions(int base);
     void warnIfOutdated(class TF_GridForm *form);
+    void adaptPreviews();
+    void connectViewer(class TF_HTMLViewer *viewer);
     QString text(const char *key) const;
 
     TSettings &m_settings;

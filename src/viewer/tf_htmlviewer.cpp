@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -239,6 +240,24 @@ void TF_HTMLViewer::createLayout()
             }
         }
     }
+    // A preview pane's own frame buttons: a full window for its document, and back to two windows.
+    auto *spacer = new QWidget(ToolBarSmall);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ToolBarSmall->addWidget(spacer);
+    auto *maximize = ToolBarSmall->addAction(style()->standardIcon(QStyle::SP_TitleBarMaxButton), QString());
+    maximize->setObjectName(QStringLiteral("previewMaximize"));
+    connect(maximize, &QAction::triggered, this, [this] {
+        if (CurrentId == 0) {
+            return;
+        }
+        Q_EMIT maximizeRequested(NewHtmlDoc(QString::number(CurrentId), m_caption, {}, DateActualText, Status, CurrentFamily));
+    });
+    auto *closePane = ToolBarSmall->addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString());
+    closePane->setObjectName(QStringLiteral("previewClose"));
+    connect(closePane, &QAction::triggered, this, &TF_HTMLViewer::previewCloseRequested);
+    m_actions.insert(QStringLiteral("previewMaximize"), maximize);
+    m_actions.insert(QStringLiteral("previewClose"), closePane);
+
     ctStatus1 = new QWidget(this);
     auto *statusLayout = new QHBoxLayout(ctStatus1);
     statusLayout->setContentsMargins(8, 0, 8, 0);
@@ -376,6 +395,8 @@ void TF_HTMLViewer::retranslate()
         m_actions.value(QString::fromLatin1(name))->setText(text(name));
     }
     m_treeCaption->setText(text("pTreePanel").trimmed());
+    action(QStringLiteral("previewMaximize"))->setToolTip(text("strPreviewMaximize"));
+    action(QStringLiteral("previewClose"))->setToolTip(text("strPreviewClose"));
     for (const char *name : {"ButtCollapseTree", "ButtExpandTree", "ButtTreeIndex"}) {
         if (auto *button = findChild<QToolButton *>(QString::fromLatin1(name))) {
             button->setToolTip(text(name));
