@@ -13,6 +13,7 @@
 #include <location/baseselection.h>
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
+#include <viewer/pagepictures.h>
 
 #include <QAction>
 #include <QActionGroup>
@@ -94,6 +95,7 @@ TF_Main::TF_Main(TSettings &settings, TDM &dm, QWidget *parent)
     , m_language(settings.Language)
 {
     setObjectName(QStringLiteral("TF_Main"));
+    PagePictures::WriteFormPictures();
     m_source.AdminView = m_settings.BaseAdmin && m_settings.ShowHidden;
     m_source.SortTree = m_settings.SortTree;
     m_source.Language = m_language;

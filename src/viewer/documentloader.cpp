@@ -1,6 +1,7 @@
 #include "documentloader.h"
 
 #include "documentnumbers.h"
+#include "pagepictures.h"
 #include "pictures.h"
 
 #include <app/tempfolder.h>
@@ -32,6 +33,12 @@ TDocumentLoader::TDocumentLoader(TDM &dm, const TSettings &settings)
     , m_settings(settings)
     , m_store(dm)
 {
+    // Written by the main window at start; a loader without one (a tool) makes them here.
+    static const bool written = [] {
+        PagePictures::WriteFormPictures();
+        return true;
+    }();
+    Q_UNUSED(written)
 }
 
 QString TDocumentLoader::emblemAddress() const
