@@ -71,6 +71,12 @@ std::vector<unsigned char> Attachment::buildDpb(bool forCreate, int pageSize) co
     }
     dpb->insertString(status.get(), isc_dpb_lc_ctype, charset.constData());
     dpb->insertInt(status.get(), isc_dpb_sql_dialect, 3);
+    if (m_params.pageBuffers > 0) {
+        dpb->insertInt(status.get(), isc_dpb_num_buffers, m_params.pageBuffers);
+    }
+    if (m_params.forcedWrites.has_value()) {
+        dpb->insertInt(status.get(), isc_dpb_force_write, *m_params.forcedWrites ? 1 : 0);
+    }
     if (forCreate) {
         dpb->insertString(status.get(), isc_dpb_set_db_charset, charset.constData());
         dpb->insertInt(status.get(), isc_dpb_page_size, pageSize);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Firebird {
@@ -33,6 +34,12 @@ struct ConnectParams
     QString password;           // an embedded attach checks none
     QString charset = QStringLiteral("WIN1251");
     QString role;
+    // Pages of the engine's cache for this connection; 0 keeps the database's default. A bulk load
+    // and its index builds want far more than the default of a Classic engine.
+    int pageBuffers = 0;
+    // Sets the database's forced-writes flag (kept in its header) on connecting or creating; unset
+    // leaves it alone. A bulk load turns it off and on again once the load is complete.
+    std::optional<bool> forcedWrites;
 };
 
 // One connection to a database. Like a connection component it can be connected, disconnected and
