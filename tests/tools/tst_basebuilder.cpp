@@ -1,11 +1,14 @@
 // The base builder: the demo base holds every kind of row the program treats differently, with
-// consistent counts, and is the same for the same seed; the edge base holds its odd rows.
+// consistent counts, and is the same for the same seed; the edge base holds its odd rows; a large
+// base, bulk-loaded, holds the same rows as the demo base of its seed with longer bodies.
 
 #include <support/testfolder.h>
 
 #include <app/packedblob.h>
 #include <demobase.h>
 #include <edgebase.h>
+#include <largebase.h>
+#include <loadprogress.h>
 #include <fb/attachment.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
@@ -61,6 +64,22 @@ QByteArray digest(Fb::Attachment &main, Fb::Attachment &texts)
     return hash.result();
 }
 
+// Every value of every row a query returns, in its order.
+QByteArray rowsDigest(Fb::Attachment &db, const QString &sql)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Fb::Transaction reader(db, Fb::TransactionKind::Reader);
+    Fb::Statement rows(reader, sql);
+    rows.execute();
+    while (rows.next()) {
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            hash.addData(rows.isNull(c) ? QByteArray("<null>") : rows.value(c).toString().toUtf8());
+            hash.addData(QByteArray(1, '\t'));
+        }
+    }
+    return hash.result();
+}
+
 } // namespace
 
 class TestBaseBuilder : public QObject
@@ -82,12 +101,17 @@ private Q_SLOTS:
     void userDatabaseKeepsBasesApart();
     void sameSeedSameBase();
     void edgeBase();
+    void largeBaseHoldsTheDemoRows_data();
+    void largeBaseHoldsTheDemoRows();
+    void largeBaseBodies();
 
 private:
     TestFolder m_demoFolder;
     TestFolder m_edgeFolder;
+    TestFolder m_largeFolder;
     BaseFiles m_demo;
     BaseFiles m_edge;
+    BaseFiles m_large;
     BuildReport m_report;
 };
 
@@ -100,6 +124,9 @@ void TestBaseBuilder::initTestCase()
     options.seed = s_demoSeed;
     m_report = buildDemoBase(m_demo, options, {});
     EdgeBase::build(m_edge);
+    m_large = m_largeFolder.baseFiles();
+    LoadProgress silent(nullptr);
+    QVERIFY(!buildLargeBase(m_large, options, false, silent).reused);
     QCOMPARE(m_report.documents, s_demoDocuments);
     QVERIFY(m_report.editions > m_report.documents);
 }
@@ -361,6 +388,73 @@ void TestBaseBuilder::edgeBase()
     QVERIFY(name.text(0).contains(QLatin1Char('"')));
     QCOMPARE(scalar(main, QStringLiteral("select PARENT_ID from KATALOG where ID = ?ID"), {{QStringLiteral("ID"), EdgeBase::CycleA}}),
              EdgeBase::CycleB);
+}
+
+void TestBaseBuilder::largeBaseHoldsTheDemoRows_data()
+{
+    // Bodies aside, the bulk load must leave what the row-by-row build leaves: the same rows, the
+    // replaced documents marked, every index and key back and active.
+    QTest::addColumn<bool>("texts");
+    QTest::addColumn<QString>("query");
+    QTest::newRow("documents") << false << QStringLiteral("select * from ARTICLES order by ID");
+    QTest::newRow("catalog links") << false << QStringLiteral("select * from RELATION order by RAZDEL_ID, ARTICLE_ID");
+    QTest::newRow("court links") << false << QStringLiteral("select * from RELATION_SYD order by RAZDEL_ID, ARTICLE_ID");
+    QTest::newRow("document links") << false << QStringLiteral("select * from REL_LINKS order by ART_FROM, ART_TO");
+    QTest::newRow("replacements") << false << QStringLiteral("select * from DOC_REPLACING order by ID");
+    QTest::newRow("amendments") << false << QStringLiteral("select * from DOC_ADD order by ID");
+    QTest::newRow("editions") << false << QStringLiteral("select * from DOCVER order by ID");
+    QTest::newRow("publication info") << false << QStringLiteral("select * from ARTICLESINFO order by ID");
+    QTest::newRow("catalog counts") << false << QStringLiteral("select ID, DOCCOUNT, ITEMSCOUNT from KATALOG order by ID");
+    QTest::newRow("date tree") << false << QStringLiteral("select * from TREEBYDATE order by ID");
+    const QString indices = QStringLiteral(
+        "select i.RDB$INDEX_NAME, i.RDB$RELATION_NAME, i.RDB$UNIQUE_FLAG, coalesce(i.RDB$INDEX_INACTIVE, 0), s.RDB$FIELD_NAME, "
+        "c.RDB$CONSTRAINT_TYPE from RDB$INDICES i join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+        "left join RDB$RELATION_CONSTRAINTS c on c.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+        "where coalesce(i.RDB$SYSTEM_FLAG, 0) = 0 order by 1, s.RDB$FIELD_POSITION");
+    QTest::newRow("main indices") << false << indices;
+    QTest::newRow("texts indices") << true << indices;
+    QTest::newRow("bodies") << true << QStringLiteral("select ID from TEXTS order by ID");
+}
+
+void TestBaseBuilder::largeBaseHoldsTheDemoRows()
+{
+    QFETCH(bool, texts);
+    QFETCH(QString, query);
+    Fb::Attachment demo(texts ? m_demo.textsFile() : m_demo.mainFile());
+    Fb::Attachment large(texts ? m_large.textsFile() : m_large.mainFile());
+    demo.connect();
+    large.connect();
+    QCOMPARE(rowsDigest(large, query), rowsDigest(demo, query));
+}
+
+void TestBaseBuilder::largeBaseBodies()
+{
+    Fb::Attachment main(m_large.mainFile());
+    Fb::Attachment texts(m_large.textsFile());
+    main.connect();
+    texts.connect();
+    Fb::Transaction reader(texts, Fb::TransactionKind::Reader);
+    Fb::Statement bodies(reader, QStringLiteral("select ID, HTML from TEXTS"));
+    bodies.execute();
+    int packed = 0;
+    QList<qsizetype> sizes;
+    while (bodies.next()) {
+        const QByteArray stored = bodies.bytes(1);
+        const std::optional<QByteArray> raw = PackedBlob::unpack(stored);
+        QVERIFY2(raw.has_value(), qPrintable(QStringLiteral("body %1 does not unpack").arg(bodies.integer(0))));
+        packed += PackedBlob::isPacked(stored) ? 1 : 0;
+        sizes << raw->size();
+    }
+    QVERIFY(packed > 0);
+    std::sort(sizes.begin(), sizes.end());
+    const qsizetype median = sizes.at(sizes.size() / 2);
+    QVERIFY2(median >= 4096 && median <= 8192, qPrintable(QString::number(median)));
+    QVERIFY(sizes.last() <= 5 * 1024 * 1024 + 64 * 1024);
+    // The database is left as the program expects to find it.
+    QVERIFY(!main.isReadOnly());
+    QFile stateFile(m_large.stateFile());
+    QVERIFY(stateFile.open(QIODevice::ReadOnly));
+    QVERIFY(stateFile.readAll().startsWith("state=complete"));
 }
 
 QTEST_MAIN(TestBaseBuilder)

@@ -37,19 +37,20 @@ QStringList BaseFiles::allFiles() const
     for (int i = 0; i <= 9; ++i) {
         files << picturesFile(i * 1000000);
     }
-    files << picturesFile(10000000);
+    files << picturesFile(10000000) << stateFile();
     return files;
 }
 
 namespace BaseCreation {
 
-void createDatabase(const QString &path, Schema::Database kind, const QStringList &statements, const Fb::ConnectParams &params)
+void createDatabase(const QString &path, Schema::Database kind, const QStringList &statements, const Fb::ConnectParams &params,
+                    int pageSize)
 {
     if (!Fb::Location::parse(path).isServer()) {
         QDir().mkpath(QFileInfo(path).absolutePath());
     }
     Fb::Attachment attachment(path, params);
-    attachment.create();
+    attachment.create(pageSize);
     Fb::Transaction ddl(attachment, Fb::TransactionKind::Writer);
     const QStringList script = statements.isEmpty() ? Schema::statements(kind) : statements;
     for (const QString &sql : script) {

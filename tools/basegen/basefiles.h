@@ -16,6 +16,8 @@ struct BaseFiles
     QString indexFile() const;
     QString userFile() const { return programFolder + QStringLiteral("/Data/user.dat"); }
     QString pictureTemplate() const { return programFolder + QStringLiteral("/G_PICN.DAT"); }
+    // Whether a large base here is still being built or complete, and with which options.
+    QString stateFile() const { return programFolder + QStringLiteral("/tovira-basegen.state"); }
     // The pictures database that holds picture `id`: the texts file's name with "second" replaced.
     QString picturesFile(int id) const;
 
@@ -28,6 +30,6 @@ namespace BaseCreation {
 // Creates the database file with the tables of its kind; throws Fb::Error.
 // `path` may be a server location ("host:/path"); the server then needs the user's password.
 void createDatabase(const QString &path, Schema::Database kind, const QStringList &statements = {},
-                    const Fb::ConnectParams &params = {});
+                    const Fb::ConnectParams &params = {}, int pageSize = 8192);
 
 } // namespace BaseCreation

@@ -1,5 +1,6 @@
 #include "demobase_p.h"
 #include "demofiles.h"
+#include "largeload.h"
 
 #include <app/packedblob.h>
 #include <fb/cp1251.h>
@@ -154,6 +155,9 @@ public:
 
         int done = 1;
         auto report = [&] {
+            if (m_options.large) {
+                m_options.large->documentDone(done, n);
+            }
             if (progress && done % qMax(1, n / 10) == 0) {
                 progress(QStringLiteral("documents: %1 of %2").arg(done).arg(n));
             }
@@ -286,10 +290,16 @@ private:
         return QString();
     }
 
-    void storeText(int id, const QByteArray &bytes)
+    void storeText(int id, const QByteArray &bytes, bool composed = false)
     {
-        // Most bodies are packed, some stored raw: readers accept both.
-        const QByteArray stored = m_rng.bounded(10) < 7 ? PackedBlob::pack(bytes) : bytes;
+        // Most bodies are packed, some stored raw: readers accept both. A large base draws too, so
+        // that its rows stay those of the demo base of the same seed.
+        const bool pack = m_rng.bounded(10) < 7;
+        if (m_options.large) {
+            m_options.large->storeBody(id, bytes, composed);
+            return;
+        }
+        const QByteArray stored = pack ? PackedBlob::pack(bytes) : bytes;
         m_insertText->bind(QStringLiteral("ID"), id);
         m_insertText->bind(QStringLiteral("HTML"), stored);
         m_insertText->execute();
@@ -352,7 +362,7 @@ private:
             ++m_rows;
 
             if (bodyType == 0) {
-                storeText(id, Cp1251::fromUnicode(composeBody(range.storage, id, editionTitle, e)));
+                storeText(id, Cp1251::fromUnicode(composeBody(range.storage, id, editionTitle, e)), true);
             } else if (bodyType == 7) {
                 m_pictureBodies.append({id, pickFrom(m_filePool[7])});
             } else {
@@ -446,9 +456,13 @@ private:
             m_insertReplacing->bind(QStringLiteral("REPLACED_INFO"), QStringLiteral("Замінено новим документом з %1")
                                                                           .arg(adopted.toString(QStringLiteral("dd.MM.yyyy"))));
             m_insertReplacing->execute();
-            m_cancel->bind(QStringLiteral("DOC_ID"), earlier);
-            m_cancel->bind(QStringLiteral("DATE_ACTUAL"), adopted);
-            m_cancel->execute();
+            if (m_options.large) {
+                m_options.large->cancelLater(earlier, adopted); // no index on DOC_ID until the load ends
+            } else {
+                m_cancel->bind(QStringLiteral("DOC_ID"), earlier);
+                m_cancel->bind(QStringLiteral("DATE_ACTUAL"), adopted);
+                m_cancel->execute();
+            }
         } else if (roll < 8) {
             m_insertAdd->bind(QStringLiteral("DOC_ID"), earlier);
             m_insertAdd->bind(QStringLiteral("ADD_ID"), docId);
@@ -476,8 +490,8 @@ private:
             byFile[m_files.picturesFile(id)].append({id, bytes});
         }
         for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
-            BaseCreation::createDatabase(it.key(), Schema::Database::Pictures);
-            Fb::Attachment pictures(it.key());
+            BaseCreation::createDatabase(it.key(), Schema::Database::Pictures, {}, m_options.connection);
+            Fb::Attachment pictures(it.key(), m_options.connection);
             pictures.connect();
             BulkWriter writer(pictures, 500);
             auto insert = writer.prepare(QStringLiteral("insert into IMAGES (ID, IMAGE, EXT, HASH) values (?ID, ?IMAGE, ?EXT, ?HASH)"));
@@ -538,11 +552,11 @@ BuildReport buildDemoBase(const BaseFiles &files, const DemoOptions &options, co
     QDir().mkpath(QFileInfo(files.userFile()).absolutePath());
 
     say(QStringLiteral("creating the databases"));
-    BaseCreation::createDatabase(files.mainFile(), Schema::Database::Main);
-    BaseCreation::createDatabase(files.textsFile(), Schema::Database::Texts);
-    BaseCreation::createDatabase(files.indexFile(), Schema::Database::Index);
-    BaseCreation::createDatabase(files.pictureTemplate(), Schema::Database::Pictures);
-    BaseCreation::createDatabase(files.userFile(), Schema::Database::User);
+    BaseCreation::createDatabase(files.mainFile(), Schema::Database::Main, {}, options.connection);
+    BaseCreation::createDatabase(files.textsFile(), Schema::Database::Texts, {}, options.connection, options.textsPageSize);
+    BaseCreation::createDatabase(files.indexFile(), Schema::Database::Index, {}, options.connection);
+    BaseCreation::createDatabase(files.pictureTemplate(), Schema::Database::Pictures, {}, options.connection);
+    BaseCreation::createDatabase(files.userFile(), Schema::Database::User, {}, options.connection);
 
     TXMLBASEINFOType description;
     description.identification.id = options.baseId;
@@ -562,9 +576,9 @@ BuildReport buildDemoBase(const BaseFiles &files, const DemoOptions &options, co
     }
 
     Generator generator(options.seed);
-    Fb::Attachment main(files.mainFile());
-    Fb::Attachment texts(files.textsFile());
-    Fb::Attachment user(files.userFile());
+    Fb::Attachment main(files.mainFile(), options.connection);
+    Fb::Attachment texts(files.textsFile(), options.connection);
+    Fb::Attachment user(files.userFile(), options.connection);
     main.connect();
     texts.connect();
     user.connect();
@@ -573,12 +587,18 @@ BuildReport buildDemoBase(const BaseFiles &files, const DemoOptions &options, co
     DemoTrees trees;
     buildDemoTrees(main, generator, trees);
 
+    if (options.large) {
+        options.large->documentsStarting(main, texts);
+    }
     DocumentBuilder documents(files, options, generator, trees, main, texts);
     say(QStringLiteral("pictures and file bodies"));
     documents.makePictures(texts);
     documents.makeFilePools();
     say(QStringLiteral("documents"));
     documents.build(progress);
+    if (options.large) {
+        options.large->documentsWritten(main, texts);
+    }
 
     say(QStringLiteral("adoption dates and section counts"));
     fillDateTree(main);

@@ -2,10 +2,14 @@
 
 #include "basefiles.h"
 
+#include <fb/attachment.h>
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+class LargeLoad;
 
 struct DemoOptions
 {
@@ -13,6 +17,12 @@ struct DemoOptions
     quint32 seed = 1;
     QString baseId = QStringLiteral("TOVIRA-DEMO");
     QString baseName = QStringLiteral("Демонстраційна база");
+    // How the builder connects to the databases it creates (cache size, forced writes).
+    Fb::ConnectParams connection;
+    // Pages of the texts database: bodies of a few KiB fill 16 KiB pages better than 8 KiB ones.
+    int textsPageSize = 8192;
+    // Set when filling a large base: bodies, deferred updates and indices go through it (largeload.h).
+    LargeLoad *large = nullptr;
 };
 
 struct BuildReport

@@ -282,9 +282,13 @@ void updateTreeCounts(Fb::Attachment &main)
     statements
         << QStringLiteral("update DOCS t set DOCCOUNT = (select count(*) from ARTICLES a where a.DOC_ID = a.ID and a.DOCTYPE_ID = t.ID)")
         << QStringLiteral("update AUTHORS t set DOCCOUNT = (select count(*) from ARTICLES a where a.DOC_ID = a.ID and a.AUTHOR_ID = t.ID)")
+        // A year node counts its year, a month node (ID = year * 100 + month) its month; as a range of
+        // DATE_VED, so the index serves it: a large base has a million rows to count.
         << QStringLiteral("update TREEBYDATE t set DOCCOUNT = (select count(*) from ARTICLES a where a.DOC_ID = a.ID and "
-                          "extract(year from a.DATE_VED) = iif(t.ID = t.PARENT_ID, t.ID, t.PARENT_ID) and "
-                          "(t.ID = t.PARENT_ID or extract(month from a.DATE_VED) = t.ID - t.PARENT_ID * 100))")
+                          "a.DATE_VED >= cast(iif(t.ID = t.PARENT_ID, t.ID || '-1-1', "
+                          "t.PARENT_ID || '-' || (t.ID - t.PARENT_ID * 100) || '-1') as date) and "
+                          "a.DATE_VED < dateadd(iif(t.ID = t.PARENT_ID, 12, 1) month to cast(iif(t.ID = t.PARENT_ID, t.ID || '-1-1', "
+                          "t.PARENT_ID || '-' || (t.ID - t.PARENT_ID * 100) || '-1') as date)))")
         << QStringLiteral("update TEL_TREE t set DOCCOUNT = (select count(*) from TELEPHONES p where p.TREELEVEL_ID = t.ID)")
         << QStringLiteral("update KATALOG set DOCCOUNT = (select count(*) from ARTICLES a where a.DOC_ID = a.ID and "
                           "a.SPECIAL = 'F' and a.ID not in (select ARTICLE_ID from RELATION)) where ID = 90001")

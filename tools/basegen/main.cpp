@@ -1,8 +1,10 @@
 // tovira-basegen: lays out a program folder with a new base.
-//   tovira-basegen --out DIR [--docs N] [--seed S] [--edge] [--force]
+//   tovira-basegen --out DIR [--docs N] [--seed S] [--edge] [--large] [--force]
 
 #include "demobase.h"
 #include "edgebase.h"
+#include "largebase.h"
+#include "loadprogress.h"
 
 #include <fb/fberror.h>
 
@@ -14,6 +16,44 @@
 #include <QTextStream>
 
 #include <stdexcept>
+
+namespace {
+
+int buildLarge(const BaseFiles &files, const DemoOptions &options, bool replace)
+{
+    QTextStream out(stdout);
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        LoadProgress progress;
+        const LargeBaseReport report = buildLargeBase(files, options, replace, progress);
+        if (report.reused) {
+            out << "large base in " << files.programFolder << " is complete (" << options.documents << " documents, seed "
+                << options.seed << "): reused\n";
+            return 0;
+        }
+        const BuildReport &build = report.build;
+        out << "large base in " << files.programFolder << ": " << build.documents << " documents, " << build.editions
+            << " editions, " << build.sections << " sections, " << build.fileBodies << " file bodies, " << build.pictures
+            << " pictures\n";
+        const auto mib = [](qint64 bytes) { return QString::number(bytes / 1048576.0, 'f', 1) + QStringLiteral(" MiB"); };
+        out << "  bodies: " << report.bodies.bodies << ", " << report.bodies.packed << " packed, " << mib(report.bodies.rawBytes)
+            << " of text stored in " << mib(report.bodies.storedBytes) << ", the largest " << mib(report.bodies.largest) << "\n";
+        qint64 total = 0;
+        for (const QString &file : build.files) {
+            total += QFileInfo(file).size();
+            out << "  " << QDir(files.programFolder).relativeFilePath(file) << " (" << mib(QFileInfo(file).size()) << ")\n";
+        }
+        out << "  " << mib(total) << " on disk\n";
+    } catch (const std::exception &e) {
+        QTextStream(stderr) << "tovira-basegen: " << QString::fromUtf8(e.what()) << "\n";
+        return 1;
+    }
+    out << "done in " << timer.elapsed() / 1000.0 << " s\n";
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -36,7 +76,11 @@ int main(int argc, char *argv[])
                                         QStringLiteral("S"), QStringLiteral("1"));
     const QCommandLineOption edgeOption(QStringLiteral("edge"), QStringLiteral("Make the small base of odd rows used by tests."));
     const QCommandLineOption forceOption(QStringLiteral("force"), QStringLiteral("Replace the files of a base already there."));
-    parser.addOptions({outOption, docsOption, seedOption, edgeOption, forceOption});
+    const QCommandLineOption largeOption(
+        QStringLiteral("large"),
+        QStringLiteral("Bulk-load a large base (bodies of 2 KiB to 5 MiB, indices built after the load) with progress on stderr; "
+                       "a complete base made with the same options is reused, a stopped build is made again."));
+    parser.addOptions({outOption, docsOption, seedOption, edgeOption, largeOption, forceOption});
     parser.process(app);
 
     if (!parser.isSet(outOption)) {
@@ -59,6 +103,13 @@ int main(int argc, char *argv[])
 
     BaseFiles files;
     files.programFolder = QFileInfo(parser.value(outOption)).absoluteFilePath();
+    if (parser.isSet(largeOption)) {
+        if (parser.isSet(edgeOption)) {
+            err << "tovira-basegen: --large and --edge exclude each other\n";
+            return 2;
+        }
+        return buildLarge(files, options, parser.isSet(forceOption));
+    }
     if (!QDir().mkpath(files.programFolder)) {
         err << "tovira-basegen: cannot create " << files.programFolder << "\n";
         return 1;

@@ -1,0 +1,154 @@
+#include "largebase.h"
+
+#include "largeload.h"
+#include "loadprogress.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Bumped whenever the builder makes a different base from the same options, so that an older
+// base is made again instead of reused.
+constexpr int s_format = 1;
+
+struct State
+{
+    QString state; // "building", "complete", or empty when there is no state file
+    QString options;
+};
+
+QString optionsText(const DemoOptions &options)
+{
+    return QStringLiteral("large format=%1 documents=%2 seed=%3").arg(s_format).arg(options.documents).arg(options.seed);
+}
+
+State readState(const BaseFiles &files)
+{
+    State state;
+    QFile file(files.stateFile());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return state;
+    }
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (text.startsWith(QLatin1String("state="))) {
+            state.state = text.mid(6);
+        } else if (text.startsWith(QLatin1String("options="))) {
+            state.options = text.mid(8);
+        }
+    }
+    return state;
+}
+
+void writeState(const BaseFiles &files, const QString &state, const DemoOptions &options)
+{
+    QSaveFile file(files.stateFile());
+    const QByteArray content = QStringLiteral("state=%1\noptions=%2\n").arg(state, optionsText(options)).toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(files.stateFile(), file.errorString()).toStdString());
+    }
+}
+
+QStringList existingBaseFiles(const BaseFiles &files)
+{
+    QStringList found;
+    for (const QString &file : files.allFiles()) {
+        if (file != files.stateFile() && QFileInfo::exists(file)) {
+            found << file;
+        }
+    }
+    return found;
+}
+
+void removeFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (QFileInfo::exists(path) && !QFile::remove(path)) {
+            throw std::runtime_error(QStringLiteral("cannot remove %1").arg(path).toStdString());
+        }
+    }
+}
+
+// The database header gets its forced-writes flag back, then every file goes to the disk before
+// the base is called complete.
+void settle(const QStringList &databases)
+{
+    for (const QString &path : databases) {
+        Fb::ConnectParams params;
+        params.forcedWrites = true;
+        Fb::Attachment db(path, params);
+        db.connect();
+        db.disconnect();
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (fd < 0 || ::fsync(fd) != 0) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            throw std::runtime_error(QStringLiteral("cannot flush %1 to the disk").arg(path).toStdString());
+        }
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+LargeBaseReport buildLargeBase(const BaseFiles &files, const DemoOptions &options, bool replace, LoadProgress &progress)
+{
+    QDir().mkpath(files.programFolder);
+    QLockFile lock(files.programFolder + QStringLiteral("/tovira-basegen.lock"));
+    if (!lock.tryLock(0)) {
+        throw std::runtime_error(QStringLiteral("another build is running in %1").arg(files.programFolder).toStdString());
+    }
+
+    LargeBaseReport report;
+    const State state = readState(files);
+    const QStringList existing = existingBaseFiles(files);
+    if (state.state == QLatin1String("complete") && state.options == optionsText(options) && !replace) {
+        report.reused = true;
+        return report;
+    }
+    if (state.state == QLatin1String("building")) {
+        progress.note(QStringLiteral("a build of this base was stopped before it ended (%1); building it again").arg(state.options));
+    } else if (!existing.isEmpty() && !replace) {
+        const QString what = state.state == QLatin1String("complete") ? QStringLiteral("a base made with other options (%1)").arg(state.options)
+                                                                       : QStringLiteral("a base (%1)").arg(existing.first());
+        throw std::runtime_error(
+            QStringLiteral("%1 is already there; use --force to replace it").arg(what).toStdString());
+    }
+    removeFiles(existing);
+    writeState(files, QStringLiteral("building"), options);
+
+    LargeLoad load(files, options.seed, progress);
+    DemoOptions loading = options;
+    loading.connection = LargeLoad::loadingConnection();
+    loading.textsPageSize = 16384;
+    loading.large = &load;
+    report.build = buildDemoBase(files, loading, [&](const QString &step) {
+        // The load counts the documents itself.
+        if (!step.startsWith(QLatin1String("documents:"))) {
+            progress.phase(step);
+        }
+    });
+    report.bodies = load.bodies();
+
+    progress.phase(QStringLiteral("flushing to the disk"));
+    QStringList databases;
+    for (const QString &file : std::as_const(report.build.files)) {
+        if (file.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) {
+            databases << file;
+        }
+    }
+    settle(databases);
+    writeState(files, QStringLiteral("complete"), options);
+    progress.finish();
+    return report;
+}
