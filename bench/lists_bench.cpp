@@ -1,8 +1,10 @@
 // Document lists on a large base: time to the first screen of rows, to the last row, and of a full
 // sort, each against the physical floor, a plain SELECT of the same rows through the access layer.
-// Prints medians and the ratios.
+// Prints medians and the ratios, and a BENCH line for each (see benchreport.h).
 //
 //   tovira-bench-lists --program-folder DIR [--runs N]
+
+#include "benchreport.h"
 
 #include <app/tempfolder.h>
 #include <data/tdm.h>
@@ -14,31 +16,16 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
-#include <functional>
-
 namespace {
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
+using BenchReport::Sample;
 
-double measure(int runs, const std::function<void()> &work)
+Sample measure(int runs, const std::function<void()> &work)
 {
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times << timer.nsecsElapsed() / 1e6;
-    }
-    return median(times);
+    return BenchReport::measure(runs, work, 0);
 }
 
 // The floor: the same statement, plain, fetching `rows` rows (all when negative).
@@ -96,7 +83,7 @@ int main(int argc, char *argv[])
     const int screen = 40;
 
     int count = 0;
-    const double first = measure(runs, [&] {
+    const Sample first = measure(runs, [&] {
         TDocumentList list(dm, query);
         list.open();
         for (int i = 0; i < screen && i < list.count(); ++i) {
@@ -104,26 +91,36 @@ int main(int argc, char *argv[])
         }
         count = list.count();
     });
-    const double firstFloor = measure(runs, [&] { plainSelect(dm, query, query.orderText, screen); });
+    const Sample firstFloor = measure(runs, [&] { plainSelect(dm, query, query.orderText, screen); });
 
     TDocumentList opened(dm, query);
     opened.open();
-    const double last = measure(runs, [&] {
+    const Sample last = measure(runs, [&] {
         TDocumentList list(dm, query);
         list.open();
         list.row(list.count() - 1);
     });
-    const double lastFloor = measure(runs, [&] { plainSelect(dm, query, query.orderText, -1); });
+    const Sample lastFloor = measure(runs, [&] { plainSelect(dm, query, query.orderText, -1); });
 
-    const double sort = measure(runs, [&] {
+    const Sample sort = measure(runs, [&] {
         opened.sortBy(10, true); // by title
         opened.row(0);
     });
-    const double sortFloor = measure(runs, [&] { plainSelect(dm, query, QStringLiteral(" order by a.NAME collate PXW_CYRL"), -1); });
+    const Sample sortFloor = measure(runs, [&] { plainSelect(dm, query, QStringLiteral(" order by a.NAME collate PXW_CYRL"), -1); });
 
     out << "list of " << count << " documents, medians of " << runs << " runs\n";
-    out << QStringLiteral("first screen  %1 ms, plain select %2 ms, ratio %3\n").arg(first, 0, 'f', 1).arg(firstFloor, 0, 'f', 1).arg(first / firstFloor, 0, 'f', 2);
-    out << QStringLiteral("to last row   %1 ms, plain select %2 ms, ratio %3\n").arg(last, 0, 'f', 1).arg(lastFloor, 0, 'f', 1).arg(last / lastFloor, 0, 'f', 2);
-    out << QStringLiteral("full sort     %1 ms, plain select %2 ms, ratio %3\n").arg(sort, 0, 'f', 1).arg(sortFloor, 0, 'f', 1).arg(sort / sortFloor, 0, 'f', 2);
+    const auto line = [&](const char *caption, const Sample &value, const Sample &floor) {
+        out << QStringLiteral("%1 %2 ms, plain select %3 ms, ratio %4\n")
+                   .arg(QLatin1String(caption))
+                   .arg(value.median, 0, 'f', 1)
+                   .arg(floor.median, 0, 'f', 1)
+                   .arg(value.median / floor.median, 0, 'f', 2);
+    };
+    line("first screen ", first, firstFloor);
+    line("to last row  ", last, lastFloor);
+    line("full sort    ", sort, sortFloor);
+    BenchReport::printLine(out, QStringLiteral("list-first-screen"), first, QStringLiteral("plain-select-40-rows"), firstFloor);
+    BenchReport::printLine(out, QStringLiteral("list-to-last-row"), last, QStringLiteral("plain-select-all-rows"), lastFloor);
+    BenchReport::printLine(out, QStringLiteral("list-sort-by-title"), sort, QStringLiteral("plain-select-sorted"), sortFloor);
     return 0;
 }
