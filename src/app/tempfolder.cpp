@@ -107,6 +107,9 @@ void RegisterTempFile(const QString &name, const QString &registerName)
         return;
     }
     QStringList &entries = s_registers[registerName];
+    if (entries.contains(file) && QFileInfo::exists(filePath(registerName))) {
+        return;
+    }
     if (!entries.contains(file)) {
         entries << file;
     }

@@ -1,5 +1,6 @@
 #include "documentloader.h"
 
+#include "compatstyle.h"
 #include "documentnumbers.h"
 #include "pagepictures.h"
 #include "pictures.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr qint32 UntabbedFamily = 28944;
 
 const QByteArray CharsetDeclaration = QByteArrayLiteral("<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">");
+const QByteArray CompatibilityStyle = QByteArrayLiteral("<style id=\"tovira-compat\">") + QByteArray(CompatStyle::Css) + "</style>";
 const QByteArray EmptyStoredPage = QByteArrayLiteral("<html><body></body></html>");
 
 QString fileAddress(const QString &path)
@@ -165,10 +167,17 @@ TLoadedDocument TDocumentLoader::run(const QString &number, qint32 family, bool 
             out.PageText.clear();
             return out;
         }
-        out.Page = out.StoredPage ? out.PageText : PageComposer::ComposePage(out.PageText, out.Mode, frame());
-        // Pages are Windows-1251 text; one that does not say so would leave the view guessing.
-        if (!out.Page.left(1024).toLower().contains("charset")) {
-            out.Page.prepend(CharsetDeclaration);
+        // Pages are Windows-1251 text; one that does not say so would leave the view guessing. The
+        // compatibility style goes first too, so that a long page is laid out once.
+        const bool declared = out.PageText.left(1024).toLower().contains("charset")
+            || (!out.StoredPage && !PageComposer::HasOwnStyle(out.PageText)
+                && frame().Macro(QStringLiteral("META")).contains(QLatin1String("charset"), Qt::CaseInsensitive));
+        out.Page = declared ? CompatibilityStyle : CharsetDeclaration + CompatibilityStyle;
+        if (out.StoredPage) {
+            out.Page.reserve(out.Page.size() + out.PageText.size() + 2);
+            out.Page += out.PageText;
+        } else {
+            PageComposer::ComposePageInto(out.Page, out.PageText, out.Mode, frame(), 2);
         }
     } catch (const Fb::Error &error) {
         out.Result = TLoadedDocument::Outcome::ReadError;
@@ -179,7 +188,11 @@ TLoadedDocument TDocumentLoader::run(const QString &number, qint32 family, bool 
         out.PageFile = pageFilePath(out.Id, out.Mode);
         const QString name = out.PageFile.section(QLatin1Char('/'), -1);
         // A composed page is the same for the same key: the file written first serves again.
-        if (!TempFolder::WriteTempTextFile(out.Page + "\r\n", name, out.StoredPage)) {
+        // The file ends with a line break; the room for it was reserved with the page.
+        out.Page += "\r\n";
+        const bool written = TempFolder::WriteTempTextFile(out.Page, name, out.StoredPage);
+        out.Page.chop(2);
+        if (!written) {
             out.Result = TLoadedDocument::Outcome::ReadError;
             out.Error = QStringLiteral("the page file %1 cannot be written").arg(out.PageFile);
             return out;

@@ -1,5 +1,7 @@
 #include "htmlview.h"
 
+#include "compatstyle.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -34,10 +36,7 @@ constexpr std::array<qreal, HtmlView::MaxTextSize + 1> TextSizeFactors = {0.8, 0
 // IE showed a <PRE> with a narrow fixed width (inside <DIV align=center>) as wide as its text,
 // centred; the engine keeps the fixed width, so the text starts mid-page and runs off the right
 // edge. As wide as its content but never wider than the page, wrapped where it must.
-const QString DefaultCompatibilityStyle = QStringLiteral(
-    "pre { width: fit-content !important; max-width: 100% !important; box-sizing: border-box;"
-    " white-space: pre-wrap !important; overflow-wrap: anywhere; text-align: left; }\n"
-    "body { overflow-wrap: break-word; }\n");
+const QString DefaultCompatibilityStyle = QString::fromLatin1(CompatStyle::Css);
 
 // A string as a JavaScript (JSON) literal.
 QString scriptLiteral(const QString &text)

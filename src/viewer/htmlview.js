@@ -51,7 +51,11 @@
 
     const view = {
         applyCompatibilityStyle(css) {
-            styleElement('tovira-compat').textContent = css;
+            // A page that carries the style already is not laid out again.
+            const style = styleElement('tovira-compat');
+            if (style.textContent !== css) {
+                style.textContent = css;
+            }
         },
 
         anchors() {

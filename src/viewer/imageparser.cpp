@@ -1,6 +1,5 @@
 #include "imageparser.h"
 
-#include <QByteArrayMatcher>
 
 namespace {
 
@@ -37,19 +36,19 @@ bool isBlank(char c)
 
 void TImgParser::Parse()
 {
-    parseAttribute(QByteArrayLiteral("src"), 3);
-    parseAttribute(QByteArrayLiteral("background="), 10);
-}
-
-void TImgParser::parseAttribute(const QByteArray &attribute, int valueOffset)
-{
-    // Letters of the attribute are ASCII: lowering the ASCII letters of a copy keeps every
+    // Letters of the attributes are ASCII: lowering the ASCII letters of a copy keeps every
     // position of the single-byte text.
     QByteArray lower = Text.toLower();
-    const QByteArrayMatcher matcher(attribute);
+    parseAttribute(lower, QByteArrayLiteral("src"), 3);
+    parseAttribute(lower, QByteArrayLiteral("background="), 10);
+}
+
+void TImgParser::parseAttribute(QByteArray &lower, const QByteArray &attribute, int valueOffset)
+{
     qsizetype from = 1;
     while (true) {
-        const qsizetype p = matcher.indexIn(lower, from);
+        // Attribute names are short: a plain search beats a skip table on them.
+        const qsizetype p = lower.indexOf(attribute, from);
         if (p < 0) {
             return;
         }

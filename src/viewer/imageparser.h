@@ -22,5 +22,5 @@ public:
     void Parse();
 
 private:
-    void parseAttribute(const QByteArray &attribute, int valueOffset);
+    void parseAttribute(QByteArray &lower, const QByteArray &attribute, int valueOffset);
 };

@@ -92,7 +92,18 @@ QByteArray ComposePage(const QByteArray &text, int mode, const TPageFrame &frame
         return text;
     }
     QByteArray page;
-    page.reserve(text.size() + 4096);
+    ComposePageInto(page, text, mode, frame);
+    return page;
+}
+
+void ComposePageInto(QByteArray &page, const QByteArray &text, int mode, const TPageFrame &frame, qsizetype reserve)
+{
+    if (HasOwnStyle(text)) {
+        page.reserve(page.size() + text.size() + reserve);
+        page += text;
+        return;
+    }
+    page.reserve(page.size() + text.size() + 4096 + reserve);
     page += macro(frame, QStringLiteral("PAGE_BEGIN"));
     page += macro(frame, QStringLiteral("HEAD_BEGIN"));
     page += macro(frame, QStringLiteral("META"));
@@ -124,7 +135,6 @@ QByteArray ComposePage(const QByteArray &text, int mode, const TPageFrame &frame
     page += "</DIV>";
     page += CrLf;
     page += macro(frame, QStringLiteral("PAGE_END"));
-    return page;
 }
 
 QByteArray CutEmblemHeader(const QByteArray &text)

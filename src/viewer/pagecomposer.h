@@ -41,6 +41,9 @@ inline constexpr char OwnStyleMarker[] = "table.visTbl{";
 
 QByteArray BuildStyleBlock(const QString &fontColor);
 QByteArray ComposePage(const QByteArray &text, int mode, const TPageFrame &frame);
+// The same page appended to `out` (which may hold what goes before it), with `reserve` bytes more
+// room for what the caller adds after it: a long text is copied once.
+void ComposePageInto(QByteArray &out, const QByteArray &text, int mode, const TPageFrame &frame, qsizetype reserve = 0);
 bool HasOwnStyle(const QByteArray &text);
 
 // Texts of publishers that carry their emblem from a web address begin with a header showing it
