@@ -5,6 +5,9 @@
 #include <app/tempfolder.h>
 #include <data/tdm.h>
 #include <demobase.h>
+#include <fb/cp1251.h>
+#include <settings/settings.h>
+#include <viewer/documentloader.h>
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>
 #include <location/basedescription.h>
@@ -13,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestCli : public QObject
@@ -23,6 +27,7 @@ private Q_SLOTS:
     void initTestCase();
     void info();
     void listInTheListsOrder();
+    void showPrintsThePage();
     void refusals_data();
     void refusals();
 
@@ -103,6 +108,31 @@ void TestCli::listInTheListsOrder()
     QCOMPARE(out.count('\n'), expected.count());
 }
 
+void TestCli::showPrintsThePage()
+{
+    // The program's own page of the same document, for comparison.
+    TDM dm;
+    dm.setProgramFolder(m_base.path());
+    dm.setDriveKind(DriveKind::CD);
+    dm.setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
+    dm.OpenDatabases();
+    dm.BaseInfo = dm.ReadBaseInfo();
+    TSettings settings(m_base.path(), m_temp.file(QStringLiteral("none.ini")));
+    const QByteArray expected = TDocumentLoader(dm, settings).compose(QStringLiteral("28944"), 0, true).Page;
+    dm.CloseDatabases();
+    QVERIFY(!expected.isEmpty());
+
+    QByteArray out;
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("show"), QStringLiteral("28944")}, &out), 0);
+    // UTF-8 on the way out; the family opens at its newest edition. Each process has its own
+    // temporary folder, where the background picture lies.
+    const QRegularExpression ground(QStringLiteral(" background=\"[^\"]*\""));
+    QCOMPARE(QString::fromUtf8(out).trimmed().remove(ground), Cp1251::toUnicode(expected).trimmed().remove(ground));
+    QVERIFY(out.contains("<TITLE>Tovira</TITLE>"));
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--json"), QStringLiteral("show"), QStringLiteral("28944")}, &out), 0);
+    QCOMPARE(QJsonDocument::fromJson(out).object().value(QStringLiteral("id")).toInt(), 28946);
+}
+
 void TestCli::refusals_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -114,6 +144,9 @@ void TestCli::refusals_data()
     QTest::newRow("bad language") << QStringList {"--lang", "de", "info"} << 2;
     QTest::newRow("no base") << QStringList {"--program-folder", "/nonexistent", "info"} << 1;
     QTest::newRow("year opens nothing") << QStringList {"list", "13", "2020"} << 1;
+    QTest::newRow("show without number") << QStringList {"show"} << 2;
+    QTest::newRow("show with text") << QStringList {"show", "1 or 1=1"} << 2;
+    QTest::newRow("show of a missing document") << QStringList {"show", "4999999"} << 1;
 }
 
 void TestCli::refusals()
