@@ -72,6 +72,10 @@ public:
     std::function<void(const THtmlDoc &)> openDocumentWindow;
     // Opens the document in a new viewer window; nothing opens when it has nothing to show.
     class TF_HTMLViewer *OpenDocumentWindow(const THtmlDoc &document);
+    // The card of a document in a window of its own.
+    class TF_HTMLViewer *OpenCardWindow(qint32 id);
+    // A document whose body is a file: its program, the picture window or saving it.
+    void OpenFileBody(qint32 id, const QString &caption);
     // The three-window mode: the document in the list window's preview pane.
     void previewInList(class TF_GridForm *form, const THtmlDoc &document);
     // How a notice or an error reaches the user (a message box unless replaced).
@@ -111,6 +115,7 @@ private:
     void warnIfOutdated(class TF_GridForm *form);
     void adaptPreviews();
     void connectViewer(class TF_HTMLViewer *viewer);
+    QMdiSubWindow *addViewerWindow(class TF_HTMLViewer *viewer, int picture);
     QString text(const char *key) const;
 
     TSettings &m_settings;

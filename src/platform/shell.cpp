@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QUrl>
 
 namespace Platform {
@@ -23,6 +25,21 @@ bool openInShell(const QString &target, const QString &ownFolder)
         }
     }
     return false;
+}
+
+bool hasAssociatedProgram(const QString &file)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    if (!type.isValid() || type.isDefault()) {
+        return false;
+    }
+    // The desktop's own answer; without the tool there is no desktop to ask.
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type.name()});
+    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+        return false;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 } // namespace Platform

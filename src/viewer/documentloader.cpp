@@ -1,12 +1,14 @@
 #include "documentloader.h"
 
 #include "compatstyle.h"
+#include "doccard.h"
 #include "documentnumbers.h"
 #include "pagepictures.h"
 #include "pictures.h"
 
 #include <app/tempfolder.h>
 #include <data/tdm.h>
+#include <fb/cp1251.h>
 #include <fb/fberror.h>
 #include <settings/settings.h>
 
@@ -97,12 +99,64 @@ TLoadedDocument TDocumentLoader::load(const QString &number, qint32 family, bool
     return run(number, family, resolveEditions, true);
 }
 
+TLoadedDocument TDocumentLoader::loadEdition(const QString &number)
+{
+    return run(number, 0, true, true, true);
+}
+
+TLoadedDocument TDocumentLoader::loadCard(qint32 id, int language)
+{
+    TLoadedDocument out;
+    out.Mode = PageComposer::DocumentCard;
+    TDocInfo info;
+    try {
+        out.PageText = Cp1251::fromUnicode(DocCard::BuildCard(m_dm, id, language, &info));
+    } catch (const Fb::Error &error) {
+        out.Result = TLoadedDocument::Outcome::ReadError;
+        out.Error = error.message();
+        return out;
+    }
+    out.Id = id;
+    out.Family = info.DocId;
+    out.Name = info.Name;
+    out.Page = withHead(out.PageText, false, out.Mode);
+    const QString name = DocCard::pageName(id) + QStringLiteral(".htm");
+    out.PageFile = TempFolder::filePath(name);
+    out.Page += "\r\n";
+    const bool written = TempFolder::WriteTempTextFile(out.Page, name, true);
+    out.Page.chop(2);
+    if (!written) {
+        out.Result = TLoadedDocument::Outcome::ReadError;
+        out.Error = QStringLiteral("the page file %1 cannot be written").arg(out.PageFile);
+        return out;
+    }
+    out.Result = TLoadedDocument::Outcome::Shown;
+    return out;
+}
+
+QByteArray TDocumentLoader::withHead(const QByteArray &text, bool stored, int mode)
+{
+    // Pages are Windows-1251 text; one that does not say so would leave the view guessing. The
+    // compatibility style goes first too, so that a long page is laid out once.
+    const bool declared = text.left(1024).toLower().contains("charset")
+        || (!stored && !PageComposer::HasOwnStyle(text)
+            && frame().Macro(QStringLiteral("META")).contains(QLatin1String("charset"), Qt::CaseInsensitive));
+    QByteArray page = declared ? CompatibilityStyle : CharsetDeclaration + CompatibilityStyle;
+    if (stored) {
+        page.reserve(page.size() + text.size() + 2);
+        page += text;
+    } else {
+        PageComposer::ComposePageInto(page, text, mode, frame(), 2);
+    }
+    return page;
+}
+
 TLoadedDocument TDocumentLoader::compose(const QString &number, qint32 family, bool resolveEditions)
 {
     return run(number, family, resolveEditions, false);
 }
 
-TLoadedDocument TDocumentLoader::run(const QString &number, qint32 family, bool resolveEditions, bool write)
+TLoadedDocument TDocumentLoader::run(const QString &number, qint32 family, bool resolveEditions, bool write, bool keepEdition)
 {
     TLoadedDocument out;
     const std::optional<qint32> parsed = DocumentNumbers::parse(number.trimmed());
@@ -139,7 +193,7 @@ TLoadedDocument TDocumentLoader::run(const QString &number, qint32 family, bool 
             }
             out.Editions = m_store.editions(row->DocId);
             out.EditionsListed = !out.Editions.isEmpty();
-            if (!out.EditionsListed || out.Editions.last().Id == row->Id) {
+            if (!out.EditionsListed || out.Editions.last().Id == row->Id || keepEdition) {
                 break;
             }
             id = out.Editions.last().Id;
@@ -167,18 +221,7 @@ TLoadedDocument TDocumentLoader::run(const QString &number, qint32 family, bool 
             out.PageText.clear();
             return out;
         }
-        // Pages are Windows-1251 text; one that does not say so would leave the view guessing. The
-        // compatibility style goes first too, so that a long page is laid out once.
-        const bool declared = out.PageText.left(1024).toLower().contains("charset")
-            || (!out.StoredPage && !PageComposer::HasOwnStyle(out.PageText)
-                && frame().Macro(QStringLiteral("META")).contains(QLatin1String("charset"), Qt::CaseInsensitive));
-        out.Page = declared ? CompatibilityStyle : CharsetDeclaration + CompatibilityStyle;
-        if (out.StoredPage) {
-            out.Page.reserve(out.Page.size() + out.PageText.size() + 2);
-            out.Page += out.PageText;
-        } else {
-            PageComposer::ComposePageInto(out.Page, out.PageText, out.Mode, frame(), 2);
-        }
+        out.Page = withHead(out.PageText, out.StoredPage, out.Mode);
     } catch (const Fb::Error &error) {
         out.Result = TLoadedDocument::Outcome::ReadError;
         out.Error = error.message();

@@ -50,6 +50,11 @@ public:
     // `family` not 0 with `resolveEditions` asks for the newest edition of the family and its
     // edition list; otherwise exactly the given edition is loaded.
     TLoadedDocument load(const QString &number, qint32 family, bool resolveEditions);
+    // Exactly the given edition, with its family's editions listed for the tabs (history).
+    TLoadedDocument loadEdition(const QString &number);
+
+    // The document card of an edition, written anew as its page file.
+    TLoadedDocument loadCard(qint32 id, int language);
 
     // The page without writing it (for the command-line tool); Page holds it.
     TLoadedDocument compose(const QString &number, qint32 family, bool resolveEditions);
@@ -65,7 +70,8 @@ public:
     QByteArray ReadDocumentText(qint32 id);
 
 private:
-    TLoadedDocument run(const QString &number, qint32 family, bool resolveEditions, bool write);
+    TLoadedDocument run(const QString &number, qint32 family, bool resolveEditions, bool write, bool keepEdition = false);
+    QByteArray withHead(const QByteArray &text, bool stored, int mode);
     QString emblemAddress() const;
 
     TDM &m_dm;

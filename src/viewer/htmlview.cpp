@@ -631,8 +631,14 @@ bool HtmlView::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
         if (keyFilter && !keyFilter(static_cast<QKeyEvent *>(event))) {
-            // An ignored shortcut override lets the window's shortcuts have the key.
-            event->ignore();
+            // An ignored shortcut override lets the window's shortcuts have the key; a withheld key
+            // press has been dealt with by the filter and goes no further (its parents would see it
+            // again).
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->ignore();
+            } else {
+                event->accept();
+            }
             return true;
         }
         break;

@@ -1,5 +1,6 @@
 #include "tf_htmlviewer.h"
 
+#include "doccard.h"
 #include "documentnumbers.h"
 #include "hotkeys.h"
 #include "htmlview.h"
@@ -10,6 +11,8 @@
 #include <app/textutils.h>
 #include <data/tdm.h>
 #include <fb/cp1251.h>
+#include <fb/fberror.h>
+#include <fb/statement.h>
 #include <platform/shell.h>
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
@@ -18,6 +21,7 @@
 #include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -32,6 +36,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWebEnginePage>
 #include <QVBoxLayout>
 
 namespace {
@@ -158,6 +164,22 @@ void TF_HTMLViewer::createActions()
         if (name == QLatin1String("ButtSmall")) {
             return [this] { textSmaller(); };
         }
+        if (name == QLatin1String("ButtPrevPage")) {
+            return [this] { goBack(); };
+        }
+        if (name == QLatin1String("ButtNextPage")) {
+            return [this] { goForward(); };
+        }
+        if (name == QLatin1String("ButtHistory")) {
+            return [this] { showHistoryPopup(); };
+        }
+        if (name == QLatin1String("ButtDocInfo")) {
+            return [this] {
+                if (CurrentId != 0 && Mode < 2) {
+                    Q_EMIT cardRequested(CurrentId);
+                }
+            };
+        }
         if (name == QLatin1String("BtnLocalGoBack")) {
             return [this] { Browser->goBack(); };
         }
@@ -181,9 +203,7 @@ void TF_HTMLViewer::createActions()
         m_pairs.append(qMakePair(main, small));
     }
     // Commands of later versions stay visible but cannot be used yet.
-    for (const char *later : {"ButtToWord", "ButtHistory", "ButtDocInfo", "ButtPrevPage", "ButtNextPage"}) {
-        m_actions.value(QString::fromLatin1(later))->setEnabled(false);
-    }
+    m_actions.value(QStringLiteral("ButtToWord"))->setEnabled(false);
 
     auto addMenu = [this](const char *name, const std::function<void()> &slot) {
         auto *item = new QAction(this);
@@ -268,8 +288,8 @@ void TF_HTMLViewer::createLayout()
     statusLayout->addWidget(imgStatus1);
     statusLayout->addWidget(lbDocState1);
     ctStatus1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    pToolBarPanel->addWidget(ctStatus1);
-    ctStatus1->hide();
+    m_statusAction = pToolBarPanel->addWidget(ctStatus1);
+    m_statusAction->setVisible(false);
 
     layout->addWidget(pToolBarPanel);
     layout->addWidget(ToolBarSmall);
@@ -360,6 +380,7 @@ void TF_HTMLViewer::createLayout()
         action(QStringLiteral("BtnLocalGoForw"))->setEnabled(forward);
     });
 
+    HistoryPopup = new QMenu(this);
     RightClickPopup = new QMenu(this);
     for (const char *name : {"mCopy", "mSelectAll", "mStdSearch", "mSearchResult", "mWord", "mWordFragment", "mPrint"}) {
         if (QLatin1String(name) == QLatin1String("mWord") || QLatin1String(name) == QLatin1String("mPrint")) {
@@ -443,10 +464,16 @@ void TF_HTMLViewer::setBusy(bool busy)
 bool TF_HTMLViewer::LoadDocument(const QString &number, const QString &caption, bool resolveEditions, bool replaceHistoryEntry,
                                  qint32 family, const QStringList &words)
 {
-    Q_UNUSED(replaceHistoryEntry)
+    return load(number, caption, resolveEditions ? EditionChoice::Newest : EditionChoice::Exact, replaceHistoryEntry, family, words);
+}
+
+bool TF_HTMLViewer::load(const QString &number, const QString &caption, EditionChoice editions, bool replaceHistoryEntry,
+                         qint32 family, const QStringList &words)
+{
     setBusy(true);
     const int generation = ++m_loadGeneration;
-    const TLoadedDocument document = m_loader->load(number, family, resolveEditions);
+    const TLoadedDocument document = editions == EditionChoice::ExactWithTabs ? m_loader->loadEdition(number)
+                                                                               : m_loader->load(number, family, editions == EditionChoice::Newest);
     LastOutcome = document.Result;
     switch (document.Result) {
     case TLoadedDocument::Outcome::Shown:
@@ -460,6 +487,9 @@ bool TF_HTMLViewer::LoadDocument(const QString &number, const QString &caption, 
         setBusy(false);
         return false;
     case TLoadedDocument::Outcome::NotAvailable:
+        if (CurrentId != 0) {
+            Q_EMIT notice(text("strNotAvailableText"));
+        }
         setBusy(false);
         return false;
     }
@@ -472,17 +502,59 @@ bool TF_HTMLViewer::LoadDocument(const QString &number, const QString &caption, 
     Status = document.Status;
     DateActualText = document.DateActual.isValid() ? document.DateActual.toString(QStringLiteral("dd.MM.yyyy")) : QString();
     Mode = document.Mode;
-    if (resolveEditions) {
+    if (editions != EditionChoice::Exact) {
         Editions = document.Editions;
         fillEditionTabs();
+        if (editions == EditionChoice::ExactWithTabs) {
+            for (int i = 0; i < Editions.size(); ++i) {
+                if (Editions.at(i).Id == CurrentId) {
+                    m_fillingTabs = true;
+                    pcLinks->setCurrentIndex(i);
+                    m_fillingTabs = false;
+                }
+            }
+        }
     }
     const QString name = TextUtils::FixInnerQuotes(document.Name);
     m_caption = m_hasWindowButton && !document.TypeName.isEmpty() ? document.TypeName + QStringLiteral(" - ") + name : name;
     setWindowTitle(m_caption);
     Q_EMIT captionChanged(m_caption);
     cancelHighlight();
+    RecordHistory(QString::number(CurrentId), m_caption, replaceHistoryEntry, CurrentFamily);
     loadContents(document.Contents);
+    m_scrollAfterLoad = replaceHistoryEntry && HistoryIndex >= 0 ? History.at(HistoryIndex).ScrollTop : -1;
     showPage(document, words);
+    return true;
+}
+
+bool TF_HTMLViewer::ShowDocumentCard(qint32 id)
+{
+    setBusy(true);
+    const TLoadedDocument card = m_loader->loadCard(id, m_language);
+    LastOutcome = card.Result;
+    if (card.Result != TLoadedDocument::Outcome::Shown) {
+        Q_EMIT notice(text("strOpenError") + QStringLiteral("\n\n") + card.Error);
+        setBusy(false);
+        return false;
+    }
+    Mode = card.Mode;
+    CurrentId = id;
+    CurrentFamily = card.Family;
+    PageText = card.PageText;
+    pTreePanel->hide();
+    for (const char *name : {"ButtPrevPage", "ButtNextPage", "ButtHistory", "ButtDocInfo", "Buttfavorite", "btSFontUp", "btSFontDown"}) {
+        action(QString::fromLatin1(name))->setVisible(false);
+    }
+    m_caption = TextUtils::FixInnerQuotes(card.Name);
+    setWindowTitle(m_caption);
+    Q_EMIT captionChanged(m_caption);
+    ++HistoryIndex;
+    TLink entry;
+    entry.DocNumber = DocCard::pageName(id);
+    History.append(entry);
+    UpdateHistoryButtons();
+    showPage(card, {});
+    m_statusAction->setVisible(false);
     return true;
 }
 
@@ -501,6 +573,10 @@ void TF_HTMLViewer::showPage(const TLoadedDocument &document, const QStringList 
         } else {
             UpdateSizeButtons();
         }
+        if (m_scrollAfterLoad > 0) {
+            Browser->setScrollTop(m_scrollAfterLoad);
+        }
+        m_scrollAfterLoad = -1;
         if (!words.isEmpty()) {
             highlight(words);
         }
@@ -523,7 +599,8 @@ void TF_HTMLViewer::FinishLoading()
 {
     imgStatus1->setPixmap(ViewerIcons::status(Status == 2 || Status == 3 ? Status : 1, 24));
     lbDocState1->setText(statusText());
-    ctStatus1->setVisible(CurrentId != 0);
+    m_statusAction->setVisible(CurrentId != 0 && Mode < 2);
+    UpdateHistoryButtons();
     if (m_hasWindowButton && !m_preview && Mode != 3) {
         Browser->focusPage();
     }
@@ -552,6 +629,7 @@ void TF_HTMLViewer::onEditionChosen(int index)
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    SaveViewState();
     LoadDocument(QString::number(Editions.at(index).Id), QString(), false, true, 0, {});
     QApplication::restoreOverrideCursor();
 }
@@ -581,6 +659,7 @@ void TF_HTMLViewer::loadContents(const QString &contents)
         }
         parents.append(item);
     }
+    restoreExpandedNodes();
     const bool hasContents = TreeIndex->topLevelItemCount() > 0;
     ButtOpenTreePanel->setEnabled(hasContents);
     ButtOpenTreePanel->setToolTip(hasContents ? text("strShowContent") : text("strNoShowContent"));
@@ -816,29 +895,266 @@ void TF_HTMLViewer::addToPersonal()
 
 void TF_HTMLViewer::onBeforeNavigate(const QUrl &url, bool *cancel)
 {
-    *cancel = true;
+    *cancel = !followLink(url);
+}
+
+qint32 TF_HTMLViewer::ResolveDocVersion(qint32 number)
+{
+    try {
+        Fb::Statement q(m_dm.T_KVIR, QStringLiteral("select ID from ARTICLES where ID = ?ID"));
+        q.bind(QStringLiteral("ID"), number);
+        const bool exists = q.executeFirst();
+        q.close();
+        if (exists) {
+            return number;
+        }
+        q.setSql(QStringLiteral("select ID_LAST from DOCVER where ID = ?ID"));
+        q.bind(QStringLiteral("ID"), number);
+        const qint32 last = q.executeFirst() && !q.isNull(0) ? q.integer(0) : number;
+        q.close();
+        return last;
+    } catch (const Fb::Error &) {
+        return -1;
+    }
+}
+
+bool TF_HTMLViewer::followLink(const QUrl &url)
+{
     const QString scheme = url.scheme().toLower();
+    const QString address = url.toString();
+    // Web addresses go to the browser, whatever they end in.
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
-        Platform::openInShell(url.toString());
-        return;
+        if (!Platform::openInShell(address)) {
+            Q_EMIT notice(text("strLinkFailed").arg(address));
+        }
+        return false;
+    }
+    if (address == QLatin1String("about:blank")) {
+        return true;
     }
     if (scheme != QLatin1String("file")) {
-        return;
+        return false;
     }
-    // A link to another document names its number as the last part of the address.
-    QString last = url.path().section(QLatin1Char('/'), -1);
-    last = last.section(QLatin1Char('\\'), -1);
-    const qsizetype htm = last.indexOf(QLatin1String(".htm"), 0, Qt::CaseInsensitive);
-    if (htm >= 0) {
-        last = last.left(htm);
-    }
-    if (const std::optional<qint32> id = DocumentNumbers::parse(last)) {
-        if (m_preview && m_settings.OpenLinkInNewWin) {
+    const QString path = url.toLocalFile();
+    QString last = path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+
+    // The card: its own anchors, and documents in new windows.
+    if (Mode == PageComposer::DocumentCard) {
+        if (address.contains(QLatin1String("htm"), Qt::CaseInsensitive)) {
+            return true;
+        }
+        if (const std::optional<qint32> id = DocumentNumbers::parse(last)) {
+            pToolBarPanel->setVisible(true);
             Q_EMIT openDocumentRequested(NewHtmlDoc(QString::number(*id), QString(), {}, QString(), -1, 0));
-        } else {
-            LoadDocument(QString::number(*id), QString(), true, false, 0, {});
+        }
+        return false;
+    }
+
+    std::optional<qint32> target;
+    // Pages of documents below 2,000,000 were renumbered into documents 3,000,000 higher; their
+    // links to each other still name the old page files.
+    if (CurrentId >= 2000000 && CurrentId <= 4999999) {
+        const qsizetype htm = last.indexOf(QLatin1String(".htm"), 0, Qt::CaseInsensitive);
+        if (htm > 0) {
+            if (const std::optional<qint32> old = DocumentNumbers::parse(last.left(htm)); old && *old < 2000000) {
+                target = *old + 3000000;
+            }
         }
     }
+    if (!target) {
+        if (address.contains(QLatin1String("htm"), Qt::CaseInsensitive)) {
+            // Only pages of our own folder.
+            const QString folder = TempFolder::path();
+            return QFileInfo(path).absolutePath() == folder;
+        }
+        static const QList<QPair<QString, int>> catalogs = {
+            {QStringLiteral("KVIR"), SectionKind::Catalog},        {QStringLiteral("DOCS"), SectionKind::DocumentTypes},
+            {QStringLiteral("AUTH"), SectionKind::Publishers},     {QStringLiteral("BLNK"), SectionKind::Templates},
+            {QStringLiteral("SYDS"), SectionKind::CourtPractice},  {QStringLiteral("SPRA"), SectionKind::ReferenceBooks},
+            {QStringLiteral("REGS"), SectionKind::Regions},        {QStringLiteral("DATE"), SectionKind::AdoptionDates},
+        };
+        for (const auto &[prefix, kind] : catalogs) {
+            if (last.startsWith(prefix)) {
+                if (const std::optional<qint32> section = DocumentNumbers::parse(last.mid(4)); section && *section > 0) {
+                    Q_EMIT sectionRequested(kind, *section);
+                }
+                return false;
+            }
+        }
+        target = DocumentNumbers::parse(last);
+        if (!target) {
+            return false;
+        }
+    }
+    const qint32 number = *target;
+    if (m_dm.DocumentBodyClass(number) != 0 && m_dm.DocumentBodyType(number) != 0) {
+        SaveViewState();
+        Q_EMIT fileBodyRequested(number, QString());
+        return false;
+    }
+    const qint32 resolved = [&] {
+        const qint32 r = ResolveDocVersion(number);
+        return r > 0 ? r : number;
+    }();
+    const bool specialPage = PageKind == QLatin1String("WebPanel") || PageKind == QLatin1String("NewDocs")
+        || PageKind == QLatin1String("AllDocs");
+    if ((!m_preview || !m_settings.OpenLinkInNewWin) && !specialPage) {
+        SaveViewState();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        LoadDocument(QString::number(resolved), QString(), true, false, 0, {});
+        QApplication::restoreOverrideCursor();
+        return false;
+    }
+    try {
+        Fb::Statement q(m_dm.T_KVIR, QStringLiteral("select a.ID, a.NAME, a.STATUS, a.DATE_ACTUAL, d.NAME as DOCTYPE_NAME, a.DOC_ID "
+                                                    "from ARTICLES a, DOCS d where (a.ID = ?ID) and (d.ID = a.DOCTYPE_ID)"));
+        q.bind(QStringLiteral("ID"), resolved);
+        if (q.executeFirst() && q.integer(0) == resolved) {
+            const QDate actual = q.date(3);
+            const THtmlDoc document = NewHtmlDoc(QString::number(resolved), q.text(4).trimmed() + QStringLiteral(" - ") + q.text(1).trimmed(),
+                                                 {}, actual.isValid() ? actual.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
+                                                 q.integer(2), q.integer(5));
+            q.close();
+            Q_EMIT openDocumentRequested(document);
+        } else {
+            q.close();
+        }
+    } catch (const Fb::Error &) {
+    }
+    return false;
+}
+
+void TF_HTMLViewer::RecordHistory(const QString &number, const QString &caption, bool replace, qint32 family)
+{
+    if (replace && HistoryIndex >= 0 && HistoryIndex < History.size()) {
+        TLink &entry = History[HistoryIndex];
+        entry.DocNumber = number;
+        entry.Family = family;
+        entry.Caption = caption;
+        entry.Status = Status;
+        entry.DateActualText = DateActualText;
+    } else {
+        while (History.size() > HistoryIndex + 1) {
+            History.removeLast();
+        }
+        if (History.size() >= HistoryLimit) {
+            History.removeFirst();
+        } else {
+            ++HistoryIndex;
+        }
+        TLink entry;
+        entry.DocNumber = number;
+        entry.Family = family;
+        entry.Caption = caption;
+        entry.Status = Status;
+        entry.DateActualText = DateActualText;
+        History.append(entry);
+        HistoryIndex = int(History.size()) - 1;
+    }
+    UpdateHistoryButtons();
+}
+
+void TF_HTMLViewer::SaveViewState()
+{
+    if (HistoryIndex < 0 || HistoryIndex >= History.size()) {
+        return;
+    }
+    TLink &entry = History[HistoryIndex];
+    entry.ScrollTop = Browser->page() ? int(Browser->page()->scrollPosition().y()) : 0;
+    if (TreeIndex->topLevelItemCount() > 0) {
+        entry.ExpandedNodes.clear();
+        int position = 0;
+        for (QTreeWidgetItemIterator it(TreeIndex); *it; ++it, ++position) {
+            if ((*it)->isExpanded()) {
+                entry.ExpandedNodes << position;
+            }
+        }
+    }
+}
+
+void TF_HTMLViewer::restoreExpandedNodes()
+{
+    if (HistoryIndex < 0 || HistoryIndex >= History.size() || History.at(HistoryIndex).DocNumber != QString::number(CurrentId)) {
+        return;
+    }
+    const QList<int> expanded = History.at(HistoryIndex).ExpandedNodes;
+    int position = 0;
+    for (QTreeWidgetItemIterator it(TreeIndex); *it; ++it, ++position) {
+        if (expanded.contains(position)) {
+            (*it)->setExpanded(true);
+        }
+    }
+}
+
+void TF_HTMLViewer::UpdateHistoryButtons()
+{
+    const bool back = HistoryIndex > 0;
+    const bool forward = HistoryIndex + 1 < History.size();
+    action(QStringLiteral("ButtPrevPage"))->setEnabled(back);
+    action(QStringLiteral("ButtNextPage"))->setEnabled(forward);
+    action(QStringLiteral("ButtHistory"))->setEnabled(!History.isEmpty());
+}
+
+void TF_HTMLViewer::goBack()
+{
+    if (HistoryIndex <= 0) {
+        return;
+    }
+    SaveViewState();
+    --HistoryIndex;
+    const TLink entry = History.at(HistoryIndex);
+    // Back returns to the edition that was shown, not to the family's newest one.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    load(entry.DocNumber, entry.Caption, EditionChoice::ExactWithTabs, true, entry.Family, {});
+    QApplication::restoreOverrideCursor();
+    UpdateHistoryButtons();
+}
+
+void TF_HTMLViewer::goForward()
+{
+    if (HistoryIndex + 1 >= History.size()) {
+        return;
+    }
+    SaveViewState();
+    ++HistoryIndex;
+    const TLink entry = History.at(HistoryIndex);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    load(entry.DocNumber, entry.Caption, EditionChoice::ExactWithTabs, true, entry.Family, {});
+    QApplication::restoreOverrideCursor();
+    UpdateHistoryButtons();
+}
+
+void TF_HTMLViewer::showHistoryPopup()
+{
+    HistoryPopup->clear();
+    for (const TLink &entry : std::as_const(History)) {
+        const QString caption = entry.Caption.size() >= 71 ? entry.Caption.left(70) + QStringLiteral("...") : entry.Caption;
+        QAction *item = HistoryPopup->addAction(caption.isEmpty() ? entry.DocNumber : caption);
+        const QString number = entry.DocNumber;
+        connect(item, &QAction::triggered, this, [this, number] { goToHistoryEntry(number); });
+    }
+    QWidget *button = pToolBarPanel->isVisible() ? pToolBarPanel->widgetForAction(action(QStringLiteral("ButtHistory")))
+                                                 : ToolBarSmall->widgetForAction(action(QStringLiteral("btSHist")));
+    const QPoint at = button ? button->mapToGlobal(button->rect().center()) : QCursor::pos();
+    HistoryPopup->popup(at);
+}
+
+void TF_HTMLViewer::goToHistoryEntry(const QString &number)
+{
+    // A card's entry names no document: there is nothing to load for it.
+    if (!DocumentNumbers::parse(number)) {
+        return;
+    }
+    SaveViewState();
+    int index = 0;
+    for (int i = 0; i < History.size(); ++i) {
+        if (History.at(i).DocNumber == number) {
+            index = i;
+            break;
+        }
+    }
+    HistoryIndex = index;
+    load(number, QString(), EditionChoice::ExactWithTabs, true, 0, {});
 }
 
 bool TF_HTMLViewer::viewMayHaveKey(QKeyEvent *event) const
@@ -903,6 +1219,12 @@ bool TF_HTMLViewer::handleKey(QKeyEvent *event)
 
 void TF_HTMLViewer::keyPressEvent(QKeyEvent *event)
 {
+    // Keys of the page were handled on their way in; what the page did not take arrives here too.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == Browser || Browser->isAncestorOf(focus))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     if (!handleKey(event)) {
         QWidget::keyPressEvent(event);
     }

@@ -23,6 +23,19 @@ class QTreeWidgetItem;
 class TDM;
 class TSettings;
 
+// One entry of a viewer window's own history.
+struct TLink
+{
+    QString DocNumber; // "links" + number for a card window
+    QString Unused;
+    QString Caption;
+    QString DateActualText;
+    int ScrollTop = 0;
+    int Status = 0;
+    qint32 Family = 0;
+    QList<int> ExpandedNodes;
+};
+
 // The document viewer: a page in the HTML view with the toolbars, the status of the document, the
 // contents panel and the edition tabs around it. A full window among the main window's documents,
 // or the preview pane of a document list (small toolbar, never closes itself).
@@ -38,6 +51,9 @@ public:
     // itself arrives in the view afterwards: pageShown() tells when.
     bool LoadDocument(const QString &number, const QString &caption, bool resolveEditions, bool replaceHistoryEntry,
                       qint32 family, const QStringList &words);
+
+    // The card of a document in this (new) window: Mode 4, links open documents in new windows.
+    bool ShowDocumentCard(qint32 id);
 
     void setPreviewMode(bool preview);
     bool isPreview() const { return m_preview; }
@@ -68,6 +84,9 @@ public:
     int CurrentMatch = 0;
     int MatchCount = 0;
     QString PageKind;
+    QList<TLink> History;
+    int HistoryIndex = -1;
+    static constexpr int HistoryLimit = 10;
 
     // Commands of the toolbars, menus and hot keys.
     void copySelection();
@@ -83,6 +102,15 @@ public:
     void findNext();
     void findPrevious();
     void addToPersonal();
+    void goBack();
+    void goForward();
+    void showHistoryPopup();
+    QMenu *historyPopup() const { return HistoryPopup; }
+    void goToHistoryEntry(const QString &number);
+    // What a link does: the address the view is about to follow. True when the view may follow it.
+    bool followLink(const QUrl &url);
+    // The number a link to a renumbered or merged document leads to; -1 on failure.
+    qint32 ResolveDocVersion(qint32 number);
     void showContentsPanel(bool show);
     void jumpToNode(QTreeWidgetItem *item);
     // The anchor a contents node leads to: a heading anchor or the node's digest anchor.
@@ -95,6 +123,9 @@ Q_SIGNALS:
     // The page of a load is in the view (ok false: the view could not show it).
     void pageShown(bool ok);
     void openDocumentRequested(const THtmlDoc &document);
+    void cardRequested(qint32 id);
+    // A catalog link: the tree of the kind opens at the section.
+    void sectionRequested(int kind, int section);
     void fileBodyRequested(qint32 id, const QString &caption);
     void notice(const QString &message);
     void closeRequested();
@@ -122,6 +153,13 @@ private:
     bool handleKey(QKeyEvent *event);
     bool viewMayHaveKey(QKeyEvent *event) const;
     void onBeforeNavigate(const QUrl &url, bool *cancel);
+    enum class EditionChoice { Newest, Exact, ExactWithTabs };
+    bool load(const QString &number, const QString &caption, EditionChoice editions, bool replaceHistoryEntry, qint32 family,
+              const QStringList &words);
+    void RecordHistory(const QString &number, const QString &caption, bool replace, qint32 family);
+    void SaveViewState();
+    void UpdateHistoryButtons();
+    void restoreExpandedNodes();
     void updateFindButtons();
     void setBusy(bool busy);
     void showContextMenu(const QPoint &globalPos);
@@ -145,6 +183,7 @@ private:
     QToolBar *ToolBarSmall = nullptr;
     QToolBar *ToolBarForHelp = nullptr;
     QWidget *ctStatus1 = nullptr;
+    QAction *m_statusAction = nullptr;
     QLabel *imgStatus1 = nullptr;
     QLabel *lbDocState1 = nullptr;
     QSplitter *TreeBrowsSplitter = nullptr;
@@ -156,6 +195,8 @@ private:
     QTabBar *pcLinks = nullptr;
     HtmlView *Browser = nullptr;
     QMenu *RightClickPopup = nullptr;
+    QMenu *HistoryPopup = nullptr;
+    int m_scrollAfterLoad = -1;
     QMap<QString, QAction *> m_actions;
     QList<QPair<QAction *, QAction *>> m_pairs; // main and small toolbar actions of one command
     bool m_fillingTabs = false;

@@ -1,0 +1,139 @@
+#include "filebody.h"
+
+#include "documentstore.h"
+#include "viewertexts.h"
+
+#include <app/tempfolder.h>
+#include <data/tdm.h>
+#include <fb/fberror.h>
+#include <settings/settings.h>
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace FileBody {
+
+namespace {
+
+// Shorter bodies are placeholders of the supplier, not files.
+constexpr qsizetype MissingBodyLength = 26;
+
+} // namespace
+
+QString extensionFor(int bodyType, bool viewDov)
+{
+    switch (bodyType) {
+    case 0: return QStringLiteral(".htm");
+    case 1: return viewDov ? QStringLiteral(".dov") : QStringLiteral(".doc");
+    case 2: return QStringLiteral(".xls");
+    case 3: return QStringLiteral(".jpg");
+    case 4: return QStringLiteral(".djvu");
+    case 5: return QStringLiteral(".pdf");
+    case 6: return QStringLiteral(".txt");
+    case 7: return QStringLiteral(".tiff");
+    default: return QString();
+    }
+}
+
+TWritten WriteBody(TDocumentStore &store, qint32 id, const TSettings &settings)
+{
+    TWritten out;
+    try {
+        const std::optional<TArticle> row = store.article(id);
+        out.BodyType = row ? row->BodyType : -1;
+        out.Extension = extensionFor(out.BodyType, settings.ViewDov);
+        // The name is made of the number and a fixed extension: nothing of the base's text.
+        const QString name = QString::number(id) + out.Extension;
+        out.Path = TempFolder::filePath(name);
+        const std::optional<QByteArray> body = store.fileBody(id);
+        if (!body || body->size() <= MissingBodyLength) {
+            out.Outcome = TWritten::Result::NotAvailable;
+            return out;
+        }
+        store.dm().RecordView(QString::number(id));
+        out.Bytes = *body;
+        if (!QFileInfo::exists(out.Path)) {
+            QSaveFile file(out.Path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(*body) != body->size() || !file.commit()) {
+                out.Outcome = TWritten::Result::ReadError;
+                out.Error = file.errorString();
+                return out;
+            }
+        }
+        TempFolder::RegisterTempFile(name, TempFolder::ListFiles);
+        out.Outcome = TWritten::Result::Written;
+    } catch (const Fb::Error &error) {
+        out.Outcome = TWritten::Result::ReadError;
+        out.Error = error.message();
+    }
+    return out;
+}
+
+} // namespace FileBody
+
+TFileBodyOpener::TFileBodyOpener(TDocumentStore &store, const TSettings &settings)
+    : m_store(store)
+    , m_settings(settings)
+{
+}
+
+QString TFileBodyOpener::text(const char *key) const
+{
+    return ViewerText::text(key, language);
+}
+
+TFileBodyOpener::Result TFileBodyOpener::OpenFileBody(qint32 id, bool openFlag, const QString &caption)
+{
+    const FileBody::TWritten written = FileBody::WriteBody(m_store, id, m_settings);
+    if (written.Outcome == FileBody::TWritten::Result::NotAvailable) {
+        if (notice) {
+            notice(text("strNotAvailableText"));
+        }
+        return Result::NotAvailable;
+    }
+    if (written.Outcome == FileBody::TWritten::Result::ReadError) {
+        if (notice) {
+            notice(text("strOpenError") + QStringLiteral("\n\n") + written.Error);
+        }
+        return Result::Failed;
+    }
+    const bool picture = written.BodyType == 7 || (written.BodyType == 3 && m_settings.ViewJPG);
+    // Pictures the program can show itself need no other program.
+    if (picture && written.BodyType == 3 && showPicture) {
+        showPicture(written.Path, caption);
+        return Result::Pictured;
+    }
+    if (hasProgram && hasProgram(written.Path)) {
+        if (!openFlag) {
+            return Result::Written;
+        }
+        if (openFile && openFile(written.Path)) {
+            return Result::Opened;
+        }
+        if (notice) {
+            notice(text("strProgramFailed").arg(QFileInfo(written.Path).fileName()));
+        }
+        return Result::Failed;
+    }
+    if (written.BodyType == 7 && showPicture) {
+        showPicture(written.Path, caption);
+        return Result::Pictured;
+    }
+    if (!askSave || !askSave(written.Extension)) {
+        return Result::NotSaved;
+    }
+    QString target = chooseSaveFile ? chooseSaveFile(QString::number(id)) : QString();
+    if (target.isEmpty()) {
+        return Result::NotSaved;
+    }
+    target += written.Extension;
+    QByteArray bytes = written.Bytes;
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (notice) {
+            notice(text("strSaveFailed").arg(target, file.errorString()));
+        }
+        return Result::Failed;
+    }
+    return Result::Saved;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class TDocumentStore;
+class TSettings;
+
+// Documents whose body is a file of another format: the body is written into the temporary folder
+// as "<number><extension>" (once, until the folder is cleaned) and handed to the program the
+// desktop associates with it, to the picture window, or offered for saving.
+namespace FileBody {
+
+QString extensionFor(int bodyType, bool viewDov);
+
+struct TWritten
+{
+    enum class Result { Written, NotAvailable, ReadError };
+    Result Outcome = Result::NotAvailable;
+    QString Path;
+    QString Extension;
+    int BodyType = 0;
+    QByteArray Bytes; // the decoded body, when it was read this time
+    QString Error;
+};
+
+// Reads and writes the body of a document; a body of 26 bytes or less counts as missing.
+TWritten WriteBody(TDocumentStore &store, qint32 id, const TSettings &settings);
+
+} // namespace FileBody
+
+// How a written file reaches the user. Each step is a hook so that windows and tests choose.
+class TFileBodyOpener
+{
+public:
+    TFileBodyOpener(TDocumentStore &store, const TSettings &settings);
+
+    std::function<bool(const QString &file)> hasProgram;
+    std::function<bool(const QString &file)> openFile;
+    std::function<void(const QString &file, const QString &caption)> showPicture;
+    // Asked when no program takes the file: true to save it.
+    std::function<bool(const QString &extension)> askSave;
+    // The chosen file name (empty when cancelled); the extension is appended to it.
+    std::function<QString(const QString &suggestedName)> chooseSaveFile;
+    std::function<void(const QString &message)> notice;
+    int language = 0;
+
+    enum class Result { Opened, Pictured, Saved, Written, NotSaved, NotAvailable, Failed };
+    Result OpenFileBody(qint32 id, bool openFlag, const QString &caption = QString());
+
+private:
+    QString text(const char *key) const;
+
+    TDocumentStore &m_store;
+    const TSettings &m_settings;
+};
