@@ -1,6 +1,7 @@
 #include "demobase_p.h"
 #include "demofiles.h"
 #include "largeload.h"
+#include "wordindex.h"
 
 #include <app/packedblob.h>
 #include <fb/cp1251.h>
@@ -607,6 +608,17 @@ BuildReport buildDemoBase(const BaseFiles &files, const DemoOptions &options, co
     buildDemoExtras(main, generator, trees, documents.representatives(), options.documents);
     buildDemoUserDatabase(user, options.baseId, documents.representatives());
 
+    user.disconnect();
+    texts.disconnect();
+    main.disconnect();
+    if (!options.large) {
+        // A large base indexes its words once its bodies are all written (largebase.cpp).
+        say(QStringLiteral("word index"));
+        WordIndexOptions indexing;
+        indexing.connection = options.connection;
+        buildWordIndex(files, indexing);
+    }
+
     BuildReport report;
     report.documents = int(documents.representatives().size());
     report.editions = documents.rows();
@@ -616,8 +628,5 @@ BuildReport buildDemoBase(const BaseFiles &files, const DemoOptions &options, co
     report.files = QStringList {descriptionFile, files.mainFile(), files.textsFile(), files.indexFile(), files.pictureTemplate(),
                                 files.userFile()}
         + documents.pictureFiles();
-    user.disconnect();
-    texts.disconnect();
-    main.disconnect();
     return report;
 }

@@ -1,6 +1,7 @@
 #include "edgebase.h"
 
 #include "demofiles.h"
+#include "wordindex.h"
 
 #include <app/packedblob.h>
 #include <fb/attachment.h>
@@ -169,6 +170,8 @@ void build(const BaseFiles &files)
         t.commit();
         user.disconnect();
     }
+
+    buildWordIndex(files, WordIndexOptions());
 
     TXMLBASEINFOType description;
     description.identification.id = BaseId;

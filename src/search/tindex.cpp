@@ -1,0 +1,269 @@
+#include "tindex.h"
+
+#include "postings.h"
+
+#include <fb/attachment.h>
+#include <fb/fberror.h>
+#include <fb/statement.h>
+#include <fb/transaction.h>
+#include <fb/cp1251.h>
+
+#include <algorithm>
+
+namespace Search {
+
+namespace {
+
+constexpr int s_maxWordLength = 100; // the index's NAME column: a longer word has no form there
+
+// Table names come from here alone; the words are always bound.
+QString lookUpSql(IndexKind kind, TitleLanguage language)
+{
+    if (kind == IndexKind::Text) {
+        return QStringLiteral("select NAME, DOCS from DOC_INDEX where NAME starting with ?WORD");
+    }
+    return language == TitleLanguage::Russian
+        ? QStringLiteral("select NAME, DOCS from TITLE_INDEXRU where NAME starting with ?WORD or NAME containing ?WORD")
+        : QStringLiteral("select NAME, DOCS from TITLE_INDEX where NAME starting with ?WORD or NAME containing ?WORD");
+}
+
+QVector<int> intersection(const QVector<int> &a, const QVector<int> &b)
+{
+    QVector<int> both;
+    std::set_intersection(a.cbegin(), a.cend(), b.cbegin(), b.cend(), std::back_inserter(both));
+    return both;
+}
+
+} // namespace
+
+TitleLanguage titleLanguageOf(int language)
+{
+    return language == 1 || language == 5 ? TitleLanguage::Russian : TitleLanguage::Ukrainian;
+}
+
+TIndex::TIndex(IndexKind kind, Fb::Statement &indexQuery)
+    : m_kind(kind)
+    , m_query(indexQuery)
+{
+}
+
+TWordPostings TIndex::LookUpWord(const QString &word, TitleLanguage language, bool withPositions)
+{
+    TWordPostings postings;
+    if (word.isEmpty() || word.size() > s_maxWordLength) {
+        return postings;
+    }
+    m_query.setSql(lookUpSql(m_kind, language));
+    m_query.bind(QStringLiteral("WORD"), word);
+    m_query.execute();
+    bool sorted = true;
+    while (m_query.next()) {
+        const QByteArray form = m_query.bytes(0);
+        if (form.trimmed().isEmpty()) {
+            continue;
+        }
+        postings.known = true;
+        const std::optional<QByteArray> payload = Postings::payload(m_query.bytes(1));
+        const auto damaged = [&](const QString &what) {
+            postings.damage = QStringLiteral("the word index is damaged: the postings of \"%1\" (%2) %3")
+                                  .arg(Cp1251::toUnicode(form), m_kind == IndexKind::Text ? QStringLiteral("texts") : QStringLiteral("titles"), what);
+        };
+        if (!payload) {
+            damaged(QStringLiteral("cannot be unpacked"));
+            break;
+        }
+        bool whole = false;
+        if (m_kind == IndexKind::Text) {
+            whole = Postings::forEachDocument(*payload, [&](std::int32_t id) { postings.documents.insert(id); });
+        } else {
+            std::int32_t lastId = 0;
+            whole = Postings::forEachTitleRecord(*payload, [&](std::int32_t id, const char *positions, int count) {
+                lastId = id;
+                if (id <= 0) {
+                    return;
+                }
+                postings.documents.insert(id);
+                if (withPositions) {
+                    for (int i = 0; i < count; ++i) {
+                        const std::pair<int, int> entry {id, Postings::readInt(positions + 4 * i)};
+                        if (!postings.positions.empty() && entry < postings.positions.back()) {
+                            sorted = false;
+                        }
+                        postings.positions.push_back(entry);
+                    }
+                }
+            });
+            if (!whole) {
+                damaged(QStringLiteral("hold a damaged record after document %1").arg(lastId));
+                break;
+            }
+        }
+        if (!whole) {
+            damaged(QStringLiteral("are not whole identifiers"));
+            break;
+        }
+    }
+    m_query.close();
+    if (!postings.damage.isEmpty()) {
+        postings.documents.clear();
+        postings.positions.clear();
+        return postings;
+    }
+    if (!sorted) {
+        // Several forms of one word: their positions merged into one ordered list.
+        std::sort(postings.positions.begin(), postings.positions.end());
+        postings.positions.erase(std::unique(postings.positions.begin(), postings.positions.end()), postings.positions.end());
+    }
+    return postings;
+}
+
+void TIndex::CheckPhrase(TDocSet &candidates, const std::vector<TWordPostings> &words)
+{
+    if (words.size() < 2) {
+        return;
+    }
+    // Each start (document, p) lives on while word k has position p + k in that document.
+    std::vector<std::pair<int, int>> starts;
+    for (const auto &entry : words.front().positions) {
+        if (candidates.contains(entry.first)) {
+            starts.push_back(entry);
+        }
+    }
+    for (std::size_t k = 1; k < words.size() && !starts.empty(); ++k) {
+        const auto &positions = words[k].positions;
+        std::vector<std::pair<int, int>> kept;
+        std::size_t j = 0;
+        for (const auto &start : starts) {
+            const std::pair<int, int> wanted {start.first, start.second + int(k)};
+            while (j < positions.size() && positions[j] < wanted) {
+                ++j;
+            }
+            if (j < positions.size() && positions[j] == wanted) {
+                kept.push_back(start);
+            }
+        }
+        starts = std::move(kept);
+    }
+    TDocSet phrases;
+    for (const auto &start : starts) {
+        phrases.insert(start.first);
+    }
+    candidates = std::move(phrases);
+}
+
+TSearchResult TIndex::SearchWords(const QString &text, MatchMode mode, int language, const std::atomic_bool *cancel)
+{
+    TSearchResult result;
+    if (m_kind == IndexKind::Text && mode == MatchMode::Phrase) {
+        mode = MatchMode::AllWords; // texts keep no positions
+    }
+    const QList<QueryWord> words = SplitQuery(NormalizeQuery(text), mode);
+    if (words.isEmpty()) {
+        result.outcome = TSearchResult::Outcome::NothingToLook;
+        return result;
+    }
+    const bool phrase = mode == MatchMode::Phrase && words.size() > 1;
+    const TitleLanguage table = titleLanguageOf(language);
+    TDocSet found;
+    std::vector<TWordPostings> phraseWords;
+    for (const QueryWord &word : words) {
+        if (cancel && cancel->load()) {
+            result.outcome = TSearchResult::Outcome::Cancelled;
+            return result;
+        }
+        if (word.op == WordOperator::And && found.isEmpty()) {
+            break; // nothing can come back
+        }
+        TWordPostings postings = LookUpWord(word.word, table, phrase);
+        if (!postings.damage.isEmpty()) {
+            result.outcome = TSearchResult::Outcome::Damaged;
+            result.error = postings.damage;
+            return result;
+        }
+        switch (word.op) {
+        case WordOperator::Load:
+            found = std::move(postings.documents);
+            break;
+        case WordOperator::Or:
+            found.unite(std::move(postings.documents));
+            break;
+        case WordOperator::And:
+            // A word the index does not know leaves no document, wherever it stands in the query.
+            if (postings.known) {
+                found.intersectWith(postings.documents);
+            } else {
+                found.clear();
+            }
+            break;
+        case WordOperator::Not:
+            found.subtract(postings.documents);
+            break;
+        }
+        if (phrase) {
+            phraseWords.push_back(std::move(postings));
+        }
+    }
+    if (phrase && !found.isEmpty()) {
+        CheckPhrase(found, phraseWords);
+    }
+    result.ids = found.toVector();
+    return result;
+}
+
+TSearchResult FindDocuments(Fb::Statement &indexQuery, const TWordSearch &search, const std::atomic_bool *cancel)
+{
+    TSearchResult combined;
+    combined.outcome = TSearchResult::Outcome::NothingToLook;
+    try {
+        bool searched = false;
+        const auto add = [&](IndexKind kind, const QString &words, MatchMode mode) {
+            if (words.trimmed().isEmpty() || !combined.ok()) {
+                return;
+            }
+            TIndex index(kind, indexQuery);
+            TSearchResult one = index.SearchWords(words, mode, search.language, cancel);
+            if (!one.ok()) {
+                combined = std::move(one);
+            } else if (one.outcome == TSearchResult::Outcome::Found) {
+                combined.outcome = TSearchResult::Outcome::Found;
+                combined.ids = searched ? intersection(combined.ids, one.ids) : std::move(one.ids);
+                searched = true;
+            }
+        };
+        add(IndexKind::Title, search.titleWords, search.titleMode);
+        add(IndexKind::Text, search.textWords, search.textMode);
+    } catch (const Fb::Error &e) {
+        combined.outcome = TSearchResult::Outcome::Failed;
+        combined.ids.clear();
+        combined.error = QStringLiteral("the word index cannot be read: %1").arg(e.message());
+    }
+    return combined;
+}
+
+TSearchResult FindDocuments(const QString &indexLocation, const Fb::ConnectParams &params, const TWordSearch &search,
+                            const std::atomic_bool *cancel)
+{
+    Fb::Attachment attachment(indexLocation, params);
+    try {
+        attachment.connect();
+    } catch (const Fb::Error &e) {
+        TSearchResult failed;
+        failed.outcome = TSearchResult::Outcome::Failed;
+        failed.error = QStringLiteral("the word index %1 cannot be opened: %2").arg(indexLocation, e.message());
+        return failed;
+    }
+    TSearchResult result;
+    {
+        Fb::Transaction transaction(attachment, Fb::TransactionKind::Reader);
+        Fb::Statement query(transaction);
+        result = FindDocuments(query, search, cancel);
+    }
+    try {
+        attachment.disconnect();
+    } catch (const Fb::Error &) {
+        // The search is done; a failing detach changes nothing of it.
+    }
+    return result;
+}
+
+} // namespace Search

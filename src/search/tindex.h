@@ -1,0 +1,101 @@
+#pragma once
+
+#include "docset.h"
+#include "querytext.h"
+
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <utility>
+#include <vector>
+
+namespace Fb {
+class Statement;
+struct ConnectParams;
+}
+
+namespace Search {
+
+enum class IndexKind { Title = 0, Text = 1 };
+// The title tables: Ukrainian titles (NAME) and Russian ones (NAME_RU).
+enum class TitleLanguage { Ukrainian, Russian };
+
+// The request language numbers (0 or 4 Ukrainian titles, 1 or 5 Russian titles).
+TitleLanguage titleLanguageOf(int language);
+
+struct TSearchResult
+{
+    enum class Outcome {
+        Found,          // ids holds what was found, possibly nothing
+        NothingToLook,  // the query has no word to look up (only punctuation, one-letter words)
+        Damaged,        // a postings blob of the index is damaged: the search failed
+        Failed,         // the index could not be read
+        Cancelled,
+    };
+    Outcome outcome = Outcome::Found;
+    QVector<int> ids; // ascending, each once
+    QString error;    // what failed, on which word or document
+
+    bool ok() const { return outcome == Outcome::Found || outcome == Outcome::NothingToLook; }
+};
+
+// What one query word finds: every document holding a form that begins with it (in titles also a
+// form that contains it) and, when asked for, the word's positions in those titles as
+// (document, position) pairs, ascending.
+struct TWordPostings
+{
+    bool known = false; // the index has a form for the word
+    TDocSet documents;
+    std::vector<std::pair<int, int>> positions;
+    QString damage; // not empty when a blob of the word could not be read
+};
+
+// Answers a word query from the word index for one kind of index. It reads through the statement
+// it is given (the data module's QIndex, or a statement on a connection of its own), whose
+// transaction it leaves to its owner.
+class TIndex
+{
+public:
+    TIndex(IndexKind kind, Fb::Statement &indexQuery);
+
+    // Looks up the words of the query and combines them by the mode. Throws Fb::Error when the
+    // index cannot be read. `cancel` is looked at between words.
+    TSearchResult SearchWords(const QString &text, MatchMode mode, int language, const std::atomic_bool *cancel = nullptr);
+
+    // One word's postings; throws Fb::Error.
+    TWordPostings LookUpWord(const QString &word, TitleLanguage language, bool withPositions);
+
+    // The entries of `candidates` whose titles hold the words next to each other in this order:
+    // for each word k (0-based) a position p + k. `words` are the words' postings in query order.
+    static void CheckPhrase(TDocSet &candidates, const std::vector<TWordPostings> &words);
+
+    IndexKind kind() const { return m_kind; }
+
+private:
+    IndexKind m_kind;
+    Fb::Statement &m_query;
+};
+
+// A word search of a list request: title words, text words or both (documents found by both).
+struct TWordSearch
+{
+    QString titleWords;
+    MatchMode titleMode = MatchMode::AllWords;
+    QString textWords;
+    MatchMode textMode = MatchMode::AllWords;
+    int language = 0;
+
+    bool isEmpty() const { return titleWords.trimmed().isEmpty() && textWords.trimmed().isEmpty(); }
+};
+
+// Runs a word search through a statement of the index database. Never throws: a failure is the
+// result's outcome. NothingToLook only when no word of either list can be looked up.
+TSearchResult FindDocuments(Fb::Statement &indexQuery, const TWordSearch &search, const std::atomic_bool *cancel = nullptr);
+
+// The same on a connection of its own to the index database, made and closed here: a window runs
+// it on a worker thread (QtConcurrent::run) and keeps its interface live, setting `cancel` to stop.
+TSearchResult FindDocuments(const QString &indexLocation, const Fb::ConnectParams &params, const TWordSearch &search,
+                            const std::atomic_bool *cancel = nullptr);
+
+} // namespace Search
