@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QMetaType>
 #include <QStringList>
@@ -13,6 +15,23 @@ struct TSQL
     QString FromText;
     QString WhereText;
     QString OrderText;
+};
+
+// The attribute conditions of a search request (kind 9); an empty one does not restrict the list.
+struct TSearchConditions
+{
+    QList<qint32> DocTypeIds;
+    QList<qint32> AuthorIds;
+    QDate AdoptedFrom;  // alone: adopted on that day
+    QDate AdoptedTo;
+    QString RegNumber;  // contained in the registration number
+    qint32 Status = 0;  // 0 any
+
+    bool isEmpty() const
+    {
+        return DocTypeIds.isEmpty() && AuthorIds.isEmpty() && !AdoptedFrom.isValid() && !AdoptedTo.isValid() && RegNumber.isEmpty()
+            && Status == 0;
+    }
 };
 
 // A tree node's record and, filled by hand, the request of a document list.
@@ -31,6 +50,7 @@ struct TTreeRec
     QString TitleWords;
     qint32 TextMode = 0;
     qint32 TitleMode = 0;
+    TSearchConditions Conditions;
     quint8 ExcludeAmending = 0;
     qint32 Language = 0;
     qint32 DocCount = -1;   // -1 unknown

@@ -63,6 +63,13 @@ void TDocumentList::readKeys(const QString &order)
             fill.execute();
         }
     }
+    if (m_query.wordSearch) {
+        Fb::Statement fill(transaction, QStringLiteral("insert into TEMP (ID) values (?ID)"));
+        for (const int id : std::as_const(m_query.foundIds)) {
+            fill.bind(QStringLiteral("ID"), id);
+            fill.execute();
+        }
+    }
     Fb::Statement keys(transaction, QStringLiteral("SELECT a.ID ") + m_query.fromText + m_query.whereText + order);
     for (auto it = m_query.values.cbegin(); it != m_query.values.cend(); ++it) {
         keys.bind(it.key(), it.value());

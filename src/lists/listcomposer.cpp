@@ -101,6 +101,36 @@ void TListComposer::composeRelation(TListQuery &q, const TTreeRec &request)
     q.orderText = s_dateVedDesc;
 }
 
+void TListComposer::composeConditions(TListQuery &q, const TSearchConditions &conditions)
+{
+    const auto inList = [&q](const QString &column, const QString &prefix, const QList<qint32> &ids) {
+        if (ids.isEmpty()) {
+            return;
+        }
+        QStringList names;
+        for (int i = 0; i < ids.size(); ++i) {
+            names << QStringLiteral("?%1%2").arg(prefix).arg(i);
+            q.values.insert(QStringLiteral("%1%2").arg(prefix).arg(i), ids.at(i));
+        }
+        q.whereText += QStringLiteral("and(%1 in (%2)) ").arg(column, names.join(QStringLiteral(", ")));
+    };
+    inList(QStringLiteral("a.DOCTYPE_ID"), QStringLiteral("DOCTYPE"), conditions.DocTypeIds);
+    inList(QStringLiteral("a.AUTHOR_ID"), QStringLiteral("AUTHOR"), conditions.AuthorIds);
+    if (conditions.AdoptedFrom.isValid() || conditions.AdoptedTo.isValid()) {
+        q.whereText += QStringLiteral("and(a.DATE_VED between ?ADOPTED_FROM and ?ADOPTED_TO) ");
+        q.values.insert(QStringLiteral("ADOPTED_FROM"), conditions.AdoptedFrom.isValid() ? conditions.AdoptedFrom : QDate(1, 1, 1));
+        q.values.insert(QStringLiteral("ADOPTED_TO"), conditions.AdoptedTo.isValid() ? conditions.AdoptedTo : conditions.AdoptedFrom);
+    }
+    if (!conditions.RegNumber.isEmpty()) {
+        q.whereText += QStringLiteral("and(a.NUMBER_VED containing ?REG_NUMBER) ");
+        q.values.insert(QStringLiteral("REG_NUMBER"), conditions.RegNumber);
+    }
+    if (conditions.Status != 0) {
+        q.whereText += QStringLiteral("and(a.STATUS = ?STATUS) ");
+        q.values.insert(QStringLiteral("STATUS"), conditions.Status);
+    }
+}
+
 void TListComposer::composeMonth(TListQuery &q, const TTreeRec &request)
 {
     // The month's number and its year's are the names of the month's row and of its parent.
@@ -235,6 +265,12 @@ TListQuery TListComposer::compose(const TTreeRec &request, int fallbackId, int r
             }
             if (request.ExcludeAmending) {
                 q.whereText += QStringLiteral("and (a.id not in (select id from DOCHANGE)) ");
+            }
+            composeConditions(q, request.Conditions);
+            if (!request.TextWords.trimmed().isEmpty() || !request.TitleWords.trimmed().isEmpty()) {
+                q.fromText += QStringLiteral(", TEMP sr ");
+                q.whereText += QStringLiteral("and(a.id = sr.id) ");
+                q.wordSearch = true;
             }
             q.orderText = QStringLiteral(" order by d.SORTINDEX asc, a.DATE_VED desc");
         }

@@ -22,6 +22,7 @@ public:
 private:
     void composeRelation(TListQuery &q, const TTreeRec &request);
     void composeMonth(TListQuery &q, const TTreeRec &request);
+    void composeConditions(TListQuery &q, const TSearchConditions &conditions);
     void composePersonalFolder(TListQuery &q, const TTreeRec &request);
     void composeArrivalsAndHistory(TListQuery &q, const TTreeRec &request);
 

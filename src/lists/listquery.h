@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariantMap>
+#include <QVector>
 
 // A composed document list: the parts of its statement with the values bound to them, and what
 // must happen before it runs.
@@ -31,6 +32,10 @@ struct TListQuery
     // A personal folder: its entries (document, order value) go into UBASE before the query runs.
     bool personalFolder = false;
     QList<QPair<int, int>> folderEntries;
+    // A word search: the documents its words found (ascending) go into TEMP before the query runs;
+    // the caller runs the search (src/search) and fills them in.
+    bool wordSearch = false;
+    QVector<int> foundIds;
 
     // The statement of the whole rows, of the identifiers only (same predicates and order), and of the count.
     QString sql() const;

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void info();
     void listInTheListsOrder();
     void showPrintsThePage();
+    void searchFindsTitleWordsWithConditions();
     void refusals_data();
     void refusals();
 
@@ -133,6 +134,59 @@ void TestCli::showPrintsThePage()
     QCOMPARE(QJsonDocument::fromJson(out).object().value(QStringLiteral("id")).toInt(), 28946);
 }
 
+void TestCli::searchFindsTitleWordsWithConditions()
+{
+    // What a title word must find, read straight from the base: every listed document whose
+    // Ukrainian title holds the word anywhere (a word form begins with it or contains it).
+    const QString word = QStringLiteral("затвердження");
+    TDM dm;
+    dm.setProgramFolder(m_base.path());
+    dm.setDriveKind(DriveKind::CD);
+    dm.setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
+    dm.OpenDatabases();
+    QMap<int, int> typeOf;
+    dm.QMain.setSql(QStringLiteral("SELECT a.ID, a.NAME, a.DOCTYPE_ID ") + TListQuery::StandardFrom + TListQuery::BaseWhere);
+    dm.QMain.execute();
+    while (dm.QMain.next()) {
+        if (dm.QMain.text(1).toLower().contains(word)) {
+            typeOf.insert(dm.QMain.integer(0), dm.QMain.integer(2));
+        }
+    }
+    dm.QMain.close();
+    dm.CloseDatabases();
+    QVERIFY(typeOf.size() > 1);
+
+    const auto search = [&](const QStringList &extra) {
+        QByteArray out;
+        const QStringList args = QStringList {QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--json"), QStringLiteral("--lang"),
+                                              QStringLiteral("uk"), QStringLiteral("search")}
+            + extra;
+        if (run(args, &out) != 0) {
+            return QList<int> {-1};
+        }
+        QList<int> found;
+        for (const QJsonValue &document : QJsonDocument::fromJson(out).object().value(QStringLiteral("documents")).toArray()) {
+            found << document.toObject().value(QStringLiteral("id")).toInt();
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    QCOMPARE(search({word.toUpper()}), typeOf.keys());
+
+    // A document type as a condition of the same search.
+    const int type = typeOf.first();
+    QList<int> ofType;
+    for (auto it = typeOf.cbegin(); it != typeOf.cend(); ++it) {
+        if (it.value() == type) {
+            ofType << it.key();
+        }
+    }
+    QCOMPARE(search({QStringLiteral("--type"), QString::number(type), word}), ofType);
+    // A word no title has leaves nothing, wherever it stands.
+    QCOMPARE(search({word, QStringLiteral("шоколадка")}), QList<int> {});
+    QVERIFY(!search({QStringLiteral("--in"), QStringLiteral("text"), QStringLiteral("стаття")}).isEmpty());
+}
+
 void TestCli::refusals_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -147,6 +201,10 @@ void TestCli::refusals_data()
     QTest::newRow("show without number") << QStringList {"show"} << 2;
     QTest::newRow("show with text") << QStringList {"show", "1 or 1=1"} << 2;
     QTest::newRow("show of a missing document") << QStringList {"show", "4999999"} << 1;
+    QTest::newRow("search without words") << QStringList {"search"} << 2;
+    QTest::newRow("phrase in texts") << QStringList {"search", "--in", "text", "--mode", "phrase", "закон"} << 2;
+    QTest::newRow("search with a bad date") << QStringList {"search", "--from", "31.02.2020", "закон"} << 2;
+    QTest::newRow("search with a bad type") << QStringList {"search", "--type", "1 or 1=1", "закон"} << 2;
 }
 
 void TestCli::refusals()

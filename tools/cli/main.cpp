@@ -2,6 +2,8 @@
 //   tovira-cli [--program-folder DIR] [--base FILE] [--json] [--lang ru|uk] info
 //   tovira-cli [...] list KIND SECTION
 //   tovira-cli [...] show ID
+//   tovira-cli [...] search WORDS [--in title|text|both] [--mode phrase|all|any] [--type ID] [--publisher ID]
+//                               [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--number TEXT] [--status N]
 
 #include <app/tempfolder.h>
 #include <data/tdm.h>
@@ -11,6 +13,7 @@
 #include <lists/listcomposer.h>
 #include <location/basedescription.h>
 #include <location/baselist.h>
+#include <search/tindex.h>
 #include <platform/drivekind.h>
 #include <settings/settings.h>
 #include <viewer/documentloader.h>
@@ -38,6 +41,85 @@ QString date(const QDate &d)
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
+QDate parseDate(const QString &text)
+{
+    return QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+}
+
+bool readIds(const QStringList &values, QList<qint32> &ids)
+{
+    for (const QString &value : values) {
+        bool ok = false;
+        const int id = value.toInt(&ok);
+        if (!ok || id < 0) {
+            return false;
+        }
+        ids << id;
+    }
+    return true;
+}
+
+// The search command's request: its words and attribute conditions, as the search window makes one.
+bool readSearch(const QCommandLineParser &parser, const QStringList &words, TTreeRec &request, QString *error)
+{
+    const QString text = words.join(QLatin1Char(' ')).trimmed();
+    const QString where = parser.value(QStringLiteral("in"));
+    const QString mode = parser.value(QStringLiteral("mode"));
+    const QStringList modes = {QStringLiteral("phrase"), QStringLiteral("all"), QStringLiteral("any")};
+    if (text.isEmpty()) {
+        *error = QStringLiteral("search takes the words to look for");
+        return false;
+    }
+    if (where != QLatin1String("title") && where != QLatin1String("text") && where != QLatin1String("both")) {
+        *error = QStringLiteral("--in takes title, text or both");
+        return false;
+    }
+    if (!modes.contains(mode) || (mode == QLatin1String("phrase") && where != QLatin1String("title"))) {
+        *error = QStringLiteral("--mode takes phrase (titles only), all or any");
+        return false;
+    }
+    request.Kind = 9;
+    request.Id = -1;
+    request.ParentId = -1;
+    request.Name = text;
+    const int matchMode = int(modes.indexOf(mode));
+    if (where != QLatin1String("text")) {
+        request.TitleWords = text;
+        request.TitleMode = matchMode;
+    }
+    if (where != QLatin1String("title")) {
+        request.TextWords = text;
+        request.TextMode = matchMode;
+    }
+    TSearchConditions &c = request.Conditions;
+    if (!readIds(parser.values(QStringLiteral("type")), c.DocTypeIds) || !readIds(parser.values(QStringLiteral("publisher")), c.AuthorIds)) {
+        *error = QStringLiteral("--type and --publisher take a number");
+        return false;
+    }
+    for (const char *option : {"from", "to"}) {
+        const QString value = parser.value(QLatin1String(option));
+        if (!value.isEmpty() && !parseDate(value).isValid()) {
+            *error = QStringLiteral("--%1 takes a date dd.mm.yyyy").arg(QLatin1String(option));
+            return false;
+        }
+    }
+    c.AdoptedFrom = parseDate(parser.value(QStringLiteral("from")));
+    c.AdoptedTo = parseDate(parser.value(QStringLiteral("to")));
+    if (c.AdoptedFrom.isValid() && !c.AdoptedTo.isValid()) {
+        c.AdoptedTo = QDate(9999, 12, 31);
+    }
+    c.RegNumber = parser.value(QStringLiteral("number"));
+    if (parser.isSet(QStringLiteral("status"))) {
+        bool ok = false;
+        c.Status = parser.value(QStringLiteral("status")).toInt(&ok);
+        if (!ok || c.Status < 1 || c.Status > 3) {
+            *error = QStringLiteral("--status takes 1, 2 or 3");
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -54,17 +136,38 @@ int main(int argc, char *argv[])
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print JSON."));
     const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("Titles in ru or uk (default ru)."), QStringLiteral("LANG"),
                                         QStringLiteral("ru"));
-    parser.addOptions({folderOption, baseOption, jsonOption, langOption});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | list KIND SECTION | show ID"));
+    const QCommandLineOption inOption(QStringLiteral("in"), QStringLiteral("search: words of titles, texts or both (default title)."),
+                                      QStringLiteral("WHERE"), QStringLiteral("title"));
+    const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("search: phrase (titles), all or any words (default all)."),
+                                        QStringLiteral("MODE"), QStringLiteral("all"));
+    const QCommandLineOption typeOption(QStringLiteral("type"), QStringLiteral("search: of this document type (repeatable)."), QStringLiteral("ID"));
+    const QCommandLineOption publisherOption(QStringLiteral("publisher"), QStringLiteral("search: of this publisher (repeatable)."),
+                                             QStringLiteral("ID"));
+    const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("search: adopted on or after."), QStringLiteral("dd.mm.yyyy"));
+    const QCommandLineOption toOption(QStringLiteral("to"), QStringLiteral("search: adopted on or before."), QStringLiteral("dd.mm.yyyy"));
+    const QCommandLineOption numberOption(QStringLiteral("number"), QStringLiteral("search: the registration number contains."),
+                                          QStringLiteral("TEXT"));
+    const QCommandLineOption statusOption(QStringLiteral("status"), QStringLiteral("search: of this status (1 to 3)."), QStringLiteral("N"));
+    parser.addOptions({folderOption, baseOption, jsonOption, langOption, inOption, modeOption, typeOption, publisherOption, fromOption,
+                       toOption, numberOption, statusOption});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | list KIND SECTION | show ID | search WORDS"));
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
-    const QStringList commands = {QStringLiteral("info"), QStringLiteral("list"), QStringLiteral("show")};
+    const QStringList commands = {QStringLiteral("info"), QStringLiteral("list"), QStringLiteral("show"), QStringLiteral("search")};
     if (args.isEmpty() || !commands.contains(args.first())) {
-        return fail(QStringLiteral("a command is needed: info, list KIND SECTION or show ID"), 2);
+        return fail(QStringLiteral("a command is needed: info, list KIND SECTION, show ID or search WORDS"), 2);
     }
-    const bool list = args.first() == QLatin1String("list");
+    const bool search = args.first() == QLatin1String("search");
+    const bool list = args.first() == QLatin1String("list") || search;
     const bool show = args.first() == QLatin1String("show");
+    TTreeRec searchRequest;
+    if (search) {
+        QString error;
+        if (!readSearch(parser, args.mid(1), searchRequest, &error)) {
+            return fail(error, 2);
+        }
+    }
     int kind = 0;
     int section = 0;
     QString documentNumber;
@@ -77,7 +180,7 @@ int main(int argc, char *argv[])
         if (!ok) {
             return fail(QStringLiteral("show takes a document number"), 2);
         }
-    } else if (list) {
+    } else if (list && !search) {
         bool kindOk = false;
         bool sectionOk = false;
         if (args.size() == 3) {
@@ -87,7 +190,7 @@ int main(int argc, char *argv[])
         if (!kindOk || !sectionOk || kind < 0 || kind > 16) {
             return fail(QStringLiteral("list takes a section kind (0 to 16) and a section number"), 2);
         }
-    } else if (args.size() != 1) {
+    } else if (!search && args.size() != 1) {
         return fail(QStringLiteral("info takes no further arguments"), 2);
     }
     const QString langText = parser.value(langOption);
@@ -184,14 +287,29 @@ int main(int argc, char *argv[])
         context.historyKey = dm.HistoryUserKey();
         context.baseId = description.identification.id;
         context.language = language;
-        TTreeRec request;
-        request.Kind = quint8(kind);
-        request.Id = section;
-        request.DocCount = -1;
+        TTreeRec request = searchRequest;
+        if (!search) {
+            request.Kind = quint8(kind);
+            request.Id = section;
+            request.DocCount = -1;
+        }
         TListComposer composer(dm, context);
-        const TListQuery query = composer.compose(request);
+        TListQuery query = composer.compose(request);
         if (query.opensNothing) {
             return fail(QStringLiteral("kind %1 section %2 has no list").arg(kind).arg(section), 1);
+        }
+        if (query.wordSearch) {
+            Search::TWordSearch words;
+            words.titleWords = request.TitleWords;
+            words.titleMode = Search::MatchMode(request.TitleMode);
+            words.textWords = request.TextWords;
+            words.textMode = Search::MatchMode(request.TextMode);
+            words.language = language == 1 ? 4 : 5;
+            const Search::TSearchResult found = Search::FindDocuments(dm.QIndex, words);
+            if (!found.ok()) {
+                return fail(found.error, 1);
+            }
+            query.foundIds = found.ids;
         }
         TDocumentList documents(dm, query);
         documents.open();
