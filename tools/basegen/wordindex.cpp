@@ -321,6 +321,7 @@ WordIndexReport buildWordIndex(const BaseFiles &files, const WordIndexOptions &o
 
     WordIndexReport result;
     TDocSet htmlBodies;
+    qint64 htmlCount = 0;
     {
         Fb::Attachment main(files.mainFile(), options.connection);
         main.connect();
@@ -332,10 +333,14 @@ WordIndexReport buildWordIndex(const BaseFiles &files, const WordIndexOptions &o
         std::vector<std::int32_t> positions;
         while (rows.next()) {
             const std::int32_t id = rows.integer(0);
+            if (options.documentLimit > 0 && result.titles >= options.documentLimit) {
+                break;
+            }
             addTitle(titlesUk, id, rows.bytes(1), scratch, positions);
             addTitle(titlesRu, id, rows.bytes(2), scratch, positions);
             if (rows.integer(3, 0) == 0) {
                 htmlBodies.insert(id);
+                ++htmlCount;
             }
             ++result.titles;
             if (result.titles % 4096 == 0) {
@@ -359,6 +364,9 @@ WordIndexReport buildWordIndex(const BaseFiles &files, const WordIndexOptions &o
             if (++seen % 1024 == 0) {
                 spillWhenFull();
                 report(QStringLiteral("word index: texts"), seen, total);
+            }
+            if (options.documentLimit > 0 && result.texts >= htmlCount) {
+                break;
             }
             if (!htmlBodies.contains(id)) {
                 continue; // a file body: documents, spreadsheets, pictures

@@ -24,6 +24,7 @@ struct WordIndexOptions
     qint64 memoryBudget = qint64(256) << 20; // bytes of postings held before a spill
     QString workFolder;                      // for the runs; default: the index file's folder
     QString indexFile;                       // where the tables are written; default: the base's index database
+    qint64 documentLimit = 0;                // only the first so many documents by number (0: all), for measurements
     Fb::ConnectParams connection;
 };
 
