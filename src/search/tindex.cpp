@@ -109,11 +109,9 @@ TWordPostings TIndex::LookUpWord(const QString &word, TitleLanguage language, bo
         postings.positions.clear();
         return postings;
     }
-    if (!sorted) {
-        // Several forms of one word: their positions merged into one ordered list.
-        std::sort(postings.positions.begin(), postings.positions.end());
-        postings.positions.erase(std::unique(postings.positions.begin(), postings.positions.end()), postings.positions.end());
-    }
+    // Several forms of one word come one after the other: their positions are ordered only for the
+    // documents that are left when the phrase is checked.
+    postings.positionsSorted = sorted;
     return postings;
 }
 
@@ -122,15 +120,23 @@ void TIndex::CheckPhrase(TDocSet &candidates, const std::vector<TWordPostings> &
     if (words.size() < 2) {
         return;
     }
-    // Each start (document, p) lives on while word k has position p + k in that document.
-    std::vector<std::pair<int, int>> starts;
-    for (const auto &entry : words.front().positions) {
-        if (candidates.contains(entry.first)) {
-            starts.push_back(entry);
+    const auto ofCandidates = [&candidates](const TWordPostings &word) {
+        std::vector<std::pair<int, int>> kept;
+        for (const auto &entry : word.positions) {
+            if (candidates.contains(entry.first)) {
+                kept.push_back(entry);
+            }
         }
-    }
+        if (!word.positionsSorted) {
+            std::sort(kept.begin(), kept.end());
+            kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+        }
+        return kept;
+    };
+    // Each start (document, p) lives on while word k has position p + k in that document.
+    std::vector<std::pair<int, int>> starts = ofCandidates(words.front());
     for (std::size_t k = 1; k < words.size() && !starts.empty(); ++k) {
-        const auto &positions = words[k].positions;
+        const std::vector<std::pair<int, int>> positions = ofCandidates(words[k]);
         std::vector<std::pair<int, int>> kept;
         std::size_t j = 0;
         for (const auto &start : starts) {

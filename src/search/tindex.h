@@ -42,12 +42,13 @@ struct TSearchResult
 
 // What one query word finds: every document holding a form that begins with it (in titles also a
 // form that contains it) and, when asked for, the word's positions in those titles as
-// (document, position) pairs, ascending.
+// (document, position) pairs.
 struct TWordPostings
 {
     bool known = false; // the index has a form for the word
     TDocSet documents;
-    std::vector<std::pair<int, int>> positions;
+    std::vector<std::pair<int, int>> positions; // ordered only when positionsSorted
+    bool positionsSorted = true;
     QString damage; // not empty when a blob of the word could not be read
 };
 

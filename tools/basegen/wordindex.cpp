@@ -30,9 +30,9 @@ static_assert(std::endian::native == std::endian::little, "the postings format i
 
 namespace {
 
-// Packed rows are read whole before a search can use them: above this size a row stays raw, which
-// a search reads at the speed of the disk instead of the speed of bzip2.
-constexpr qsizetype s_packLimit = 256 * 1024;
+// A search unpacks a packed row whole, at the speed of bzip2 (tens of MB/s), while a raw row comes
+// at the speed of the disk: only rows small enough to unpack in microseconds are packed.
+constexpr qsizetype s_packLimit = 4 * 1024;
 
 struct FormHash
 {
