@@ -252,7 +252,7 @@ QString BuildCard(TDM &dm, qint32 id, int language, TDocInfo *infoOut)
     for (const bool from : {true, false}) {
         const QString sql = QStringLiteral(
             "select distinct a.doc_id, a.id, a.%1, a.doctype_id, d.sortindex from articles a, rel_links r, docs d "
-            "where (d.id = a.doctype_id) and (r.%2 = ?DOC_ID) and (a.doc_id = r.%3) and (a.id = a.doc_id) order by d.sortindex, a.id")
+            "where (d.id = a.doctype_id) and (r.%2 = ?DOC_ID) and (a.doc_id = r.%3) and (a.id = a.doc_id) order by d.sortindex, a.doctype_id, a.id")
                                 .arg(listTitle, from ? QStringLiteral("art_from") : QStringLiteral("art_to"),
                                      from ? QStringLiteral("art_to") : QStringLiteral("art_from"));
         try {

@@ -176,7 +176,10 @@ HtmlView::HtmlView(QWidget *parent)
                 m_loading = false;
                 onLoadFinished(m_lastLoadOk, false);
             }
-        } else if (!m_ownNavigationPending && info.url() == m_loadUrl) {
+        } else if ((!m_ownNavigationPending && info.url() == m_loadUrl) || (m_loading && info.url() == m_requestedUrl)) {
+            // A load of ours asked for while a refused link was still starting takes that load's
+            // place: the engine reports no start of its own for it.
+            m_ownNavigationPending = false;
             onLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus, true);
         }
     });

@@ -2,6 +2,7 @@
 
 #include "doccard.h"
 #include "documentnumbers.h"
+#include "linkrules.h"
 #include "hotkeys.h"
 #include "htmlview.h"
 #include "viewericons.h"
@@ -33,6 +34,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -920,73 +922,30 @@ qint32 TF_HTMLViewer::ResolveDocVersion(qint32 number)
 
 bool TF_HTMLViewer::followLink(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    const QString address = url.toString();
-    // Web addresses go to the browser, whatever they end in.
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
-        if (!Platform::openInShell(address)) {
-            Q_EMIT notice(text("strLinkFailed").arg(address));
-        }
-        return false;
-    }
-    if (address == QLatin1String("about:blank")) {
+    const bool card = Mode == PageComposer::DocumentCard;
+    const TLinkTarget target = LinkRules::classify(url, CurrentId, TempFolder::path(), card);
+    switch (target.Target) {
+    case TLinkTarget::Kind::Follow:
         return true;
-    }
-    if (scheme != QLatin1String("file")) {
+    case TLinkTarget::Kind::Nothing:
         return false;
-    }
-    const QString path = url.toLocalFile();
-    QString last = path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-
-    // The card: its own anchors, and documents in new windows.
-    if (Mode == PageComposer::DocumentCard) {
-        if (address.contains(QLatin1String("htm"), Qt::CaseInsensitive)) {
-            return true;
-        }
-        if (const std::optional<qint32> id = DocumentNumbers::parse(last)) {
-            pToolBarPanel->setVisible(true);
-            Q_EMIT openDocumentRequested(NewHtmlDoc(QString::number(*id), QString(), {}, QString(), -1, 0));
+    case TLinkTarget::Kind::Browser:
+        if (!Platform::openInShell(url.toString())) {
+            Q_EMIT notice(text("strLinkFailed").arg(url.toString()));
         }
         return false;
+    case TLinkTarget::Kind::Section:
+        Q_EMIT sectionRequested(target.TreeKind, target.Number);
+        return false;
+    case TLinkTarget::Kind::Document:
+        break;
     }
-
-    std::optional<qint32> target;
-    // Pages of documents below 2,000,000 were renumbered into documents 3,000,000 higher; their
-    // links to each other still name the old page files.
-    if (CurrentId >= 2000000 && CurrentId <= 4999999) {
-        const qsizetype htm = last.indexOf(QLatin1String(".htm"), 0, Qt::CaseInsensitive);
-        if (htm > 0) {
-            if (const std::optional<qint32> old = DocumentNumbers::parse(last.left(htm)); old && *old < 2000000) {
-                target = *old + 3000000;
-            }
-        }
+    if (card) {
+        pToolBarPanel->setVisible(true);
+        Q_EMIT openDocumentRequested(NewHtmlDoc(QString::number(target.Number), QString(), {}, QString(), -1, 0));
+        return false;
     }
-    if (!target) {
-        if (address.contains(QLatin1String("htm"), Qt::CaseInsensitive)) {
-            // Only pages of our own folder.
-            const QString folder = TempFolder::path();
-            return QFileInfo(path).absolutePath() == folder;
-        }
-        static const QList<QPair<QString, int>> catalogs = {
-            {QStringLiteral("KVIR"), SectionKind::Catalog},        {QStringLiteral("DOCS"), SectionKind::DocumentTypes},
-            {QStringLiteral("AUTH"), SectionKind::Publishers},     {QStringLiteral("BLNK"), SectionKind::Templates},
-            {QStringLiteral("SYDS"), SectionKind::CourtPractice},  {QStringLiteral("SPRA"), SectionKind::ReferenceBooks},
-            {QStringLiteral("REGS"), SectionKind::Regions},        {QStringLiteral("DATE"), SectionKind::AdoptionDates},
-        };
-        for (const auto &[prefix, kind] : catalogs) {
-            if (last.startsWith(prefix)) {
-                if (const std::optional<qint32> section = DocumentNumbers::parse(last.mid(4)); section && *section > 0) {
-                    Q_EMIT sectionRequested(kind, *section);
-                }
-                return false;
-            }
-        }
-        target = DocumentNumbers::parse(last);
-        if (!target) {
-            return false;
-        }
-    }
-    const qint32 number = *target;
+    const qint32 number = target.Number;
     if (m_dm.DocumentBodyClass(number) != 0 && m_dm.DocumentBodyType(number) != 0) {
         SaveViewState();
         Q_EMIT fileBodyRequested(number, QString());
@@ -1000,9 +959,16 @@ bool TF_HTMLViewer::followLink(const QUrl &url)
         || PageKind == QLatin1String("AllDocs");
     if ((!m_preview || !m_settings.OpenLinkInNewWin) && !specialPage) {
         SaveViewState();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        LoadDocument(QString::number(resolved), QString(), true, false, 0, {});
-        QApplication::restoreOverrideCursor();
+        // The view is still deciding about the link: the next page is asked for once it is done,
+        // or refusing the link would stop it too.
+        QPointer<TF_HTMLViewer> self(this);
+        QTimer::singleShot(0, this, [self, resolved] {
+            if (self) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                self->LoadDocument(QString::number(resolved), QString(), true, false, 0, {});
+                QApplication::restoreOverrideCursor();
+            }
+        });
         return false;
     }
     try {

@@ -100,6 +100,28 @@ void build(const BaseFiles &files)
         article(t, EmblemByAuthor, EmblemByAuthor, QStringLiteral("Наказ без герба видавника"), QVariant(0), 0, 10, 101);
         article(t, EmblemByType, EmblemByType, QStringLiteral("Лист без герба типу"), QVariant(0), 0, 11, 100);
         article(t, StoredPage, StoredPage, QStringLiteral("Збережена сторінка"), QVariant(0));
+        article(t, FilePdf, FilePdf, QStringLiteral("Документ у PDF"), QVariant(0), 5);
+        article(t, FileTooShort, FileTooShort, QStringLiteral("Закороткий текст"), QVariant(0), 6);
+        article(t, FileDjvu, FileDjvu, QStringLiteral("Документ у DjVu"), QVariant(0), 4);
+        article(t, FileJpeg, FileJpeg, QStringLiteral("Схема"), QVariant(0), 3);
+        run(t, QStringLiteral("insert into DOC_REPLACING (DOC_ID, REPL_ID, DATE_REPL, REPL_INFO, REPLACED_INFO) values (?D, ?R, ?W, ?I, ?X)"),
+            {{QStringLiteral("D"), EmblemShown}, {QStringLiteral("R"), EmblemByAuthor}, {QStringLiteral("W"), QDate(2020, 3, 1)},
+             {QStringLiteral("I"), QStringLiteral("замість наказу")}, {QStringLiteral("X"), QStringLiteral("замінено законом")}});
+        run(t, QStringLiteral("insert into DOC_REPLACING (DOC_ID, REPL_ID, DATE_REPL, REPL_INFO, REPLACED_INFO) values (?D, ?R, ?W, ?I, ?X)"),
+            {{QStringLiteral("D"), EmblemByType}, {QStringLiteral("R"), EmblemShown}, {QStringLiteral("W"), QDate(2021, 5, 1)},
+             {QStringLiteral("I"), QStringLiteral("нова редакція")}, {QStringLiteral("X"), QStringLiteral("втратив чинність")}});
+        run(t, QStringLiteral("insert into DOC_ADD (DOC_ID, ADD_ID, DATE_ADD, ADD_INFO) values (?D, ?A, ?W, ?I)"),
+            {{QStringLiteral("D"), EmblemShown}, {QStringLiteral("A"), EmblemByType}, {QStringLiteral("W"), QDate(2020, 6, 1)},
+             {QStringLiteral("I"), QStringLiteral("зміни до ст. 2 <i>&</i>")}});
+        for (const auto &[from, to] : {std::pair {EmblemShown, EmblemByAuthor}, std::pair {EmblemShown, EmblemByType},
+                                       std::pair {EmblemShown, HeaderMissing}, std::pair {EmblemByAuthor, EmblemShown}}) {
+            run(t, QStringLiteral("insert into REL_LINKS (ART_FROM, ART_TO) values (?F, ?T)"), {{QStringLiteral("F"), from}, {QStringLiteral("T"), to}});
+        }
+        run(t, QStringLiteral("insert into ARTICLESINFO (ID, DOC_INFO, PUBLICS_INFO) values (?ID, ?N, ?P)"),
+            {{QStringLiteral("ID"), EmblemShown}, {QStringLiteral("N"), QStringLiteral("Примітка <b>не тег</b>")},
+             {QStringLiteral("P"), QStringLiteral("Офіційний вісник України, 2020, № 1")}});
+        run(t, QStringLiteral("insert into DOCVER (ID, ID_LAST) values (?ID, ?LAST)"),
+            {{QStringLiteral("ID"), MergedNumber}, {QStringLiteral("LAST"), EmblemByType}});
         article(t, HeaderMissing, HeaderMissing, QStringLiteral("Документ без адреси герба"), QVariant(0));
         article(t, EmptyStoredPage, EmptyStoredPage, QStringLiteral("Порожня сторінка"), QVariant(0));
         article(t, OwnStylePage, OwnStylePage, QStringLiteral("Сторінка з власним стилем"), QVariant(0));
@@ -148,7 +170,14 @@ void build(const BaseFiles &files)
         run(t, QStringLiteral("update TEXTS set CONTENT = ?C where ID = ?ID"),
             {{QStringLiteral("ID"), EmblemShown},
              {QStringLiteral("C"), PackedBlob::pack(cp(QStringLiteral("Стаття 1\r\n\tПоказники\r\n\t\tСтавка\r\nСтаття 2")))}});
-        text(t, EmblemByAuthor, cp(QStringLiteral("Наказ. Текст наказу.")));
+        text(t, EmblemByAuthor, cp(QStringLiteral("Наказ. Текст наказу. Див. <a id=\"go\" href=\"300003\">лист</a>, "
+                                                  "<a id=\"merged\" href=\"4999990\">об'єднаний</a>, "
+                                                  "<a id=\"site\" href=\"http://example.org/12345\">сайт</a>, "
+                                                  "<a id=\"section\" href=\"KVIR1300\">розділ</a>.")));
+        text(t, FilePdf, QByteArray("%PDF-1.4\n% a small test body that stands for a file\n%%EOF\n"));
+        text(t, FileTooShort, QByteArray(26, 'x'));
+        text(t, FileDjvu, QByteArray("AT&TFORM") + QByteArray(19, 'd'));
+        text(t, FileJpeg, PackedBlob::pack(DemoFiles::jpeg(QStringLiteral("1"), 60, 40, 3)));
         text(t, EmblemByType, cp(QStringLiteral("Лист. Текст листа.")));
         text(t, StoredPage, cp(QStringLiteral("<html><head><title>Сторінка</title></head><body><h1>Збережена сторінка</h1>"
                                               "<img src=\"img\\2.png\"><img src=\"img\\99.png\"><img src=\"img\\1 or 1=1.png\">"

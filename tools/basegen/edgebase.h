@@ -22,11 +22,18 @@ constexpr int HeaderMissing = 6700002;   // composed range, no emblem address
 constexpr int EmptyStoredPage = 8000001; // "<html><body></body></html>"
 constexpr int OwnStylePage = 12500001;   // contains "table.visTbl{"
 constexpr int EmptyBody = 12500002;      // a zero-byte body
+// EmblemShown replaced EmblemByAuthor and was replaced by EmblemByType, which also amends it; it
+// links to both and to HeaderMissing, and EmblemByAuthor links back to it.
 constexpr int EmblemShown = 300001;       // composed, a table and a picture; publisher and type show the emblem
 constexpr int EmblemByAuthor = 300002;    // the publisher is excluded from the emblem ("A:" line)
 constexpr int EmblemByType = 300003;      // the type is excluded from the emblem ("D:" line)
 constexpr int StoredPage = 700001;        // a complete page with pictures
 constexpr int HeaderInside = 6700003;     // a long text with the emblem address after other text
+constexpr int FilePdf = 300010;           // a PDF body
+constexpr int FileTooShort = 300011;      // a text body of 26 bytes: counts as missing
+constexpr int FileDjvu = 300012;          // a DjVu body of 27 bytes
+constexpr int FileJpeg = 300013;          // a JPEG picture body
+constexpr int MergedNumber = 4999990;     // no row; DOCVER leads it to EmblemByType
 constexpr int QuotedSection = 1300;      // a catalog section whose name holds double quotes
 constexpr int CycleA = 502;              // PARENT_ID 503
 constexpr int CycleB = 503;              // PARENT_ID 502
