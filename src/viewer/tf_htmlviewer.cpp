@@ -286,6 +286,10 @@ void TF_HTMLViewer::createLayout()
     imgStatus1 = new QLabel(ctStatus1);
     lbDocState1 = new QLabel(ctStatus1);
     lbDocState1->setObjectName(QStringLiteral("lbDocState1"));
+    // Three lines (status, its text, the date it changed) fit the toolbar's height.
+    QFont small = lbDocState1->font();
+    small.setPixelSize(10);
+    lbDocState1->setFont(small);
     statusLayout->addStretch();
     statusLayout->addWidget(imgStatus1);
     statusLayout->addWidget(lbDocState1);
