@@ -499,6 +499,24 @@ void HtmlView::setCurrentMatch(int n)
     callHelper(QStringLiteral("setCurrentMatch(%1)").arg(n), this, {});
 }
 
+void HtmlView::findWords(const QStringList &words, bool caseSensitive, const QString &color, QObject *context,
+                         std::function<void(int)> done)
+{
+    const QString call = QStringLiteral("findWords(%1, %2, %3)")
+                             .arg(scriptLiteral(words), caseSensitive ? QStringLiteral("true") : QStringLiteral("false"),
+                                  scriptLiteral(color));
+    callHelper(call, context, [done = std::move(done)](const QVariant &value) {
+        if (done) {
+            done(value.toInt());
+        }
+    });
+}
+
+void HtmlView::setFindCurrent(int n, int previous, const QString &color)
+{
+    callHelper(QStringLiteral("setFindCurrent(%1, %2, %3)").arg(n).arg(previous).arg(scriptLiteral(color)), this, {});
+}
+
 bool HtmlView::hasSelectionNow() const
 {
     return hasSelection();

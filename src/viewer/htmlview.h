@@ -72,6 +72,13 @@ public:
     void highlightWords(const QStringList &words, bool caseSensitive, QObject *context,
                         std::function<void(int count)> done);
     void clearHighlight();
+    // Finding in the page: each word in turn (skipping words of one character), every match wrapped
+    // as <a _find="k" id="find"> in the find colour (RRGGBB), numbered after the earlier words'
+    // matches; answers the count. clearHighlight() removes them as well.
+    void findWords(const QStringList &words, bool caseSensitive, const QString &color, QObject *context,
+                   std::function<void(int count)> done);
+    // Match n is shown current (red, scrolled into view); match `previous` gets the find colour back.
+    void setFindCurrent(int n, int previous, const QString &color);
     // Marks match n (from 1) as the current one and scrolls it into view.
     void setCurrentMatch(int n);
 

@@ -166,6 +166,78 @@
             return count;
         },
 
+        // Finding in a document: each word in turn, its matches numbered after the earlier words'
+        // ones, each wrapped as <a _find="k" id="find"> in the find colour. Words of one character
+        // (after trimming) are skipped; the rest are looked for as given, blanks included.
+        findWords(words, caseSensitive, color) {
+            view.clearHighlight();
+            if (!document.body) {
+                return 0;
+            }
+            const style = 'background-color: #' + color + '; color: #FFFFFF; text-decoration:none;';
+            let count = 0;
+            for (const word of words) {
+                if (word.trim().length <= 1) {
+                    continue;
+                }
+                const needle = caseSensitive ? word : word.toLocaleLowerCase();
+                for (const node of textNodesOf(document.body)) {
+                    const text = node.data;
+                    const hay = caseSensitive ? text : text.toLocaleLowerCase();
+                    let at = hay.indexOf(needle);
+                    if (at < 0 || hay.length !== text.length) {
+                        continue;
+                    }
+                    const parts = [];
+                    let from = 0;
+                    while (at >= 0) {
+                        if (at > from) {
+                            parts.push(document.createTextNode(text.slice(from, at)));
+                        }
+                        const mark = document.createElement('a');
+                        mark.setAttribute('_find', String(++count));
+                        mark.id = 'find';
+                        mark.setAttribute('style', style);
+                        mark.textContent = text.slice(at, at + word.length);
+                        parts.push(mark);
+                        from = at + word.length;
+                        at = hay.indexOf(needle, from);
+                    }
+                    if (from < text.length) {
+                        parts.push(document.createTextNode(text.slice(from)));
+                    }
+                    const parent = node.parentNode;
+                    for (const part of parts) {
+                        parent.insertBefore(part, node);
+                    }
+                    parent.removeChild(node);
+                    marks.push({ node: node, parts: parts });
+                }
+            }
+            return count;
+        },
+
+        // The match numbered n becomes the current one (red, scrolled into view); the one numbered
+        // `previous` gets the find colour back.
+        setFindCurrent(n, previous, color) {
+            let done = 0;
+            for (const mark of document.querySelectorAll('a[_find]')) {
+                const k = parseInt(mark.getAttribute('_find'), 10) || 0;
+                if (k === previous && previous > 0) {
+                    mark.style.backgroundColor = '#' + color;
+                    ++done;
+                } else if (k === n) {
+                    mark.style.backgroundColor = 'red';
+                    mark.scrollIntoView({ block: 'center' });
+                    ++done;
+                }
+                if (done === 2) {
+                    break;
+                }
+            }
+            return done;
+        },
+
         clearHighlight() {
             // Backwards, so that a node is put back before its neighbours' stand-ins are taken out.
             for (let i = marks.length - 1; i >= 0; --i) {

@@ -3,6 +3,7 @@
 #include "doccard.h"
 #include "documentnumbers.h"
 #include "linkrules.h"
+#include "tf_textsearch.h"
 #include "hotkeys.h"
 #include "htmlview.h"
 #include "viewericons.h"
@@ -584,7 +585,7 @@ void TF_HTMLViewer::showPage(const TLoadedDocument &document, const QStringList 
         }
         m_scrollAfterLoad = -1;
         if (!words.isEmpty()) {
-            highlight(words);
+            highlight(words, false);
         }
         FinishLoading();
         Q_EMIT pageShown(ok);
@@ -821,22 +822,39 @@ void TF_HTMLViewer::textSmaller()
 
 void TF_HTMLViewer::findInDocument()
 {
-    bool ok = false;
-    const QString what = QInputDialog::getText(this, text("ButtFind"), text("strFindPrompt"), QLineEdit::Normal,
-                                               m_lastFind.join(QLatin1Char(' ')), &ok);
-    if (!ok || what.trimmed().isEmpty()) {
+    TF_TextSearch dialog(m_language, this);
+    const QString asked = textSearchAnswer ? textSearchAnswer() : dialog.ask();
+    if (asked.isEmpty()) {
+        if (!m_preview) {
+            Browser->focusPage();
+        }
         return;
     }
-    m_lastFind = what.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    highlight(m_lastFind);
+    cancelHighlight();
+    highlight({asked}, true);
 }
 
-void TF_HTMLViewer::highlight(const QStringList &words)
+void TF_HTMLViewer::highlight(const QStringList &words, bool reportNothing)
 {
+    if (words.isEmpty()) {
+        return;
+    }
+    QStringList list = words;
+    bool caseSensitive = false;
+    if (list.first().startsWith(TF_TextSearch::CaseMark)) {
+        caseSensitive = true;
+        list.first().remove(0, 1);
+    }
     QPointer<TF_HTMLViewer> self(this);
     const int generation = m_loadGeneration;
-    Browser->highlightWords(words, false, this, [self, generation](int count) {
-        if (!self || generation != self->m_loadGeneration) {
+    const QString shown = list.first();
+    setBusy(true);
+    Browser->findWords(list, caseSensitive, findColor(), this, [self, generation, reportNothing, shown](int count) {
+        if (!self) {
+            return;
+        }
+        self->setBusy(false);
+        if (generation != self->m_loadGeneration) {
             return;
         }
         self->MatchCount = count;
@@ -845,10 +863,16 @@ void TF_HTMLViewer::highlight(const QStringList &words)
         self->updateFindButtons();
         if (count > 0) {
             self->findNext();
-        } else {
-            Q_EMIT self->notice(self->text("strNothingFound"));
+        } else if (reportNothing) {
+            Q_EMIT self->notice(self->text("strTextNotFound").arg(shown));
         }
+        Q_EMIT self->highlighted(count);
     });
+}
+
+QString TF_HTMLViewer::findColor() const
+{
+    return PageComposer::ValidColor(m_settings.FindTextColor, QStringLiteral("4680E1"));
 }
 
 void TF_HTMLViewer::cancelHighlight()
@@ -864,21 +888,21 @@ void TF_HTMLViewer::cancelHighlight()
 
 void TF_HTMLViewer::findNext()
 {
-    if (MatchCount == 0) {
+    if (CurrentMatch >= MatchCount) {
         return;
     }
-    CurrentMatch = CurrentMatch >= MatchCount ? 1 : CurrentMatch + 1;
-    Browser->setCurrentMatch(CurrentMatch);
+    ++CurrentMatch;
+    Browser->setFindCurrent(CurrentMatch, CurrentMatch - 1, findColor());
     updateFindButtons();
 }
 
 void TF_HTMLViewer::findPrevious()
 {
-    if (MatchCount == 0) {
+    if (CurrentMatch <= 1) {
         return;
     }
-    CurrentMatch = CurrentMatch <= 1 ? MatchCount : CurrentMatch - 1;
-    Browser->setCurrentMatch(CurrentMatch);
+    --CurrentMatch;
+    Browser->setFindCurrent(CurrentMatch, CurrentMatch + 1, findColor());
     updateFindButtons();
 }
 
@@ -886,8 +910,8 @@ void TF_HTMLViewer::updateFindButtons()
 {
     action(QStringLiteral("ButtCancelFind"))->setEnabled(m_highlightActive);
     action(QStringLiteral("mSearchResult"))->setEnabled(m_highlightActive);
-    action(QStringLiteral("ButtFindPrev"))->setEnabled(MatchCount > 1);
-    action(QStringLiteral("ButtFindNext"))->setEnabled(MatchCount > 1);
+    action(QStringLiteral("ButtFindPrev"))->setEnabled(CurrentMatch > 1);
+    action(QStringLiteral("ButtFindNext"))->setEnabled(CurrentMatch < MatchCount);
 }
 
 void TF_HTMLViewer::addToPersonal()

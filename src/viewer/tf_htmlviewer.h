@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class HtmlView;
@@ -97,7 +98,12 @@ public:
     void ApplyTextSize();
     void UpdateSizeButtons();
     void findInDocument();
-    void highlight(const QStringList &words);
+    // Highlights the words (the first may carry the case mark); `reportNothing` tells the user
+    // when nothing was found.
+    void highlight(const QStringList &words, bool reportNothing);
+    QString findColor() const;
+    // Replaces the find dialog (tests).
+    std::function<QString()> textSearchAnswer;
     void cancelHighlight();
     void findNext();
     void findPrevious();
@@ -122,6 +128,8 @@ Q_SIGNALS:
     void captionChanged(const QString &caption);
     // The page of a load is in the view (ok false: the view could not show it).
     void pageShown(bool ok);
+    // A highlight finished with this many matches.
+    void highlighted(int count);
     void openDocumentRequested(const THtmlDoc &document);
     void cardRequested(qint32 id);
     // A catalog link: the tree of the kind opens at the section.
@@ -177,7 +185,6 @@ private:
     QString m_caption;
     QString m_pageFile;
     bool m_highlightActive = false;
-    QStringList m_lastFind;
 
     QToolBar *pToolBarPanel = nullptr;
     QToolBar *ToolBarSmall = nullptr;

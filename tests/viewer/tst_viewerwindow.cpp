@@ -8,6 +8,7 @@
 #include <support/testfolder.h>
 #include <viewer/htmlview.h>
 #include <viewer/tf_htmlviewer.h>
+#include <viewer/tf_textsearch.h>
 
 #include <QAction>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void contentsPanel();
     void keys();
     void escape();
+    void findInDocument();
     void closedWhileLoading();
 
 private:
@@ -194,6 +196,75 @@ void TestViewerWindow::escape()
     viewer->browser()->keyFilter(&esc);
     QApplication::restoreOverrideCursor();
     QCOMPARE(close.count(), 1);
+}
+
+void TestViewerWindow::findInDocument()
+{
+    auto viewer = open(EdgeBase::EmblemByAuthor);
+    QVERIFY(viewer);
+    QString before;
+    viewer->browser()->bodyInnerHtml(this, [&before](const QString &html) { before = html; });
+    QTRY_VERIFY_WITH_TIMEOUT(!before.isEmpty(), 10000);
+
+    QSignalSpy done(viewer.get(), &TF_HTMLViewer::highlighted);
+    QSignalSpy notices(viewer.get(), &TF_HTMLViewer::notice);
+    auto find = [&](const QString &asked) {
+        done.clear();
+        viewer->textSearchAnswer = [asked] { return asked; };
+        viewer->findInDocument();
+        return done.wait(10000) ? done.first().first().toInt() : -1;
+    };
+    auto numbers = [&] {
+        QVariant order;
+        viewer->browser()->runScript(QStringLiteral("Array.from(document.querySelectorAll('a[_find]')).map(a => a.getAttribute('_find') + (a.id === 'find' ? '' : '?')).join(',')"),
+                                     this, [&order](const QVariant &value) { order = value; });
+        for (int wait = 0; wait < 100 && !order.isValid(); ++wait) {
+            QTest::qWait(100);
+        }
+        return order.toString();
+    };
+
+    // Two words: the first word's matches are numbered first, wherever they stand.
+    QCOMPARE(find(QStringLiteral("текст")), 1);
+    QCOMPARE(numbers(), QStringLiteral("1"));
+    viewer->highlight({QStringLiteral("текст"), QStringLiteral("наказ")}, true);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(viewer->MatchCount, 3);
+    QCOMPARE(numbers(), QStringLiteral("2,1,3"));
+    // The first match is current; previous stops at it, next at the last.
+    QCOMPARE(viewer->CurrentMatch, 1);
+    QVERIFY(!viewer->action(QStringLiteral("ButtFindPrev"))->isEnabled());
+    viewer->findNext();
+    viewer->findNext();
+    QCOMPARE(viewer->CurrentMatch, 3);
+    QVERIFY(!viewer->action(QStringLiteral("ButtFindNext"))->isEnabled());
+    viewer->findNext();
+    QCOMPARE(viewer->CurrentMatch, 3);
+    viewer->findPrevious();
+    QCOMPARE(viewer->CurrentMatch, 2);
+
+    // Case matters only when asked for; one character is never looked for.
+    QCOMPARE(find(QString(TF_TextSearch::CaseMark) + QStringLiteral("наказ")), 1);
+    QCOMPARE(find(QStringLiteral("Н")), 0);
+    QCOMPARE(notices.last().first().toString(), QStringLiteral("Текст \"Н\" в документе не найден."));
+
+    // Removing the highlight gives the page back as it was.
+    QCOMPARE(find(QStringLiteral("наказ")), 2);
+    viewer->cancelHighlight();
+    QString after;
+    viewer->browser()->bodyInnerHtml(this, [&after](const QString &html) { after = html; });
+    QTRY_VERIFY_WITH_TIMEOUT(!after.isEmpty(), 10000);
+    QCOMPARE(after, before);
+    QVERIFY(!viewer->action(QStringLiteral("ButtCancelFind"))->isEnabled());
+
+    // Words of a search arrive highlighted with the document.
+    auto searched = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
+    searched->show();
+    QSignalSpy arrived(searched.get(), &TF_HTMLViewer::highlighted);
+    QVERIFY(searched->LoadDocument(QString::number(EdgeBase::EmblemShown), QString(), true, false, 0, {QStringLiteral("закон")}));
+    QVERIFY(arrived.wait(30000));
+    QCOMPARE(arrived.first().first().toInt(), 1);
+    QCOMPARE(searched->CurrentMatch, 1);
 }
 
 void TestViewerWindow::closedWhileLoading()

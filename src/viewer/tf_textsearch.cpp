@@ -1,0 +1,111 @@
+#include "tf_textsearch.h"
+
+#include "viewertexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+constexpr int HistoryShown = 15;
+
+// Selects a radio button when its box gets the focus.
+class FocusSelects : public QObject
+{
+public:
+    FocusSelects(QRadioButton *button, QObject *parent)
+        : QObject(parent)
+        , m_button(button)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            m_button->setChecked(true);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QRadioButton *m_button;
+};
+
+} // namespace
+
+QStringList &TF_TextSearch::history()
+{
+    static QStringList texts;
+    return texts;
+}
+
+TF_TextSearch::TF_TextSearch(int language, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(ViewerText::text("strTextSearchCaption", language));
+    auto *grid = new QGridLayout(this);
+    m_byText = new QRadioButton(ViewerText::text("strSearchText", language), this);
+    m_byNumber = new QRadioButton(ViewerText::text("strSearchArticle", language), this);
+    CmbText = new QComboBox(this);
+    CmbText->setEditable(true);
+    CmbText->setMaxVisibleItems(HistoryShown);
+    CmbText->setInsertPolicy(QComboBox::NoInsert);
+    CmbText->setMinimumWidth(280);
+    EdStat = new QSpinBox(this);
+    EdStat->setRange(1, 999);
+    m_case = new QCheckBox(ViewerText::text("strCaseSensitive", language), this);
+    grid->addWidget(m_byText, 0, 0);
+    grid->addWidget(CmbText, 0, 1);
+    grid->addWidget(m_byNumber, 1, 0);
+    grid->addWidget(EdStat, 1, 1, Qt::AlignLeft);
+    grid->addWidget(m_case, 2, 0, 1, 2);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *find = buttons->addButton(ViewerText::text("strFind", language), QDialogButtonBox::AcceptRole);
+    buttons->addButton(ViewerText::text("strCancel", language), QDialogButtonBox::RejectRole);
+    find->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    grid->addWidget(buttons, 3, 0, 1, 2);
+    CmbText->lineEdit()->installEventFilter(new FocusSelects(m_byText, this));
+    EdStat->installEventFilter(new FocusSelects(m_byNumber, this));
+    m_byText->setChecked(true);
+}
+
+QString TF_TextSearch::answer() const
+{
+    if (m_byNumber->isChecked()) {
+        return QStringLiteral("стаття %1").arg(EdStat->value());
+    }
+    const QString text = CmbText->currentText();
+    if (text.isEmpty()) {
+        return QString();
+    }
+    return m_case->isChecked() ? QString(CaseMark) + text : text;
+}
+
+QString TF_TextSearch::ask()
+{
+    CmbText->clear();
+    CmbText->addItems(history());
+    CmbText->setCurrentText(QString());
+    EdStat->clear();
+    m_byText->setChecked(true);
+    CmbText->setFocus();
+    if (exec() != QDialog::Accepted) {
+        return QString();
+    }
+    const QString text = CmbText->currentText();
+    if (!m_byNumber->isChecked() && !text.isEmpty()) {
+        history().removeAll(text);
+        history().prepend(text);
+    }
+    return answer();
+}
