@@ -11,6 +11,7 @@
 #include <fb/statement.h>
 #include <fb/transaction.h>
 #include <lists/documentlist.h>
+#include <lists/documentlistmodel.h>
 #include <lists/listcomposer.h>
 #include <location/baselist.h>
 
@@ -83,14 +84,19 @@ int main(int argc, char *argv[])
     const int screen = 40;
 
     int count = 0;
+    // As a list window opens it: the first identifiers at once, the rows of the first screen.
     const Sample first = measure(runs, [&] {
         TDocumentList list(dm, query);
-        list.open();
+        list.openFirst(TDocumentListModel::FirstChunk);
         for (int i = 0; i < screen && i < list.count(); ++i) {
             list.row(i);
         }
-        count = list.count();
     });
+    {
+        TDocumentList whole(dm, query);
+        whole.open();
+        count = whole.count();
+    }
     const Sample firstFloor = measure(runs, [&] { plainSelect(dm, query, query.orderText, screen); });
 
     TDocumentList opened(dm, query);

@@ -6,6 +6,7 @@
 #include <fb/transaction.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -35,26 +36,80 @@ TDocumentList::TDocumentList(TDM &dm, const TListQuery &query)
 {
 }
 
-TDocumentList::~TDocumentList() = default;
+TDocumentList::~TDocumentList()
+{
+    closeCursor();
+}
+
+void TDocumentList::closeCursor()
+{
+    if (m_cursor) {
+        m_cursor->close();
+        m_cursor.reset();
+    }
+    if (m_transaction) {
+        try {
+            m_transaction->commit();
+        } catch (const Fb::Error &) {
+            // A reading transaction: nothing to keep.
+        }
+        m_transaction.reset();
+    }
+}
 
 void TDocumentList::open()
 {
     readKeys(m_order);
 }
 
-void TDocumentList::sortBy(int column, bool ascending)
+void TDocumentList::openFirst(int count)
+{
+    readKeys(m_order, qMax(1, count));
+}
+
+void TDocumentList::sortBy(int column, bool ascending, int first)
 {
     if (column < 1 || column > int(std::size(s_columns))) {
         return;
     }
     readKeys(QStringLiteral("order by %1 %2, a.ID").arg(QLatin1String(s_columns[column - 1]),
-                                                         ascending ? QStringLiteral("asc") : QStringLiteral("desc")));
+                                                         ascending ? QStringLiteral("asc") : QStringLiteral("desc")),
+             first);
 }
 
-void TDocumentList::readKeys(const QString &order)
+int TDocumentList::expectedCount() const
 {
+    return complete() || m_query.docCount < int(m_keys.size()) ? int(m_keys.size()) : m_query.docCount;
+}
+
+QVector<int> TDocumentList::takeMoreKeys(int count)
+{
+    QVector<int> more;
+    if (!m_cursor) {
+        return more;
+    }
+    more.reserve(count);
+    try {
+        while (more.size() < count) {
+            if (!m_cursor->next()) {
+                closeCursor();
+                break;
+            }
+            more.append(m_cursor->integer(0));
+        }
+    } catch (const Fb::Error &) {
+        closeCursor();
+        throw;
+    }
+    return more;
+}
+
+void TDocumentList::readKeys(const QString &order, int first)
+{
+    closeCursor();
     // The exchange table's rows belong to this transaction: it is filled and read in it.
-    Fb::Transaction transaction(m_dm.DataBase, Fb::TransactionKind::Reader);
+    m_transaction = std::make_unique<Fb::Transaction>(m_dm.DataBase, Fb::TransactionKind::Reader);
+    Fb::Transaction &transaction = *m_transaction;
     if (m_query.personalFolder) {
         Fb::Statement fill(transaction, QStringLiteral("insert into UBASE (ID, LOG) values (?ID, ?LOG)"));
         for (const auto &[id, log] : std::as_const(m_query.folderEntries)) {
@@ -70,19 +125,21 @@ void TDocumentList::readKeys(const QString &order)
             fill.execute();
         }
     }
-    Fb::Statement keys(transaction, QStringLiteral("SELECT a.ID ") + m_query.fromText + m_query.whereText + order);
+    m_cursor = std::make_unique<Fb::Statement>(transaction, QStringLiteral("SELECT a.ID ") + m_query.fromText + m_query.whereText + order);
+    Fb::Statement &keys = *m_cursor;
     for (auto it = m_query.values.cbegin(); it != m_query.values.cend(); ++it) {
         keys.bind(it.key(), it.value());
     }
-    keys.execute();
-    QVector<int> read;
-    read.reserve(m_query.docCount > 0 ? m_query.docCount : 1024);
-    while (keys.next()) {
-        read.append(keys.integer(0));
+    try {
+        keys.execute();
+    } catch (const Fb::Error &) {
+        closeCursor();
+        throw;
     }
-    transaction.commit();
-    m_keys = std::move(read);
     m_order = order;
+    m_keys.clear();
+    m_keys.reserve(first > 0 ? first : (m_query.docCount > 0 ? m_query.docCount : 1024));
+    m_keys += takeMoreKeys(first > 0 ? first : std::numeric_limits<int>::max());
 }
 
 void TDocumentList::readPage(int page)

@@ -11,6 +11,7 @@
 
 class TDM;
 namespace Fb {
+class Statement;
 class Transaction;
 }
 
@@ -35,20 +36,35 @@ struct TDocumentRow
     QDate DateIn;
 };
 
-// The documents of a composed list. The identifiers of the whole list are read once, in the list's
-// order (a personal folder's entries first go into the exchange table, in the same transaction);
-// the rows' texts are read a page at a time when they are shown. Sorting reads the identifiers
-// again in the new order, so the whole list is sorted, not only what was shown.
+// The documents of a composed list. The identifiers are read in the list's order (a personal
+// folder's entries first go into the exchange table, in the same transaction); the rows' texts are
+// read a page at a time when they are shown. A window reads the first identifiers at once and the
+// rest in chunks, so a list of a million documents shows its first rows without waiting for its
+// end. Sorting reads the identifiers again in the new order, so the whole list is sorted, not only
+// what was shown.
 class TDocumentList
 {
 public:
     TDocumentList(TDM &dm, const TListQuery &query);
     ~TDocumentList();
 
-    // Runs the list; throws Fb::Error (the caller shows it: a failed list is never shown as empty).
+    // Runs the list and reads every identifier; throws Fb::Error (the caller shows it: a failed
+    // list is never shown as empty).
     void open();
+    // Runs the list and reads only the first identifiers; the rest come with takeMoreKeys().
+    void openFirst(int count);
     // Sorts the whole list by a column of the standard select part (1-based), in the database.
-    void sortBy(int column, bool ascending);
+    // With `first` above 0 only that many identifiers are read at once.
+    void sortBy(int column, bool ascending, int first = 0);
+
+    // Whether every identifier has been read.
+    bool complete() const { return !m_cursor; }
+    // The next identifiers of the open list (none when complete); appendKeys() adds them. Throws
+    // Fb::Error, and the list is then complete with what it has.
+    QVector<int> takeMoreKeys(int count);
+    void appendKeys(const QVector<int> &keys) { m_keys += keys; }
+    // The documents the list holds: counted by its section when known, until every identifier is in.
+    int expectedCount() const;
 
     int count() const { return int(m_keys.size()); }
     const QVector<int> &keys() const { return m_keys; }
@@ -62,7 +78,8 @@ public:
     static constexpr int PageSize = 100;
 
 private:
-    void readKeys(const QString &order);
+    void readKeys(const QString &order, int first = 0);
+    void closeCursor();
     void readPage(int page);
 
     TDM &m_dm;
@@ -71,4 +88,8 @@ private:
     QHash<int, TDocumentRow> m_rows; // by document identifier
     QString m_order;
     int m_pageReads = 0;
+    // The identifiers' cursor while the list is read in chunks; its transaction holds the exchange
+    // table's rows.
+    std::unique_ptr<Fb::Transaction> m_transaction;
+    std::unique_ptr<Fb::Statement> m_cursor;
 };

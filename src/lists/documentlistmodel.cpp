@@ -1,5 +1,7 @@
 #include "documentlistmodel.h"
 
+#include <fb/fberror.h>
+
 #include <QApplication>
 #include <QColor>
 #include <QDataStream>
@@ -7,6 +9,9 @@
 #include <QIcon>
 #include <QMimeData>
 #include <QStyle>
+#include <QTimer>
+
+#include <limits>
 
 const QString TDocumentListModel::MimeType = QStringLiteral("application/x-tovira-documents");
 
@@ -179,8 +184,70 @@ QVariant TDocumentListModel::headerData(int section, Qt::Orientation orientation
 void TDocumentListModel::sortByField(Field field, Qt::SortOrder order)
 {
     beginResetModel();
-    m_list->sortBy(s_sortColumn[field], order == Qt::AscendingOrder);
+    try {
+        m_list->sortBy(s_sortColumn[field], order == Qt::AscendingOrder, FirstChunk);
+    } catch (const Fb::Error &error) {
+        endResetModel();
+        Q_EMIT readFailed(error.message());
+        return;
+    }
     endResetModel();
+    completeInBackground();
+}
+
+bool TDocumentListModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_list->complete();
+}
+
+void TDocumentListModel::fetchMore(const QModelIndex &parent)
+{
+    if (!parent.isValid()) {
+        appendChunk(Chunk);
+    }
+}
+
+void TDocumentListModel::appendChunk(int count)
+{
+    QVector<int> more;
+    try {
+        more = m_list->takeMoreKeys(count);
+    } catch (const Fb::Error &error) {
+        Q_EMIT readFailed(error.message());
+        return;
+    }
+    if (!more.isEmpty()) {
+        const int first = m_list->count();
+        beginInsertRows({}, first, first + int(more.size()) - 1);
+        m_list->appendKeys(more);
+        endInsertRows();
+    }
+    Q_EMIT grown();
+}
+
+void TDocumentListModel::fetchAll()
+{
+    while (!m_list->complete()) {
+        appendChunk(std::numeric_limits<int>::max());
+    }
+}
+
+void TDocumentListModel::scheduleChunk()
+{
+    if (m_chunkScheduled || m_list->complete()) {
+        return;
+    }
+    m_chunkScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_chunkScheduled = false;
+        appendChunk(Chunk);
+        scheduleChunk();
+    });
+}
+
+void TDocumentListModel::completeInBackground()
+{
+    scheduleChunk();
 }
 
 void TDocumentListModel::sort(int column, Qt::SortOrder order)
@@ -194,8 +261,15 @@ void TDocumentListModel::sort(int column, Qt::SortOrder order)
 void TDocumentListModel::reload()
 {
     beginResetModel();
-    m_list->open();
+    try {
+        m_list->openFirst(FirstChunk);
+    } catch (const Fb::Error &error) {
+        endResetModel();
+        Q_EMIT readFailed(error.message());
+        return;
+    }
     endResetModel();
+    completeInBackground();
 }
 
 Qt::ItemFlags TDocumentListModel::flags(const QModelIndex &index) const

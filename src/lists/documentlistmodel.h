@@ -6,9 +6,10 @@
 
 #include <memory>
 
-// The grid's model over a document list: every row is there from the start (the identifiers are
-// read whole), a row's texts are read with its page when the grid first shows it. The standard view
-// has a column per field; the extended view stacks related fields in bands of two lines.
+// The grid's model over a document list. A list that is not read whole yet grows in chunks from the
+// event loop (the first screen does not wait for the list's end); a row's texts are read with its
+// page when the grid first shows it. The standard view has a column per field; the extended view
+// stacks related fields in bands of two lines.
 class TDocumentListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -33,6 +34,15 @@ public:
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
 
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+    // Reads the rest of the list now (the last row was asked for).
+    void fetchAll();
+    // Keeps reading the rest of the list in chunks from the event loop until it is whole.
+    void completeInBackground();
+    // Documents of the list, as far as known (its section's count until every identifier is in).
+    int expectedCount() const { return m_list->expectedCount(); }
+
     TDocumentList &list() { return *m_list; }
     const TDocumentRow &rowAt(int row) const;
     void reload();
@@ -42,8 +52,19 @@ public:
 
     static const QString MimeType;
     static QString statusText(int status, int language);
+    static constexpr int FirstChunk = 200;
+    static constexpr int Chunk = 20000;
+
+Q_SIGNALS:
+    // More of the list was read, or reading it failed (the list keeps what it has).
+    void grown();
+    void readFailed(const QString &message);
 
 private:
+    void appendChunk(int count);
+    void scheduleChunk();
+
+    bool m_chunkScheduled = false;
     std::unique_ptr<TDocumentList> m_list;
     int m_language;
     bool m_extended = false;

@@ -101,34 +101,144 @@ void TListComposer::composeRelation(TListQuery &q, const TTreeRec &request)
     q.orderText = s_dateVedDesc;
 }
 
+QString TListComposer::NormalizeNumber(const QString &number)
+{
+    QString normal = number.trimmed().toUpper();
+    normal.remove(QLatin1Char(' '));
+    normal.replace(QChar(0x0406), QLatin1Char('I')); // Cyrillic І
+    normal.replace(QChar(0x0425), QLatin1Char('X')); // Cyrillic Х
+    return normal;
+}
+
 void TListComposer::composeConditions(TListQuery &q, const TSearchConditions &conditions)
 {
-    const auto inList = [&q](const QString &column, const QString &prefix, const QList<qint32> &ids) {
+    // A search within a list keeps the list's own values, so a name already taken gets a suffix.
+    const auto bind = [&q](const QString &name, const QVariant &value) {
+        QString unique = name;
+        for (int n = 2; q.values.contains(unique); ++n) {
+            unique = QStringLiteral("%1_%2").arg(name).arg(n);
+        }
+        q.values.insert(unique, value);
+        return QLatin1Char('?') + unique;
+    };
+    const auto dates = [&](const QString &column, const QString &name, const QDate &from, const QDate &to) {
+        if (!from.isValid() && !to.isValid()) {
+            return;
+        }
+        if (!to.isValid()) {
+            q.whereText += QStringLiteral("and(%1 = %2) ").arg(column, bind(name + QStringLiteral("_FROM"), from));
+            return;
+        }
+        const QString low = bind(name + QStringLiteral("_FROM"), from.isValid() ? from : QDate(1, 1, 1));
+        q.whereText += QStringLiteral("and(%1 between %2 and %3) ").arg(column, low, bind(name + QStringLiteral("_TO"), to));
+    };
+    // The number as typed and as the base writes it; with `inTitles` both also in either title.
+    const auto number = [&](const QString &column, const QString &name, const QString &typed, bool inTitles) {
+        if (typed.isEmpty()) {
+            return;
+        }
+        const QString normal = NormalizeNumber(typed);
+        QStringList alternatives;
+        QStringList seen;
+        const auto add = [&](const QString &expression, const QString &value) {
+            const QString key = expression + QLatin1Char('\n') + value;
+            if (seen.contains(key)) {
+                return;
+            }
+            seen << key;
+            alternatives << QStringLiteral("(%1 containing %2)").arg(expression, bind(name, value));
+        };
+        add(column, typed);
+        if (inTitles) {
+            add(QStringLiteral("UPPER(a.NAME)"), typed.toUpper());
+            add(QStringLiteral("UPPER(a.NAME_RU)"), typed.toUpper());
+            add(QStringLiteral("UPPER(a.NAME)"), normal);
+            add(QStringLiteral("UPPER(a.NAME_RU)"), normal);
+        }
+        add(column, normal);
+        q.whereText += QStringLiteral("and(%1) ").arg(alternatives.join(QStringLiteral(" or ")));
+    };
+    const auto inList = [&](const QString &column, const QString &name, const QList<qint32> &ids) {
         if (ids.isEmpty()) {
             return;
         }
         QStringList names;
-        for (int i = 0; i < ids.size(); ++i) {
-            names << QStringLiteral("?%1%2").arg(prefix).arg(i);
-            q.values.insert(QStringLiteral("%1%2").arg(prefix).arg(i), ids.at(i));
+        for (const qint32 id : ids) {
+            names << bind(QStringLiteral("%1%2").arg(name).arg(names.size()), id);
         }
         q.whereText += QStringLiteral("and(%1 in (%2)) ").arg(column, names.join(QStringLiteral(", ")));
     };
-    inList(QStringLiteral("a.DOCTYPE_ID"), QStringLiteral("DOCTYPE"), conditions.DocTypeIds);
+
+    dates(QStringLiteral("a.DATE_VED"), QStringLiteral("ADOPTED"), conditions.AdoptedFrom, conditions.AdoptedTo);
+    number(QStringLiteral("a.NUMBER_VED"), QStringLiteral("REG_NUMBER"), conditions.RegNumber, conditions.RegNumberInTitles);
+    number(QStringLiteral("a.NUMBER_MU"), QStringLiteral("MU_NUMBER"), conditions.MuNumber, false);
+    dates(QStringLiteral("a.DATE_MU"), QStringLiteral("MU"), conditions.MuFrom, conditions.MuTo);
     inList(QStringLiteral("a.AUTHOR_ID"), QStringLiteral("AUTHOR"), conditions.AuthorIds);
-    if (conditions.AdoptedFrom.isValid() || conditions.AdoptedTo.isValid()) {
-        q.whereText += QStringLiteral("and(a.DATE_VED between ?ADOPTED_FROM and ?ADOPTED_TO) ");
-        q.values.insert(QStringLiteral("ADOPTED_FROM"), conditions.AdoptedFrom.isValid() ? conditions.AdoptedFrom : QDate(1, 1, 1));
-        q.values.insert(QStringLiteral("ADOPTED_TO"), conditions.AdoptedTo.isValid() ? conditions.AdoptedTo : conditions.AdoptedFrom);
-    }
-    if (!conditions.RegNumber.isEmpty()) {
-        q.whereText += QStringLiteral("and(a.NUMBER_VED containing ?REG_NUMBER) ");
-        q.values.insert(QStringLiteral("REG_NUMBER"), conditions.RegNumber);
-    }
+    inList(QStringLiteral("a.DOCTYPE_ID"), QStringLiteral("DOCTYPE"), conditions.DocTypeIds);
     if (conditions.Status != 0) {
-        q.whereText += QStringLiteral("and(a.STATUS = ?STATUS) ");
-        q.values.insert(QStringLiteral("STATUS"), conditions.Status);
+        q.whereText += QStringLiteral("and(a.STATUS = %1) ").arg(bind(QStringLiteral("STATUS"), conditions.Status));
     }
+    if (conditions.Special == 1 || conditions.Special == 2) {
+        q.whereText += QStringLiteral("and(a.SPECIAL = %1) ").arg(bind(QStringLiteral("SPECIAL"), conditions.Special == 1 ? QStringLiteral("F") : QStringLiteral("T")));
+    }
+    // The areas are fixed texts: the normative documents leave out the document types and
+    // publishers of consultations, court decisions and reference material.
+    switch (conditions.Area) {
+    case 1:
+        q.whereText += QStringLiteral("and((a.DOCTYPE_ID not in (103, 104, 105, 106)) and (a.AUTHOR_ID not in (101, 729))) ");
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6: {
+        const int kinds[] = {SectionKind::Consultations, SectionKind::CourtPractice, SectionKind::ReferenceBooks, SectionKind::Templates,
+                             SectionKind::Regions};
+        q.whereText += QStringLiteral("and(a.ID in (select ARTICLE_ID from %1)) ").arg(SectionKind::relationTable(kinds[conditions.Area - 2]));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TListComposer::composeSearch(TListQuery &q, const TTreeRec &request)
+{
+    if (request.ExcludeAmending) {
+        q.whereText += QStringLiteral("and (a.id not in (select id from DOCHANGE)) ");
+    }
+    composeConditions(q, request.Conditions);
+    q.titleWords = request.TitleWords.trimmed();
+    q.textWords = request.TextWords.trimmed();
+    q.titleMode = request.TitleMode;
+    q.textMode = request.TextMode;
+    q.language = request.Language;
+    if (q.hasWordsToFind()) {
+        if (q.wordSearch) {
+            q.narrowsFound = true;
+        } else {
+            q.fromText += QStringLiteral(", TEMP sr ");
+            q.whereText += QStringLiteral("and(a.id = sr.id) ");
+            q.wordSearch = true;
+        }
+    }
+    q.orderText = QStringLiteral(" order by d.SORTINDEX asc, a.DATE_VED desc");
+}
+
+TListQuery TListComposer::composeWithin(const TTreeRec &request, const TListQuery &list)
+{
+    TListQuery q = list;
+    q.kind = SectionKind::SearchResults;
+    q.caption = request.Name;
+    q.sectionId = -1;
+    q.docCount = -1;
+    q.showWhenEmpty = false;
+    q.opensNothing = false;
+    q.narrowsFound = false;
+    q.titleWords.clear();
+    q.textWords.clear();
+    composeSearch(q, request);
+    return q;
 }
 
 void TListComposer::composeMonth(TListQuery &q, const TTreeRec &request)
@@ -263,16 +373,7 @@ TListQuery TListComposer::compose(const TTreeRec &request, int fallbackId, int r
             if (!request.Sql.WhereText.isEmpty()) {
                 q.whereText = request.Sql.WhereText;
             }
-            if (request.ExcludeAmending) {
-                q.whereText += QStringLiteral("and (a.id not in (select id from DOCHANGE)) ");
-            }
-            composeConditions(q, request.Conditions);
-            if (!request.TextWords.trimmed().isEmpty() || !request.TitleWords.trimmed().isEmpty()) {
-                q.fromText += QStringLiteral(", TEMP sr ");
-                q.whereText += QStringLiteral("and(a.id = sr.id) ");
-                q.wordSearch = true;
-            }
-            q.orderText = QStringLiteral(" order by d.SORTINDEX asc, a.DATE_VED desc");
+            composeSearch(q, request);
         }
         break;
     default:

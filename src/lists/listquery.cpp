@@ -1,5 +1,8 @@
 #include "listquery.h"
 
+#include <algorithm>
+#include <iterator>
+
 const QString TListQuery::BaseWhere = QStringLiteral(
     "WHERE (a.id = a.doc_id) and ((a.sortindex <> -2) or (a.sortindex is Null)) and(s.id = a.author_id)and(d.id = a.doctype_id) ");
 const QString TListQuery::StandardSelect = QStringLiteral(
@@ -21,4 +24,16 @@ QString TListQuery::keySql() const
 QString TListQuery::countSql() const
 {
     return QStringLiteral("SELECT count(*) ") + fromText + whereText;
+}
+
+void TListQuery::takeFound(const QVector<int> &found)
+{
+    if (!narrowsFound) {
+        foundIds = found;
+        return;
+    }
+    // Both ascending and each once, as the word index gives them.
+    QVector<int> kept;
+    std::set_intersection(foundIds.cbegin(), foundIds.cend(), found.cbegin(), found.cend(), std::back_inserter(kept));
+    foundIds = std::move(kept);
 }

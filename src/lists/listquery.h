@@ -36,6 +36,19 @@ struct TListQuery
     // the caller runs the search (src/search) and fills them in.
     bool wordSearch = false;
     QVector<int> foundIds;
+    // The words still to look up, their modes and the title language (0 or 4 Ukrainian, 1 or 5
+    // Russian titles); the caller runs them through the word index and hands the result to takeFound.
+    QString titleWords;
+    QString textWords;
+    int titleMode = 1;
+    int textMode = 1;
+    int language = 0;
+    // A search within a list that was itself a word search: the new words' documents are kept only
+    // where the list's own words found them too, so a search within a list never widens it.
+    bool narrowsFound = false;
+
+    bool hasWordsToFind() const { return !titleWords.trimmed().isEmpty() || !textWords.trimmed().isEmpty(); }
+    void takeFound(const QVector<int> &found);
 
     // The statement of the whole rows, of the identifiers only (same predicates and order), and of the count.
     QString sql() const;

@@ -67,6 +67,7 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &) { openFocused(); });
     connect(m_grid, &QWidget::customContextMenuRequested, this, &TF_GridForm::showMenu);
     m_stack->addWidget(m_grid);
+    m_grid->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -79,6 +80,7 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
             [this](const QModelIndex &, const QModelIndex &) { Q_EMIT captionChanged(windowCaption()); });
     setWindowTitle(windowCaption());
     connect(this, &TF_GridForm::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_model, &TDocumentListModel::grown, this, [this] { Q_EMIT captionChanged(windowCaption()); });
     if (m_model->rowCount() > 0) {
         m_grid->setCurrentIndex(m_model->index(0, m_model->extended() ? int(TDocumentListModel::BandName) : int(TDocumentListModel::Name)));
     }
@@ -184,7 +186,7 @@ void TF_GridForm::setColumnShown(int column, bool shown)
 
 QString TF_GridForm::windowCaption() const
 {
-    const int total = m_model->rowCount();
+    const int total = m_model->expectedCount();
     if (total == 0) {
         return m_caption;
     }
@@ -335,8 +337,21 @@ void TF_GridForm::showEvent(QShowEvent *event)
     });
 }
 
+bool TF_GridForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The last row of a list still being read: read the rest first.
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_End && (key->modifiers() & Qt::ControlModifier) && !m_model->list().complete()) {
+            m_model->fetchAll();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TF_GridForm::keyPressEvent(QKeyEvent *event)
 {
+
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         openFocused();
         return;

@@ -569,7 +569,8 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
         }
         list = std::make_unique<TDocumentList>(m_dm, query);
         if (query.docCount != 0) {
-            list->open();
+            // The first screen at once; the rest of a long list follows from the event loop.
+            list->openFirst(TDocumentListModel::FirstChunk);
         }
     } catch (const std::exception &e) {
         // A list that cannot be read is an error, never an empty list.
@@ -601,6 +602,10 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
         RenameWindowButton(window, caption);
     });
     connect(form, &TF_GridForm::openDocument, this, [this, form](const THtmlDoc &document) { openFromList(form, document); });
+    connect(form->model(), &TDocumentListModel::readFailed, this, [this](const QString &message) {
+        notice(text("strListFailed") + QStringLiteral("\n\n") + message);
+    });
+    form->model()->completeInBackground();
     connect(form, &TF_GridForm::viewTypeChosen, this, [this](int viewType) {
         m_settings.ViewType = viewType;
         m_settings.SaveSettings();

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void listPageIsEscaped();
     void headerSortsTheWholeList();
     void deleteRemovesFromAPersonalFolder();
+    void longListArrivesInChunks();
 
 private:
     std::unique_ptr<TF_GridForm> form(const TTreeRec &request);
@@ -158,11 +159,15 @@ void TestGridForm::headerSortsTheWholeList()
     const int nameSection = TDocumentListModel::Name;
     header->sectionClicked(nameSection); // first click: ascending
     QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    // The first screen comes at once, the rest of the sorted list from the event loop.
+    QTRY_VERIFY(grid->model()->list().complete());
     QCOMPARE(grid->model()->list().count(), before.size());
+    QCOMPARE(grid->model()->rowCount(), before.size());
     // Every title in order, over the whole list, though only the visible pages were read.
     QVERIFY(grid->model()->list().pageReads() - pagesBefore <= 2);
     header->sectionClicked(nameSection); // second click: descending
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QTRY_VERIFY(grid->model()->list().complete());
     QCOMPARE(grid->model()->list().keys().size(), before.size());
 }
 
@@ -179,6 +184,39 @@ void TestGridForm::deleteRemovesFromAPersonalFolder()
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.first().at(0).toInt(), 2);
     QCOMPARE(removed.first().at(1).toInt(), grid->currentDocument());
+}
+
+void TestGridForm::longListArrivesInChunks()
+{
+    TTreeRec request;
+    request.Kind = 0;
+    request.Id = 99998;
+    TListContext context;
+    context.dateMod = m_dm->ReadBaseInfo().DateMod;
+    context.adminMode = true;
+    const TListQuery query = TListComposer(*m_dm, context).compose(request);
+    TDocumentList whole(*m_dm, query);
+    whole.open();
+    QVERIFY(whole.count() > 30);
+
+    auto list = std::make_unique<TDocumentList>(*m_dm, query);
+    list->openFirst(25);
+    QCOMPARE(list->count(), 25);
+    QVERIFY(!list->complete());
+    TF_GridForm grid(std::move(list), *m_settings, 0);
+    QCOMPARE(grid.model()->rowCount(), 25);
+    // The last row asked for reads the rest at once; otherwise it arrives from the event loop.
+    grid.model()->fetchAll();
+    QVERIFY(grid.model()->list().complete());
+    QCOMPARE(grid.model()->list().keys(), whole.keys());
+    QVERIFY(grid.windowCaption().contains(QStringLiteral(" из %1]").arg(whole.count())));
+
+    auto background = std::make_unique<TDocumentList>(*m_dm, query);
+    background->openFirst(10);
+    TDocumentListModel model(std::move(background), 0);
+    model.completeInBackground();
+    QTRY_VERIFY(model.list().complete());
+    QCOMPARE(model.rowCount(), whole.count());
 }
 
 QTEST_MAIN(TestGridForm)

@@ -91,6 +91,12 @@ QStringList treeTables()
     return out;
 }
 
+// Lists are shown newest first: walking this index gives their first rows without sorting them all.
+QString newestFirstIndex()
+{
+    return s("CREATE DESCENDING INDEX ARTICLES_DATE_VED_DESC ON ARTICLES (DATE_VED)");
+}
+
 QStringList lastDoc()
 {
     return {
@@ -207,6 +213,7 @@ QStringList mainBody(bool withStartupAdditions)
     if (withStartupAdditions) {
         out << s("ALTER TABLE DOCS ADD NAME_RU VARCHAR(150)");
         out << lastDoc();
+        out << newestFirstIndex();
     }
     return out;
 }
@@ -285,6 +292,7 @@ QList<Addition> startupAdditions()
         {s("select 1 from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = 'PK_LASTDOC'"), {lastDoc().at(1)}},
         {s("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'LASTDOC_IDX1'"), {lastDoc().at(2)}},
         {s("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'LASTDOC_IDX2'"), {lastDoc().at(3)}},
+        {s("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'ARTICLES_DATE_VED_DESC'"), {newestFirstIndex()}},
     };
 }
 
