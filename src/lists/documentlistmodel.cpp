@@ -1,6 +1,7 @@
 #include "documentlistmodel.h"
 
 #include <fb/fberror.h>
+#include <schema/sectionkinds.h>
 
 #include <QApplication>
 #include <QColor>
@@ -294,7 +295,10 @@ QMimeData *TDocumentListModel::mimeData(const QModelIndexList &indexes) const
     }
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << ids;
+    // Then the list's section, so that a move can take the documents out of it.
+    const TListQuery &query = m_list->query();
+    const bool section = query.kind != SectionKind::SearchResults && query.sectionId > 0;
+    stream << ids << int(query.kind) << (section ? query.sectionId : -1);
     auto *mime = new QMimeData;
     mime->setData(MimeType, bytes);
     return mime;

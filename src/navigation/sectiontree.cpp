@@ -1,10 +1,15 @@
 #include "sectiontree.h"
 
+#include <lists/documentlistmodel.h>
+
 #include "treepictures.h"
 
 #include <schema/sectionkinds.h>
 
 #include <QApplication>
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QHeaderView>
 
 namespace {
@@ -200,5 +205,66 @@ void TSectionTree::OpenSelectedSection()
             request.Name = currentItem()->text(0);
         }
         Q_EMIT sectionChosen(request);
+    }
+}
+
+TSectionTree::TDroppedDocuments TSectionTree::decodeDrag(const QMimeData *mime)
+{
+    TDroppedDocuments out;
+    if (!mime || !mime->hasFormat(TDocumentListModel::MimeType)) {
+        return out;
+    }
+    QDataStream stream(mime->data(TDocumentListModel::MimeType));
+    stream >> out.ids;
+    if (!stream.atEnd()) {
+        stream >> out.sourceKind >> out.sourceSection;
+    }
+    out.valid = stream.status() == QDataStream::Ok && !out.ids.isEmpty();
+    return out;
+}
+
+bool TSectionTree::acceptsDocuments() const
+{
+    if (m_kind == SectionKind::PersonalFolders) {
+        return true;
+    }
+    return m_admin && m_kind != SectionKind::AdoptionDates && m_kind != SectionKind::Telephones;
+}
+
+void TSectionTree::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (acceptsDocuments() && decodeDrag(event->mimeData()).valid) {
+        event->acceptProposedAction();
+        return;
+    }
+    QTreeWidget::dragEnterEvent(event);
+}
+
+void TSectionTree::dragMoveEvent(QDragMoveEvent *event)
+{
+    auto *target = dynamic_cast<TSectionItem *>(itemAt(event->position().toPoint()));
+    if (!acceptsDocuments() || !target || !decodeDrag(event->mimeData()).valid) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction((event->modifiers() & Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
+    event->accept();
+}
+
+void TSectionTree::dropEvent(QDropEvent *event)
+{
+    auto *target = dynamic_cast<TSectionItem *>(itemAt(event->position().toPoint()));
+    TDroppedDocuments documents = decodeDrag(event->mimeData());
+    if (!acceptsDocuments() || !target || !documents.valid) {
+        event->ignore();
+        return;
+    }
+    // Documents of the supplier's own range are never linked to the thematic catalog by hand.
+    if (m_kind == SectionKind::Catalog) {
+        documents.ids.removeIf([](int id) { return id < 6000000; });
+    }
+    event->acceptProposedAction();
+    if (!documents.ids.isEmpty()) {
+        Q_EMIT documentsDropped(target->Rec.Id, documents, (event->modifiers() & Qt::ControlModifier) != 0);
     }
 }

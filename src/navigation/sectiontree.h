@@ -37,8 +37,29 @@ public:
     // The picture of a node as the image list numbers it.
     static int pictureOf(const TTreeRec &rec, int kind, bool topLevel, bool hasChildren, bool expanded);
 
+    // Documents dragged from a list window: their numbers and the section of the list they came
+    // from (its kind and number; -1 for a list of no section).
+    struct TDroppedDocuments
+    {
+        QList<int> ids;
+        int sourceKind = -1;
+        int sourceSection = -1;
+        bool valid = false;
+    };
+    static TDroppedDocuments decodeDrag(const QMimeData *mime);
+    // Whether this tree takes documents dropped on it: the personal folders always, every other
+    // tree but the dates and the telephones in the administrator's mode.
+    bool acceptsDocuments() const;
+
 Q_SIGNALS:
     void sectionChosen(const TTreeRec &request);
+    // Documents were dropped on a section; `copy` keeps them in the section they came from.
+    void documentsDropped(int section, const TDroppedDocuments &documents, bool copy);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void addNodes(QTreeWidgetItem *parent, const QList<TSectionNode> &nodes);
