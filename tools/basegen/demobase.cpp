@@ -226,8 +226,7 @@ private:
     {
         // The first normative documents cycle through every file kind, so even a small base has each.
         if (family == Family::Normative && m_forcedBodyType <= 7 && ++m_normativeSeen % 3 == 0) {
-            const int type = m_forcedBodyType++;
-            return m_filePool.value(type).isEmpty() ? 5 : type;
+            return madeKind(m_forcedBodyType++);
         }
         const int chance = family == Family::Template ? 40 : 3;
         if (int(m_rng.bounded(100)) >= chance) {
@@ -236,8 +235,17 @@ private:
         if (family == Family::Template) {
             return m_rng.bounded(3) == 0 ? 2 : 1;
         }
-        const int type = 1 + int(m_rng.bounded(7));
-        return m_filePool.value(type).isEmpty() ? 5 : type;
+        return madeKind(1 + int(m_rng.bounded(7)));
+    }
+
+    // A kind of file this machine could not make (no encoder, no fonts without a display) gives
+    // way to a PDF, and a PDF to a Word file, which is always made.
+    int madeKind(int type) const
+    {
+        if (!m_filePool.value(type).isEmpty()) {
+            return type;
+        }
+        return m_filePool.value(5).isEmpty() ? 1 : 5;
     }
 
     QString composeBody(Storage storage, int id, const DemoContent::Title &title, int edition)
