@@ -24,13 +24,22 @@ struct TSearchConditions
     QList<qint32> AuthorIds;
     QDate AdoptedFrom;  // alone: adopted on that day
     QDate AdoptedTo;
-    QString RegNumber;  // contained in the registration number
+    QString RegNumber;  // contained in the registration number, as typed or normalised
+    bool RegNumberInTitles = false; // the registration number may also stand in a title
+    QDate MuFrom;       // registration at the ministry; alone: on that day
+    QDate MuTo;
+    QString MuNumber;   // contained in the ministry registration number, as typed or normalised
     qint32 Status = 0;  // 0 any
+    qint32 Special = 0; // 0 any, 1 normative, 2 special
+    // The part of the base searched: 0 all, 1 normative documents, 2 consultations, 3 court
+    // decisions, 4 reference books, 5 templates, 6 regions. Not a condition of its own: a search
+    // needs words or attributes besides it.
+    qint32 Area = 0;
 
     bool isEmpty() const
     {
         return DocTypeIds.isEmpty() && AuthorIds.isEmpty() && !AdoptedFrom.isValid() && !AdoptedTo.isValid() && RegNumber.isEmpty()
-            && Status == 0;
+            && !MuFrom.isValid() && !MuTo.isValid() && MuNumber.isEmpty() && Status == 0 && Special == 0;
     }
 };
 

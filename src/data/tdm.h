@@ -46,6 +46,8 @@ public:
     void setDriveKind(DriveKind kind) { m_driveKind = kind; }
     DriveKind driveKind() const { return m_driveKind; }
     void setCredentials(const QString &user, const QString &password);
+    // What every connection of the base is made with (a search on a connection of its own too).
+    const Fb::ConnectParams &connectParams() const { return m_params; }
     // The three locations of a base as its description gives them ("#" absolute, or below the program folder).
     void setBaseLocations(const QString &main, const QString &texts, const QString &index);
     QString mainFile() const { return m_mainFile; }
