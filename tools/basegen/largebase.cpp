@@ -2,6 +2,7 @@
 
 #include "largeload.h"
 #include "loadprogress.h"
+#include "wordindex.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +18,8 @@
 namespace {
 
 // Bumped whenever the builder makes a different base from the same options, so that an older
-// base is made again instead of reused.
-constexpr int s_format = 1;
+// base is made again instead of reused (2: the word index).
+constexpr int s_format = 2;
 
 struct State
 {
@@ -139,6 +140,18 @@ LargeBaseReport buildLargeBase(const BaseFiles &files, const DemoOptions &option
         }
     });
     report.bodies = load.bodies();
+
+    // The word index reads what was just loaded, in number order, spilling to sorted runs.
+    WordIndexOptions indexing;
+    indexing.connection = LargeLoad::loadingConnection();
+    QString indexPhase;
+    buildWordIndex(files, indexing, [&](const QString &phase, qint64 done, qint64 total) {
+        if (phase != indexPhase) {
+            progress.phase(phase);
+            indexPhase = phase;
+        }
+        progress.count(done, total);
+    });
 
     progress.phase(QStringLiteral("flushing to the disk"));
     QStringList databases;
