@@ -3,16 +3,20 @@
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using Field = TDocumentListModel::Field;
@@ -71,6 +75,9 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    createQuickSearch();
+    layout->addWidget(m_quickBar);
     m_split = new QSplitter(Qt::Vertical, this);
     m_split->setChildrenCollapsible(false);
     m_split->addWidget(m_stack);
@@ -285,6 +292,55 @@ void TF_GridForm::showMenu(const QPoint &at)
     extended->setCheckable(true);
     (m_model->extended() ? extended : standard)->setChecked(true);
     menu.exec(m_grid->viewport()->mapToGlobal(at));
+}
+
+void TF_GridForm::createQuickSearch()
+{
+    const bool uk = m_language == 1;
+    m_quickBar = new QWidget(this);
+    m_quickBar->setObjectName(QStringLiteral("plSearch"));
+    auto *bar = new QHBoxLayout(m_quickBar);
+    bar->setContentsMargins(4, 2, 4, 2);
+    bar->addWidget(new QLabel(uk ? QStringLiteral("Пошук:") : QStringLiteral("Поиск:"), m_quickBar));
+    m_quickText = new QComboBox(m_quickBar);
+    m_quickText->setObjectName(QStringLiteral("cbText"));
+    m_quickText->setEditable(true);
+    m_quickText->setInsertPolicy(QComboBox::NoInsert);
+    m_quickText->setMaxVisibleItems(15);
+    m_quickText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bar->addWidget(m_quickText, 1);
+    bar->addWidget(new QLabel(uk ? QStringLiteral("Шукати в:") : QStringLiteral("Искать в:"), m_quickBar));
+    m_quickArea = new QComboBox(m_quickBar);
+    m_quickArea->setObjectName(QStringLiteral("cbArea"));
+    m_quickArea->addItems({uk ? QStringLiteral("Назвах") : QStringLiteral("Названии"), uk ? QStringLiteral("Тексті") : QStringLiteral("Тексте")});
+    bar->addWidget(m_quickArea);
+    auto *go = new QToolButton(m_quickBar);
+    go->setObjectName(QStringLiteral("btSearchNavigate"));
+    go->setText(uk ? QStringLiteral("Пошук") : QStringLiteral("Поиск"));
+    go->setToolTip(go->text());
+    bar->addWidget(go);
+    auto *extended = new QToolButton(m_quickBar);
+    extended->setObjectName(QStringLiteral("btFind"));
+    extended->setText(QStringLiteral("…"));
+    extended->setToolTip(uk ? QStringLiteral("Розширений пошук") : QStringLiteral("Расширенный поиск"));
+    bar->addWidget(extended);
+    connect(go, &QToolButton::clicked, this, &TF_GridForm::runQuickSearch);
+    connect(m_quickText->lineEdit(), &QLineEdit::returnPressed, this, &TF_GridForm::runQuickSearch);
+    connect(extended, &QToolButton::clicked, this, &TF_GridForm::extendedSearchRequested);
+    // A search list is searched through the search window instead.
+    m_quickBar->setVisible(m_settings.QSearch && query().kind != SectionKind::SearchResults);
+}
+
+void TF_GridForm::runQuickSearch()
+{
+    const QString text = m_quickText->currentText().trimmed();
+    if (text.isEmpty()) {
+        return;
+    }
+    if (m_quickText->findText(text) < 0) {
+        m_quickText->insertItem(0, text);
+    }
+    Q_EMIT quickSearch(text, m_quickArea->currentIndex());
 }
 
 std::optional<THtmlDoc> TF_GridForm::focusedRequest() const

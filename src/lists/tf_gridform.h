@@ -57,6 +57,9 @@ Q_SIGNALS:
     void removeFromFolder(int folder, int document);
     void viewTypeChosen(int viewType);
     void showPage(const QString &title, const QString &html);
+    // The quick-search bar: a text to look for within this list, in titles (area 0) or texts (1).
+    void quickSearch(const QString &text, int area);
+    void extendedSearchRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -65,6 +68,8 @@ protected:
 
 private:
     void openFocused();
+    void createQuickSearch();
+    void runQuickSearch();
     void saveLayout();
     void designedLayout();
     void showMenu(const QPoint &at);
@@ -75,6 +80,9 @@ private:
     QTableView *m_grid = nullptr;
     QStackedWidget *m_stack = nullptr;
     class QSplitter *m_split = nullptr;
+    QWidget *m_quickBar = nullptr;
+    class QComboBox *m_quickText = nullptr;
+    class QComboBox *m_quickArea = nullptr;
     QPointer<QWidget> m_preview;
     QString m_caption;
     int m_language;
