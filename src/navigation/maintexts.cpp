@@ -50,6 +50,7 @@ constexpr TranslationEntry s_texts[] = {
     {"mDocument", u"&Документ", u"&Документ"},
     {"mSearch", u"&Поиск", u"&Пошук"},
     {"smSearch", u"Поиск документов", u"Пошук документів"},
+    {"smSearchWithin", u"Поиск в текущем перечне", u"Пошук у поточному переліку"},
     {"mService", u"&Сервис", u"&Сервіс"},
     {"smOptions", u"Параметры", u"Параметри"},
     {"smChangeBase", u"Смена базы ...", u"Зміна бази ..."},

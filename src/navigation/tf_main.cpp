@@ -269,7 +269,7 @@ void TF_Main::createActions()
     connect(m_gridMode, &QAction::triggered, this, &TF_Main::toggleViewMode);
     connect(m_changeBaseButton, &QAction::triggered, this, &TF_Main::changeBase);
     const auto notYet = [this] { QMessageBox::information(this, windowTitle(), text("strNotYet")); };
-    connect(m_search, &QAction::triggered, this, notYet);
+    connect(m_search, &QAction::triggered, this, [this] { openSearch(); });
     connect(m_update, &QAction::triggered, this, notYet);
 
     auto menu = [this](const QString &key) {
@@ -299,7 +299,13 @@ void TF_Main::createActions()
     document->menuAction()->setVisible(false); // shown while a viewer is the active window
 
     QMenu *search = menu(QStringLiteral("mSearch"));
-    item(search, QStringLiteral("smSearch"), notYet, QKeySequence(Qt::CTRL | Qt::Key_S));
+    item(search, QStringLiteral("smSearch"), [this] { openSearch(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+    item(search, QStringLiteral("smSearchWithin"), [this] {
+        QMdiSubWindow *active = m_area->activeSubWindow();
+        if (auto *form = active ? qobject_cast<TF_GridForm *>(active->widget()) : nullptr) {
+            openSearch(form);
+        }
+    }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     QMenu *service = menu(QStringLiteral("mService"));
     item(service, QStringLiteral("smOptions"), notYet, QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -551,6 +557,21 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
         openDocumentList(request);
         return;
     }
+    TListQuery composed;
+    try {
+        TListComposer composer(m_dm, listContext());
+        composed = m_revisionRequest ? composer.compose(request, -1, m_revisionRequest, true) : composer.compose(request);
+    } catch (const std::exception &e) {
+        notice(text("strListFailed") + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!composed.opensNothing) {
+        runListQuery(std::move(composed));
+    }
+}
+
+TListContext TF_Main::listContext() const
+{
     TListContext context;
     context.dateMod = m_dm.BaseInfo.DateMod.isValid() ? m_dm.BaseInfo.DateMod : QDate::currentDate();
     context.today = QDate::currentDate();
@@ -558,15 +579,15 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
     context.historyKey = m_dm.HistoryUserKey();
     context.baseId = m_dm.baseId();
     context.language = m_language;
+    return context;
+}
+
+void TF_Main::showList(TListQuery composed)
+{
     BusyIndicator(true);
     std::unique_ptr<TDocumentList> list;
     try {
-        TListComposer composer(m_dm, context);
-        const TListQuery query = m_revisionRequest ? composer.compose(request, -1, m_revisionRequest, true) : composer.compose(request);
-        if (query.opensNothing) {
-            BusyIndicator(false);
-            return;
-        }
+        const TListQuery &query = composed;
         list = std::make_unique<TDocumentList>(m_dm, query);
         if (query.docCount != 0) {
             // The first screen at once; the rest of a long list follows from the event loop.
@@ -584,7 +605,7 @@ void TF_Main::OpenDocumentList(const TTreeRec &request)
     if (list->count() == 0 && !query.showWhenEmpty) {
         BusyIndicator(false);
         if (search) {
-            notice(text("strNothingFound") + QStringLiteral("\n\n") + query.caption);
+            ShowNothingFound(query.caption);
         }
         return;
     }

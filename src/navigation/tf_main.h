@@ -3,6 +3,7 @@
 #include "sectionsource.h"
 
 #include <app/records.h>
+#include <lists/listquery.h>
 
 #include <QMainWindow>
 #include <QMap>
@@ -86,6 +87,15 @@ public:
     void changeBase();
     void changeBaseFolder();
 
+    // The search window (tf_main_search.cpp). The search may be made within a list window: the
+    // one given, or else the active one when it shows documents.
+    void openSearch(class TF_GridForm *within = nullptr);
+    class TF_Search *searchWindow();
+    // Runs the search the search window gave: within the list window's documents or in the base.
+    void runSearch(const struct TExSearchResult &result, class TF_GridForm *within);
+    // A search found nothing: its description and the way to the advice on searching.
+    void ShowNothingFound(const QString &description);
+
     // Another copy of the program was started: come to the front.
     void restoreFromOtherCopy();
     void showConnectionLost();
@@ -117,6 +127,10 @@ private:
     void connectViewer(class TF_HTMLViewer *viewer);
     QMdiSubWindow *addViewerWindow(class TF_HTMLViewer *viewer, int picture);
     QString text(const char *key) const;
+    TListContext listContext() const;
+    // Runs a composed list: a word search first, off this thread, when the list has words.
+    void runListQuery(TListQuery query);
+    void showList(TListQuery query);
 
     TSettings &m_settings;
     TDM &m_dm;
@@ -160,4 +174,8 @@ private:
     int m_busyDepth = 0;
     bool m_shownOnce = false;
     bool m_closing = false;
+    class TF_Search *m_searchWindow = nullptr;
+    int m_searchWindowLanguage = -1;
+    // Shared so that this header needs only its name.
+    std::shared_ptr<class TSearchSections> m_searchSections;
 };

@@ -403,7 +403,7 @@ void TF_Search::datePairChanged(QCheckBox *until, TNullDateEdit *to)
 
 void TF_Search::treeSearch(TCheckTree *tree, const QString &typed)
 {
-    const QString text = typed.trimmed().toUpper();
+    const QString text = typed.trimmed();
     tree->positionOn(text.isEmpty() ? 0 : m_trees.firstStartingWith(tree->kind(), text));
 }
 
