@@ -168,6 +168,13 @@ void TF_Main::createPanels()
         m_trees.insert(kind, tree);
         m_pageOfKind.insert(kind, m_pages->addWidget(tree));
         connect(tree, &TSectionTree::sectionChosen, this, &TF_Main::OpenDocumentList);
+        connect(tree, &TSectionTree::documentsDropped, this,
+                [this, tree](int section, const TSectionTree::TDroppedDocuments &documents, bool copy) {
+                    dropDocuments(tree->kind(), section, documents, copy);
+                });
+        tree->setAcceptDrops(true);
+        tree->viewport()->setAcceptDrops(true);
+        tree->setDropIndicatorShown(true);
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(tree, &QWidget::customContextMenuRequested, this, [this, tree](const QPoint &at) {
             if (QTreeWidgetItem *item = tree->itemAt(at)) {
@@ -623,6 +630,8 @@ void TF_Main::showList(TListQuery composed)
         RenameWindowButton(window, caption);
     });
     connect(form, &TF_GridForm::openDocument, this, [this, form](const THtmlDoc &document) { openFromList(form, document); });
+    connect(form, &TF_GridForm::quickSearch, this, [this, form](const QString &searched, int area) { quickSearch(form, searched, area); });
+    connect(form, &TF_GridForm::extendedSearchRequested, this, [this, form] { openSearch(form); });
     connect(form->model(), &TDocumentListModel::readFailed, this, [this](const QString &message) {
         notice(text("strListFailed") + QStringLiteral("\n\n") + message);
     });
@@ -942,4 +951,41 @@ void TF_Main::closeEvent(QCloseEvent *event)
     m_closing = true;
     Q_EMIT closing();
     event->accept();
+}
+
+void TF_Main::dropDocuments(int kind, int section, const TSectionTree::TDroppedDocuments &documents, bool copy)
+{
+    // Dropping on the section the list came from changes nothing.
+    if (documents.sourceKind == kind && documents.sourceSection == section) {
+        return;
+    }
+    BusyIndicator(true);
+    // A move takes the documents out of their section only within one tree: a section number of
+    // another tree names an unrelated section of this one.
+    const bool unlink = !copy && documents.sourceSection != -1 && documents.sourceKind == kind
+        && kind != SectionKind::DocumentTypes && kind != SectionKind::Publishers;
+    int failed = 0;
+    for (const int id : documents.ids) {
+        if (!m_dm.LinkDocument(section, id, kind)) {
+            ++failed;
+            continue;
+        }
+        if (unlink) {
+            m_dm.UnlinkDocument(documents.sourceSection, id, kind);
+        }
+    }
+    // The list of the section the documents left shows them no more.
+    if (unlink && m_sectionList) {
+        if (auto *form = qobject_cast<TF_GridForm *>(m_sectionList->widget());
+            form && form->query().kind == kind && form->query().sectionId == documents.sourceSection) {
+            form->model()->reload();
+            if (form->model()->rowCount() == 0) {
+                m_sectionList->close();
+            }
+        }
+    }
+    BusyIndicator(false);
+    if (failed > 0) {
+        notice(text("strDropFailed").arg(failed));
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sectionsource.h"
+#include "sectiontree.h"
 
 #include <app/records.h>
 #include <lists/listquery.h>
@@ -93,6 +94,8 @@ public:
     class TF_Search *searchWindow();
     // Runs the search the search window gave: within the list window's documents or in the base.
     void runSearch(const struct TExSearchResult &result, class TF_GridForm *within);
+    // The list window's quick search: its text in titles (area 0) or texts (1), within that list.
+    void quickSearch(class TF_GridForm *form, const QString &text, int area);
     // A search found nothing: its description and the way to the advice on searching.
     void ShowNothingFound(const QString &description);
 
@@ -124,6 +127,7 @@ private:
     void openRevisions(int base);
     void warnIfOutdated(class TF_GridForm *form);
     void adaptPreviews();
+    void dropDocuments(int kind, int section, const TSectionTree::TDroppedDocuments &documents, bool copy);
     void connectViewer(class TF_HTMLViewer *viewer);
     QMdiSubWindow *addViewerWindow(class TF_HTMLViewer *viewer, int picture);
     QString text(const char *key) const;

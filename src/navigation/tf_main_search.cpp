@@ -11,6 +11,7 @@
 #include <platform/shell.h>
 #include <schema/sectionkinds.h>
 #include <search/searchoptions.h>
+#include <search/searchstore.h>
 #include <search/searchtexts.h>
 #include <search/tf_search.h>
 #include <search/tf_searchnotfound.h>
@@ -82,6 +83,27 @@ void TF_Main::openSearch(TF_GridForm *within)
         return;
     }
     runSearch(result, result.Options.SubSearch ? list.data() : nullptr);
+}
+
+void TF_Main::quickSearch(TF_GridForm *form, const QString &text, int area)
+{
+    // Titles as a phrase, or every word of the texts, within the list shown.
+    TExSearchResult result;
+    result.Accepted = true;
+    if (area == 0) {
+        result.Options.TitleWords = text;
+        result.Options.TitleMode = 0;
+    } else {
+        result.Options.TextWords = text;
+        result.Options.TextMode = 1;
+    }
+    result.Options.SubSearch = true;
+    result.Options.Language = TSearchStore(m_settings.store()).searchLanguage(m_language) == 0 ? 4 : 5;
+    const bool uk = m_language == 1;
+    result.Description = (uk ? QStringLiteral("Швидкий пошук: ") : QStringLiteral("Быстрый поиск: "))
+        + (area == 0 ? (uk ? QStringLiteral("Назва") : QStringLiteral("Название")) : (uk ? QStringLiteral("Текст") : QStringLiteral("Текст")))
+        + QStringLiteral(" \"") + text + QLatin1Char('"');
+    runSearch(result, form);
 }
 
 void TF_Main::runSearch(const TExSearchResult &result, TF_GridForm *within)

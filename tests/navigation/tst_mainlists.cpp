@@ -7,9 +7,12 @@
 #include <app/tempfolder.h>
 #include <data/tdm.h>
 #include <demobase.h>
+#include <fb/statement.h>
 #include <lists/tf_gridform.h>
 #include <location/basedescription.h>
+#include <navigation/sectiontree.h>
 #include <navigation/tf_main.h>
+#include <schema/sectionkinds.h>
 #include <settings/settings.h>
 
 #include <QMdiArea>
@@ -29,6 +32,8 @@ private Q_SLOTS:
     void failureIsShownAndThePreviousListStays();
     void emptySections();
     void openingDocuments();
+    void documentsDroppedOnPersonalFolders();
+    void quickSearchWithinTheList();
 
 private:
     QList<TF_GridForm *> grids() const;
@@ -67,6 +72,100 @@ void TestMainLists::init()
 void TestMainLists::cleanup()
 {
     m_main.reset();
+}
+
+void TestMainLists::documentsDroppedOnPersonalFolders()
+{
+    auto folder = [this](int section) {
+        QList<int> ids;
+        Fb::Statement q(m_dm->T_USER_R, QStringLiteral("select ARTICLE_ID from RELATION_USERS where RAZDEL_ID = ?R and BASE_ID = ?B order by 1"));
+        q.bind(QStringLiteral("R"), section);
+        q.bind(QStringLiteral("B"), QStringLiteral("TOVIRA-DEMO"));
+        q.execute();
+        while (q.next()) {
+            ids << q.integer(0);
+        }
+        q.close();
+        return ids;
+    };
+    QList<int> documents;
+    {
+        Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select first 40 ID from ARTICLES where ID = DOC_ID order by ID"));
+        q.execute();
+        while (q.next()) {
+            documents << q.integer(0);
+        }
+        q.close();
+    }
+    const QList<int> inTwo = folder(2);
+    QVERIFY(!inTwo.isEmpty());
+    QList<int> fresh;
+    for (int id : documents) {
+        if (!inTwo.contains(id) && !folder(3).contains(id) && !folder(4).contains(id) && fresh.size() < 2) {
+            fresh << id;
+        }
+    }
+    QCOMPARE(fresh.size(), 2);
+    TSectionTree *personal = m_main->TreeOfKind(SectionKind::PersonalFolders);
+    QVERIFY(personal && personal->acceptsDocuments());
+    QVERIFY(!m_main->TreeOfKind(SectionKind::Catalog)->acceptsDocuments()); // not an administrator
+
+    // Copy from folder 2's list into folder 3: in both.
+    TSectionTree::TDroppedDocuments dropped;
+    dropped.ids = {inTwo.first()};
+    dropped.sourceKind = SectionKind::PersonalFolders;
+    dropped.sourceSection = 2;
+    dropped.valid = true;
+    Q_EMIT personal->documentsDropped(3, dropped, true);
+    QVERIFY(folder(3).contains(inTwo.first()));
+    QVERIFY(folder(2).contains(inTwo.first()));
+    // Move into folder 4: it leaves folder 2.
+    Q_EMIT personal->documentsDropped(4, dropped, false);
+    QVERIFY(folder(4).contains(inTwo.first()));
+    QVERIFY(!folder(2).contains(inTwo.first()));
+    // Moved from a catalog section numbered like folder 2: the folder keeps its documents.
+    const QList<int> stay = folder(2);
+    dropped.ids = fresh;
+    dropped.sourceKind = SectionKind::Catalog;
+    Q_EMIT personal->documentsDropped(4, dropped, false);
+    QVERIFY(folder(4).contains(fresh.first()) && folder(4).contains(fresh.last()));
+    QCOMPARE(folder(2), stay);
+    QVERIFY(m_notices.isEmpty());
+}
+
+void TestMainLists::quickSearchWithinTheList()
+{
+    const int section = one(QStringLiteral("select first 1 RAZDEL_ID from RELATION group by RAZDEL_ID order by count(*) desc"));
+    QVERIFY(openSection(0, section));
+    TF_GridForm *list = grids().first();
+    QTRY_VERIFY(list->model()->list().complete());
+    const QVector<int> inSection = list->model()->list().keys();
+    // A word of the first title, looked for in the titles of this list only (Russian titles, as
+    // the search language of a Russian interface is).
+    QString word;
+    for (const QString &candidate : list->model()->rowAt(0).NameRu.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (candidate.size() >= 5 && candidate.at(0).isLetter()) {
+            word = candidate;
+            break;
+        }
+    }
+    QVERIFY(!word.isEmpty());
+    m_main->quickSearch(list, word, 0);
+    TF_GridForm *found = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+        for (TF_GridForm *grid : grids()) {
+            if (grid->query().kind == SectionKind::SearchResults) {
+                found = grid;
+            }
+        }
+        return found != nullptr;
+    })(), 20000);
+    QTRY_VERIFY(found->model()->list().complete());
+    QVERIFY(found->documentCount() > 0);
+    for (int id : found->model()->list().keys()) {
+        QVERIFY(inSection.contains(id));
+    }
+    QVERIFY(found->windowCaption().contains(word));
 }
 
 QList<TF_GridForm *> TestMainLists::grids() const
