@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
@@ -350,7 +351,10 @@ std::optional<THtmlDoc> TF_GridForm::focusedRequest() const
         return std::nullopt;
     }
     const TDocumentRow &row = m_model->rowAt(index.row());
-    return NewHtmlDoc(QString::number(row.Id), row.DocType.trimmed() + QStringLiteral(" - ") + row.Name.trimmed(), {},
+    // The words of a text search arrive highlighted in the document, one word per entry.
+    static const QRegularExpression separators(QStringLiteral("[+ ]"));
+    const QStringList words = query().textWords.split(separators, Qt::SkipEmptyParts);
+    return NewHtmlDoc(QString::number(row.Id), row.DocType.trimmed() + QStringLiteral(" - ") + row.Name.trimmed(), words,
                       row.DateActual.toString(QStringLiteral("dd.MM.yyyy")), row.Status, row.DocId);
 }
 
