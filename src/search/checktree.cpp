@@ -41,6 +41,8 @@ void TCheckTree::addNodes(QTreeWidgetItem *parent, const QList<TCheckNode> &node
         item->setToolTip(0, node.Caption);
         item->setData(0, IdRole, node.Id);
         if (node.HasChildren) {
+            // Items are checkable unless told otherwise; an inner node never is.
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
             item->setData(0, PendingRole, true);
             item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         } else {

@@ -150,6 +150,8 @@ QWidget *TF_Search::buildWords()
     small.setPointSizeF(small.pointSizeF() * 0.85);
     hint->setFont(small);
     hint->setForegroundRole(QPalette::PlaceholderText);
+    // The form's fixed width leaves the wrapped hint no say in the height: four lines are kept.
+    hint->setMinimumHeight(QFontMetrics(small).lineSpacing() * 4);
     m_area = new QComboBox(group);
     m_area->setObjectName(QStringLiteral("cbSearchArea"));
     m_area->setMaxVisibleItems(SubSearchArea + 1);

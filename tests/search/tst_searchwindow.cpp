@@ -289,6 +289,18 @@ void TestSearchWindow::areasOfWordsOnlySwitchAttributesOff()
 void TestSearchWindow::publisherNodesAndStaleSections()
 {
     auto *authors = m_window->findChild<TCheckTree *>(QStringLiteral("AuthorsTree"));
+    auto *types = m_window->findChild<TCheckTree *>(QStringLiteral("DocTypeTree"));
+    // Only leaves carry check boxes, also after everything was unchecked.
+    m_window->clearConditions();
+    for (TCheckTree *tree : {types, authors}) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const bool inner = (*it)->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator || (*it)->childCount() > 0;
+            QVERIFY2((*it)->data(0, Qt::CheckStateRole).isValid() != inner, qPrintable((*it)->text(0)));
+        }
+    }
+    types->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QVERIFY(types->checkedIds().isEmpty() || !types->checkedIds().contains(types->topLevelItem(0)->data(0, Qt::UserRole).toInt()));
+    types->uncheckAll();
     QVERIFY(authors->checkId(721));
     QCOMPARE(m_window->options().Conditions.AuthorIds, (QList<qint32> {18, 465}));
     authors->uncheckAll();
