@@ -14,6 +14,7 @@
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
 #include <viewer/pagepictures.h>
+#include <viewer/tf_htmlviewer.h>
 
 #include <QAction>
 #include <QActionGroup>
@@ -247,6 +248,9 @@ void TF_Main::createPanels()
             button->setChecked(true);
         }
         RefreshWindowList();
+        if (QMenu *document = m_menus.value(QStringLiteral("mDocument"))) {
+            document->menuAction()->setVisible(activeViewer() != nullptr);
+        }
     });
 }
 
@@ -304,6 +308,30 @@ void TF_Main::createActions()
 
     QMenu *document = menu(QStringLiteral("mDocument"));
     document->menuAction()->setVisible(false); // shown while a viewer is the active window
+    // The commands of the viewer that is the active window, through its own buttons.
+    const QList<QPair<QString, QString>> documentItems = {
+        {QStringLiteral("dmBack"), QStringLiteral("ButtPrevPage")},    {QStringLiteral("dmForward"), QStringLiteral("ButtNextPage")},
+        {QStringLiteral("dmCopy"), QStringLiteral("ButtClipboard")},   {QStringLiteral("dmWord"), QStringLiteral("ButtToWord")},
+        {QStringLiteral("dmPrint"), QStringLiteral("ButtPrint")},      {QStringLiteral("dmFindInText"), QStringLiteral("ButtFind")},
+        {QStringLiteral("dmHistory"), QStringLiteral("ButtHistory")},  {QStringLiteral("dmInfo"), QStringLiteral("ButtDocInfo")},
+        {QStringLiteral("dmLarger"), QStringLiteral("ButtLarge")},     {QStringLiteral("dmSmaller"), QStringLiteral("ButtSmall")},
+    };
+    for (const auto &[key, button] : documentItems) {
+        item(document, key, [this, button] {
+            if (TF_HTMLViewer *viewer = activeViewer()) {
+                if (QAction *command = viewer->action(button); command && command->isEnabled()) {
+                    command->trigger();
+                }
+            }
+        });
+    }
+    connect(document, &QMenu::aboutToShow, this, [this, documentItems] {
+        TF_HTMLViewer *viewer = activeViewer();
+        for (const auto &[key, button] : documentItems) {
+            QAction *command = viewer ? viewer->action(button) : nullptr;
+            m_menuActions.value(key)->setEnabled(command && command->isEnabled() && command->isVisible());
+        }
+    });
 
     QMenu *search = menu(QStringLiteral("mSearch"));
     item(search, QStringLiteral("smSearch"), [this] { openSearch(); }, QKeySequence(Qt::CTRL | Qt::Key_S));

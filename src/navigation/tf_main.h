@@ -76,6 +76,8 @@ public:
     class TF_HTMLViewer *OpenDocumentWindow(const THtmlDoc &document);
     // The card of a document in a window of its own.
     class TF_HTMLViewer *OpenCardWindow(qint32 id);
+    // The viewer the "Документ" menu addresses: the active window when it is one.
+    class TF_HTMLViewer *activeViewer() const;
     // A document whose body is a file: its program, the picture window or saving it.
     void OpenFileBody(qint32 id, const QString &caption);
     // The three-window mode: the document in the list window's preview pane.

@@ -23,6 +23,13 @@
 #include <QStyle>
 #include <QUrl>
 
+TF_HTMLViewer *TF_Main::activeViewer() const
+{
+    QMdiSubWindow *window = m_area ? m_area->activeSubWindow() : nullptr;
+    auto *viewer = window ? qobject_cast<TF_HTMLViewer *>(window->widget()) : nullptr;
+    return viewer && !viewer->isPreview() ? viewer : nullptr;
+}
+
 void TF_Main::connectViewer(TF_HTMLViewer *viewer)
 {
     viewer->setLocalDrive(m_local);
