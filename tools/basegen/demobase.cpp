@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <stdexcept>
@@ -60,7 +61,7 @@ public:
             "ACTUAL, SPECIAL, STATUS, SORTINDEX, DOCTYPE_ID, AUTHOR_ID, DATEIN, DATE_INPUT, FOND_NUM, FOND_EXISTS, BODYTYPE) "
             "values (?ID, ?DOC_ID, ?NAME, ?NAME_RU, ?NUMBER_VED, ?DATE_VED, ?NUMBER_MU, ?DATE_MU, ?DATE_ACTUAL, "
             "?ACTUAL, ?SPECIAL, ?STATUS, ?SORTINDEX, ?DOCTYPE_ID, ?AUTHOR_ID, ?DATEIN, ?DATE_INPUT, ?FOND_NUM, ?FOND_EXISTS, ?BODYTYPE)"));
-        m_insertText = m_textsWriter.prepare(QStringLiteral("insert into TEXTS (ID, HTML) values (?ID, ?HTML)"));
+        m_insertText = m_textsWriter.prepare(QStringLiteral("insert into TEXTS (ID, HTML, CONTENT) values (?ID, ?HTML, ?CONTENT)"));
         m_insertInfo = m_mainWriter.prepare(QStringLiteral(
             "insert into ARTICLESINFO (ID, PUBLIC_COUNT, PUBLICS_INFO, DOC_INFO) values (?ID, ?COUNT, ?PUBLICS, ?INFO)"));
         m_insertLink = m_mainWriter.prepare(QStringLiteral("insert into REL_LINKS (ART_FROM, ART_TO) values (?FROM_ID, ?TO_ID)"));
@@ -299,7 +300,34 @@ private:
         return QString();
     }
 
-    void storeText(int id, const QByteArray &bytes, bool composed = false)
+    // The outline of a composed body, one heading per line, indented by its depth: sections,
+    // chapters and articles, numbered so that the viewer finds their anchors.
+    static QString outlineOf(const QString &body)
+    {
+        static const QRegularExpression heading(
+            QStringLiteral("<a name=\"([RGS])(\\d+)\"></a><p[^>]*><b>(.*?)</b>(.*?)</p>"));
+        QString outline;
+        for (auto it = heading.globalMatch(body); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const QChar kind = match.captured(1).at(0);
+            const QString number = match.captured(2);
+            static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+            QString caption = match.captured(3) + match.captured(4);
+            caption = caption.replace(tag, QStringLiteral(" ")).simplified();
+            if (kind == QLatin1Char('R')) {
+                // "Розділ I<br>ЗАГАЛЬНІ …": the outline numbers it as its anchor does.
+                caption = QStringLiteral("Розділ %1. %2").arg(number, caption.section(QLatin1Char(' '), 2));
+            } else if (kind == QLatin1Char('G')) {
+                caption.prepend(QLatin1Char('\t'));
+            } else {
+                caption.prepend(QStringLiteral("\t\t"));
+            }
+            outline += caption + QStringLiteral("\r\n");
+        }
+        return outline;
+    }
+
+    void storeText(int id, const QByteArray &bytes, bool composed = false, const QString &outline = QString())
     {
         // Most bodies are packed, some stored raw: readers accept both. A large base draws too, so
         // that its rows stay those of the demo base of the same seed.
@@ -311,6 +339,11 @@ private:
         const QByteArray stored = pack ? PackedBlob::pack(bytes) : bytes;
         m_insertText->bind(QStringLiteral("ID"), id);
         m_insertText->bind(QStringLiteral("HTML"), stored);
+        if (outline.isEmpty()) {
+            m_insertText->bindNull(QStringLiteral("CONTENT"));
+        } else {
+            m_insertText->bind(QStringLiteral("CONTENT"), PackedBlob::pack(Cp1251::fromUnicode(outline)));
+        }
         m_insertText->execute();
         m_textsWriter.rowDone();
     }
@@ -371,7 +404,8 @@ private:
             ++m_rows;
 
             if (bodyType == 0) {
-                storeText(id, Cp1251::fromUnicode(composeBody(range.storage, id, editionTitle, e)), true);
+                const QString body = composeBody(range.storage, id, editionTitle, e);
+                storeText(id, Cp1251::fromUnicode(body), true, m_options.large ? QString() : outlineOf(body));
             } else if (bodyType == 7) {
                 m_pictureBodies.append({id, pickFrom(m_filePool[7])});
             } else {
