@@ -28,19 +28,22 @@ for f in Inf/tovira-demo.xml Data/user.dat tv_main.dat tv_second.dat tv_index.da
 done
 grep -q "demo base in" "$work/out" || { echo "FAIL: no summary printed"; failures=$((failures + 1)); }
 # A large base: made once, reused when complete, made again after a stopped build (which leaves
-# the state file saying "building"), kept from a build with other options.
+# the state file saying "building") or when an older builder made it, kept from a build with other
+# options.
 large="$work/large"
 state="$large/tovira-basegen.state"
 expect 2 "--large with --edge" "$basegen" --out "$large" --large --edge
 expect 1 "large over a demo base" "$basegen" --out "$work/demo" --large --docs 60 --seed 3
 while IFS=$'\t' read -r what seed prepare want says; do
     [ "$prepare" = stop ] && sed -i 's/^state=.*/state=building/' "$state"
+    [ "$prepare" = older ] && sed -i 's/large format=[0-9]*/large format=0/' "$state"
     expect "$want" "$what" "$basegen" --out "$large" --large --docs 60 --seed "$seed"
     grep -q "$says" "$work/out" "$work/err" || { echo "FAIL: $what: no «$says» in the output"; cat "$work/out" "$work/err"; failures=$((failures + 1)); }
 done <<'CASES'
 first build	3	-	0	large base in
 same options	3	-	0	reused
 stopped build	3	stop	0	building it again
+made by an older builder	3	older	0	older builder
 other options	4	-	1	already there
 CASES
 grep -q "^state=complete" "$state" || { echo "FAIL: the large base is not marked complete"; failures=$((failures + 1)); }

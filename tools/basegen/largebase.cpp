@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <stdexcept>
@@ -117,8 +118,15 @@ LargeBaseReport buildLargeBase(const BaseFiles &files, const DemoOptions &option
         report.reused = true;
         return report;
     }
+    // The same base made by an older builder lacks what a newer one adds: it is made again.
+    static const QRegularExpression format(QStringLiteral("^large format=(\\d+) "));
+    const QRegularExpressionMatch older = format.match(state.options);
+    const bool outdated = state.state == QLatin1String("complete") && older.hasMatch() && older.captured(1).toInt() < s_format
+        && QString(state.options).remove(format) == optionsText(options).remove(format);
     if (state.state == QLatin1String("building")) {
         progress.note(QStringLiteral("a build of this base was stopped before it ended (%1); building it again").arg(state.options));
+    } else if (outdated) {
+        progress.note(QStringLiteral("this base was made by an older builder (%1); building it again").arg(state.options));
     } else if (!existing.isEmpty() && !replace) {
         const QString what = state.state == QLatin1String("complete") ? QStringLiteral("a base made with other options (%1)").arg(state.options)
                                                                        : QStringLiteral("a base (%1)").arg(existing.first());
