@@ -568,7 +568,6 @@ bool TF_HTMLViewer::ShowDocumentCard(qint32 id)
 void TF_HTMLViewer::showPage(const TLoadedDocument &document, const QStringList &words)
 {
     const bool hadDocument = Browser->hasDocument();
-    m_pageFile = document.PageFile;
     const int generation = m_loadGeneration;
     Browser->navigate(document.PageFile, HtmlView::NoHistoryEntry | HtmlView::NoCacheWrite);
     Browser->whenLoaded(this, [this, generation, hadDocument, words](bool ok) {
@@ -1242,9 +1241,4 @@ void TF_HTMLViewer::closeEvent(QCloseEvent *event)
     m_settings.SaveSettings();
     ++m_loadGeneration;
     QWidget::closeEvent(event);
-}
-
-void TF_HTMLViewer::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
 }

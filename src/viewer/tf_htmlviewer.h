@@ -147,7 +147,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createActions();
@@ -183,7 +182,6 @@ private:
     bool m_busy = false;
     int m_loadGeneration = 0;
     QString m_caption;
-    QString m_pageFile;
     bool m_highlightActive = false;
 
     QToolBar *pToolBarPanel = nullptr;
