@@ -140,7 +140,7 @@ QByteArray TDocumentLoader::withHead(const QByteArray &text, bool stored, int mo
     // compatibility style goes first too, so that a long page is laid out once.
     const bool declared = text.left(1024).toLower().contains("charset")
         || (!stored && !PageComposer::HasOwnStyle(text)
-            && frame().Macro(QStringLiteral("META")).contains(QLatin1String("charset"), Qt::CaseInsensitive));
+            && m_store.macro(QStringLiteral("META")).contains(QLatin1String("charset"), Qt::CaseInsensitive));
     QByteArray page = declared ? CompatibilityStyle : CharsetDeclaration + CompatibilityStyle;
     if (stored) {
         page.reserve(page.size() + text.size() + 2);
