@@ -11,6 +11,7 @@ packages=(
     libbz2-dev libsodium-dev qtkeychain-qt6-dev libquazip1-qt6-dev
     libbenchmark-dev
     xvfb xauth fonts-dejavu-core imagemagick djvulibre-bin
+    xdg-utils
 )
 
 missing=()
