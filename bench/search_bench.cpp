@@ -1,5 +1,6 @@
 // tovira-bench-search: the word index against Xapian on the same base.
 //   tovira-bench-search --program-folder DIR --work DIR [--runs N] [--docs N]
+//   tovira-bench-search --index FILE [--runs N]      (our queries alone, on an index already built)
 //
 // Both indexes are built from the same documents of the base (titles in both languages, the text
 // of every HTML body), read the same way and cut into the same word forms; each side's build time
@@ -154,13 +155,17 @@ QVector<int> xapianSearch(Xapian::Database &db, const QueryCase &c)
 
 struct Timing
 {
+    double first = 0; // the warm-up run
     double median = 0;
     double p95 = 0;
 };
 
 Timing time(int runs, const std::function<void()> &work)
 {
-    work(); // warm-up
+    QElapsedTimer warm;
+    warm.start();
+    work();
+    const double first = double(warm.nsecsElapsed()) / 1e6;
     QList<double> ms;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
@@ -170,6 +175,7 @@ Timing time(int runs, const std::function<void()> &work)
     }
     std::sort(ms.begin(), ms.end());
     Timing t;
+    t.first = first;
     t.median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
     t.p95 = ms[qMin(qsizetype(std::ceil(0.95 * double(ms.size()))) - 1, ms.size() - 1)];
     return t;
@@ -179,6 +185,30 @@ void line(QTextStream &out, const QString &name, double ours, const QString &pee
 {
     out << "BENCH " << name << ' ' << QString::number(ours, 'f', 3) << " - " << peer << ' ' << QString::number(theirs, 'f', 3) << ' '
         << QString::number(theirs > 0 ? ours / theirs : 0, 'f', 2) << "\n";
+}
+
+// A quick loop for work on the queries: our side alone, on an index that is already there.
+int timeOursOnly(const QString &indexFile, int runs, QTextStream &out)
+{
+    try {
+        Fb::Attachment index(indexFile);
+        index.connect();
+        Fb::Transaction reader(index, Fb::TransactionKind::Reader);
+        Fb::Statement query(reader);
+        for (const QueryCase &c : s_cases) {
+            QVector<int> ids;
+            Search::TIndex ours(c.kind, query);
+            const Timing a = time(runs, [&] { ids = ours.SearchWords(c.text, c.mode, 4).ids; });
+            out << c.name << " \"" << c.text << "\": " << ids.size() << " documents, median " << QString::number(a.median, 'f', 3)
+                << " ms, p95 " << QString::number(a.p95, 'f', 3)
+                << " ms, first run " << QString::number(a.first, 'f', 3) << " ms\n";
+            out.flush();
+        }
+    } catch (const std::exception &e) {
+        QTextStream(stderr) << "tovira-bench-search: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -192,9 +222,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Timed runs of each query."), QStringLiteral("N"), QStringLiteral("21"));
     const QCommandLineOption docsOption(QStringLiteral("docs"), QStringLiteral("Index only the first N documents (0: all)."),
                                         QStringLiteral("N"), QStringLiteral("0"));
-    parser.addOptions({folderOption, workOption, runsOption, docsOption});
+    const QCommandLineOption indexOption(QStringLiteral("index"),
+                                         QStringLiteral("Time only our queries, on this index already built (no Xapian, no build)."),
+                                         QStringLiteral("FILE"));
+    parser.addOptions({folderOption, workOption, runsOption, docsOption, indexOption});
     parser.process(app);
     QTextStream out(stdout);
+    if (parser.isSet(indexOption)) {
+        return timeOursOnly(parser.value(indexOption), qMax(3, parser.value(runsOption).toInt()), out);
+    }
     if (!parser.isSet(folderOption) || !parser.isSet(workOption)) {
         QTextStream(stderr) << "tovira-bench-search: --program-folder DIR and --work DIR are needed\n";
         return 2;
@@ -240,7 +276,8 @@ int main(int argc, char *argv[])
             const Timing a = time(runs, [&] { ourIds = ours.SearchWords(c.text, c.mode, 4).ids; });
             Xapian::Database &db = c.kind == Search::IndexKind::Text ? texts : titles;
             const Timing b = time(runs, [&] { theirIds = xapianSearch(db, c); });
-            out << c.name << " \"" << c.text << "\": ours " << ourIds.size() << " documents, xapian " << theirIds.size() << "\n";
+            out << c.name << " \"" << c.text << "\": ours " << ourIds.size() << " documents, xapian " << theirIds.size()
+                << "; first run ours " << QString::number(a.first, 'f', 1) << " ms, xapian " << QString::number(b.first, 'f', 1) << " ms\n";
             line(out, QStringLiteral("search-%1").arg(c.name), a.median, QStringLiteral("xapian-%1").arg(c.name), b.median);
             line(out, QStringLiteral("search-%1-p95").arg(c.name), a.p95, QStringLiteral("xapian-%1-p95").arg(c.name), b.p95);
             out.flush();

@@ -78,6 +78,10 @@ void TF_Main::openSearch(TF_GridForm *within)
         within = nullptr;
     }
     QPointer<TF_GridForm> list(within);
+    // While the options are chosen the title forms are read, if they have not been yet.
+    QThreadPool::globalInstance()->start([index = m_dm.DataBaseIndex.location(), params = m_dm.connectParams()] {
+        Search::PreloadTitleForms(index, params);
+    });
     const TExSearchResult result = searchWindow()->RunSearchDialog(list != nullptr, asked && list ? SubSearchArea : areaOfFamily(m_family));
     if (!result.Accepted || (result.Options.SubSearch && !list)) {
         return;

@@ -1,6 +1,7 @@
 #include "tindex.h"
 
 #include "postings.h"
+#include "titleforms.h"
 
 #include <fb/attachment.h>
 #include <fb/fberror.h>
@@ -15,16 +16,14 @@ namespace Search {
 namespace {
 
 constexpr int s_maxWordLength = 100; // the index's NAME column: a longer word has no form there
+// Past this many forms that hold a title word inside, one pass over the table is quicker than
+// reading each form through the index.
+constexpr std::size_t s_maxFormLookups = 1500;
 
 // Table names come from here alone; the words are always bound.
-QString lookUpSql(IndexKind kind, TitleLanguage language)
+const char *titleTable(TitleLanguage language)
 {
-    if (kind == IndexKind::Text) {
-        return QStringLiteral("select NAME, DOCS from DOC_INDEX where NAME starting with ?WORD");
-    }
-    return language == TitleLanguage::Russian
-        ? QStringLiteral("select NAME, DOCS from TITLE_INDEXRU where NAME starting with ?WORD or NAME containing ?WORD")
-        : QStringLiteral("select NAME, DOCS from TITLE_INDEX where NAME starting with ?WORD or NAME containing ?WORD");
+    return language == TitleLanguage::Russian ? "TITLE_INDEXRU" : "TITLE_INDEX";
 }
 
 QVector<int> intersection(const QVector<int> &a, const QVector<int> &b)
@@ -47,37 +46,41 @@ TIndex::TIndex(IndexKind kind, Fb::Statement &indexQuery)
 {
 }
 
+TIndex::~TIndex() = default;
+
 TWordPostings TIndex::LookUpWord(const QString &word, TitleLanguage language, bool withPositions)
 {
     TWordPostings postings;
     if (word.isEmpty() || word.size() > s_maxWordLength) {
         return postings;
     }
-    m_query.setSql(lookUpSql(m_kind, language));
-    m_query.bind(QStringLiteral("WORD"), word);
-    m_query.execute();
     bool sorted = true;
-    while (m_query.next()) {
-        const QByteArray form = m_query.bytes(0);
-        if (form.trimmed().isEmpty()) {
-            continue;
-        }
-        postings.known = true;
-        const std::optional<QByteArray> payload = Postings::payload(m_query.bytes(1));
-        const auto damaged = [&](const QString &what) {
-            postings.damage = QStringLiteral("the word index is damaged: the postings of \"%1\" (%2) %3")
-                                  .arg(Cp1251::toUnicode(form), m_kind == IndexKind::Text ? QStringLiteral("texts") : QStringLiteral("titles"), what);
-        };
-        if (!payload) {
-            damaged(QStringLiteral("cannot be unpacked"));
-            break;
-        }
-        bool whole = false;
-        if (m_kind == IndexKind::Text) {
-            whole = Postings::forEachDocument(*payload, [&](std::int32_t id) { postings.documents.insert(id); });
-        } else {
+    // Adds the rows of an executed statement of NAME and DOCS; false once a blob is damaged.
+    const auto take = [&](Fb::Statement &rows) {
+        while (rows.next()) {
+            const QByteArray form = rows.bytes(0);
+            if (form.trimmed().isEmpty()) {
+                continue;
+            }
+            postings.known = true;
+            const std::optional<QByteArray> payload = Postings::payload(rows.bytes(1));
+            const auto damaged = [&](const QString &what) {
+                postings.damage = QStringLiteral("the word index is damaged: the postings of \"%1\" (%2) %3")
+                                      .arg(Cp1251::toUnicode(form), m_kind == IndexKind::Text ? QStringLiteral("texts") : QStringLiteral("titles"), what);
+            };
+            if (!payload) {
+                damaged(QStringLiteral("cannot be unpacked"));
+                return false;
+            }
+            if (m_kind == IndexKind::Text) {
+                if (!Postings::forEachDocument(*payload, [&](std::int32_t id) { postings.documents.insert(id); })) {
+                    damaged(QStringLiteral("are not whole identifiers"));
+                    return false;
+                }
+                continue;
+            }
             std::int32_t lastId = 0;
-            whole = Postings::forEachTitleRecord(*payload, [&](std::int32_t id, const char *positions, int count) {
+            const bool whole = Postings::forEachTitleRecord(*payload, [&](std::int32_t id, const char *positions, int count) {
                 lastId = id;
                 if (id <= 0) {
                     return;
@@ -95,15 +98,53 @@ TWordPostings TIndex::LookUpWord(const QString &word, TitleLanguage language, bo
             });
             if (!whole) {
                 damaged(QStringLiteral("hold a damaged record after document %1").arg(lastId));
-                break;
+                return false;
             }
         }
-        if (!whole) {
-            damaged(QStringLiteral("are not whole identifiers"));
-            break;
-        }
+        return true;
+    };
+    const auto run = [&](Fb::Statement &rows) {
+        rows.execute();
+        const bool whole = take(rows);
+        rows.close();
+        return whole;
+    };
+
+    const QByteArray bytes = Cp1251::fromUnicode(word);
+    std::shared_ptr<const TitleForms> forms;
+    if (m_kind == IndexKind::Title) {
+        forms = TitleForms::of(m_query.transaction(), titleTable(language));
     }
-    m_query.close();
+    std::vector<QByteArray> elsewhere;
+    if (forms) {
+        elsewhere = forms->containingElsewhere(bytes);
+    }
+    if (m_kind == IndexKind::Text || (forms && elsewhere.size() <= s_maxFormLookups)) {
+        // The forms beginning with the word through the table's index, then one by one those
+        // that hold it further on.
+        m_query.setSql(QStringLiteral("select NAME, DOCS from %1 where NAME starting with ?WORD")
+                           .arg(QLatin1String(m_kind == IndexKind::Text ? "DOC_INDEX" : titleTable(language))));
+        m_query.bind(QStringLiteral("WORD"), bytes);
+        bool whole = run(m_query);
+        if (whole && !elsewhere.empty()) {
+            if (!m_formQuery) {
+                m_formQuery = std::make_unique<Fb::Statement>(m_query.transaction());
+            }
+            m_formQuery->setSql(QStringLiteral("select NAME, DOCS from %1 where NAME = ?FORM").arg(QLatin1String(titleTable(language))));
+            for (const QByteArray &form : elsewhere) {
+                m_formQuery->bind(QStringLiteral("FORM"), form);
+                if (!(whole = run(*m_formQuery))) {
+                    break;
+                }
+            }
+        }
+    } else {
+        // Too many forms to read one by one (or no list of them): one pass over the whole table.
+        m_query.setSql(QStringLiteral("select NAME, DOCS from %1 where NAME starting with ?WORD or NAME containing ?WORD")
+                           .arg(QLatin1String(titleTable(language))));
+        m_query.bind(QStringLiteral("WORD"), bytes);
+        run(m_query);
+    }
     if (!postings.damage.isEmpty()) {
         postings.documents.clear();
         postings.positions.clear();
@@ -128,7 +169,26 @@ void TIndex::CheckPhrase(TDocSet &candidates, const std::vector<TWordPostings> &
             }
         }
         if (!word.positionsSorted) {
-            std::sort(kept.begin(), kept.end());
+            // Each form's positions are in order: merging those runs costs less than a sort.
+            std::vector<std::size_t> bounds {0};
+            for (std::size_t i = 1; i < kept.size(); ++i) {
+                if (kept[i] < kept[i - 1]) {
+                    bounds.push_back(i);
+                }
+            }
+            bounds.push_back(kept.size());
+            while (bounds.size() > 2) {
+                std::vector<std::size_t> merged {0};
+                for (std::size_t j = 0; j + 2 < bounds.size(); j += 2) {
+                    std::inplace_merge(kept.begin() + std::ptrdiff_t(bounds[j]), kept.begin() + std::ptrdiff_t(bounds[j + 1]),
+                                       kept.begin() + std::ptrdiff_t(bounds[j + 2]));
+                    merged.push_back(bounds[j + 2]);
+                }
+                if (merged.back() != bounds.back()) {
+                    merged.push_back(bounds.back());
+                }
+                bounds = std::move(merged);
+            }
             kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
         }
         return kept;
@@ -270,6 +330,23 @@ TSearchResult FindDocuments(const QString &indexLocation, const Fb::ConnectParam
         // The search is done; a failing detach changes nothing of it.
     }
     return result;
+}
+
+void PreloadTitleForms(const QString &indexLocation, const Fb::ConnectParams &params)
+{
+    try {
+        Fb::Attachment attachment(indexLocation, params);
+        attachment.connect();
+        {
+            Fb::Transaction transaction(attachment, Fb::TransactionKind::Reader);
+            for (const TitleLanguage language : {TitleLanguage::Ukrainian, TitleLanguage::Russian}) {
+                TitleForms::of(transaction, titleTable(language));
+            }
+        }
+        attachment.disconnect();
+    } catch (const Fb::Error &) {
+        // Nothing is kept; the search itself reads the lists or reports why it cannot.
+    }
 }
 
 } // namespace Search

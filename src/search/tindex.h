@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,9 @@ class TIndex
 {
 public:
     TIndex(IndexKind kind, Fb::Statement &indexQuery);
+    ~TIndex();
+    TIndex(const TIndex &) = delete;
+    TIndex &operator=(const TIndex &) = delete;
 
     // Looks up the words of the query and combines them by the mode. Throws Fb::Error when the
     // index cannot be read. `cancel` is looked at between words.
@@ -76,6 +80,7 @@ public:
 private:
     IndexKind m_kind;
     Fb::Statement &m_query;
+    std::unique_ptr<Fb::Statement> m_formQuery; // title forms read one by one, on the same transaction
 };
 
 // A word search of a list request: title words, text words or both (documents found by both).
@@ -98,5 +103,9 @@ TSearchResult FindDocuments(Fb::Statement &indexQuery, const TWordSearch &search
 // it on a worker thread (QtConcurrent::run) and keeps its interface live, setting `cancel` to stop.
 TSearchResult FindDocuments(const QString &indexLocation, const Fb::ConnectParams &params, const TWordSearch &search,
                             const std::atomic_bool *cancel = nullptr);
+
+// Reads the lists of title forms (titleforms.h) ahead of a search, on a connection of its own, so
+// that the first title search does not wait for them. A failure is left to that search to meet.
+void PreloadTitleForms(const QString &indexLocation, const Fb::ConnectParams &params);
 
 } // namespace Search

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void damagedPostingsFailTheSearch();
     void ownConnectionAndCancel();
     void titleAndTextWordsTogether();
+    void titleFormsFollowTheIndex();
 
 private:
     TSearchResult run(IndexKind kind, const QString &text, MatchMode mode, int language = 4);
@@ -337,6 +338,30 @@ void TestWordSearch::titleAndTextWordsTogether()
     // Title words that leave nothing to look up do not empty what the text words found.
     search.titleWords = QStringLiteral("!!");
     QCOMPARE(FindDocuments(*m_query, search).ids, ids({Reversed, Adults}));
+}
+
+void TestWordSearch::titleFormsFollowTheIndex()
+{
+    // The forms holding a title word inside are kept once read: a form the index gains or loses
+    // afterwards must count all the same.
+    const auto change = [this](const QString &sql) {
+        QTest::qSleep(30); // the file's time must differ from the one the forms were read at
+        Fb::Transaction writer(*m_index, Fb::TransactionKind::Writer);
+        Fb::Statement statement(writer, sql);
+        statement.bind(QStringLiteral("NAME"), QStringLiteral("теплопостачання"));
+        if (statement.parameterNames().contains(QStringLiteral("DOCS"))) {
+            QByteArray docs;
+            Postings::appendTitleRecord(docs, Meat, {3});
+            statement.bind(QStringLiteral("DOCS"), docs);
+        }
+        statement.execute();
+        writer.commit();
+    };
+    QVERIFY(run(IndexKind::Title, QStringLiteral("постачання"), MatchMode::AllWords).ids.isEmpty());
+    change(QStringLiteral("insert into TITLE_INDEX (NAME, DOCS) values (?NAME, ?DOCS)"));
+    QCOMPARE(run(IndexKind::Title, QStringLiteral("постачання"), MatchMode::AllWords).ids, ids({Meat}));
+    change(QStringLiteral("delete from TITLE_INDEX where NAME = ?NAME"));
+    QVERIFY(run(IndexKind::Title, QStringLiteral("постачання"), MatchMode::AllWords).ids.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestWordSearch)

@@ -587,29 +587,56 @@ QByteArray Statement::readBlob(const unsigned char *blobId) const
 {
     Transaction &tr = transaction();
     Attachment &att = tr.attachment();
-    const QString context = QStringLiteral("reading a blob of «%1»").arg(m_sql.simplified().left(200));
+    // Made only on a failure: a search reads thousands of blobs.
+    const auto context = [this] { return QStringLiteral("reading a blob of «%1»").arg(m_sql.simplified().left(200)); };
     detail::Status status([&att](const Error &e) { att.reportError(e); });
     ISC_QUAD id;
     std::memcpy(&id, blobId, sizeof(id));
     IBlob *blob = att.handle()->openBlob(status.get(), tr.handle(), &id, 0, nullptr);
-    status.check(context);
-    QByteArray result;
-    char buffer[65535];
-    for (;;) {
-        unsigned length = 0;
-        const int code = blob->getSegment(status.get(), sizeof(buffer), buffer, &length);
+    status.check(context());
+    const auto fail = [&]() -> Error {
+        Error error = status.take(context());
+        blob->release();
+        att.reportError(error);
+        return error;
+    };
+    // The blob's length, so that its segments land in place instead of growing a buffer.
+    qsizetype total = 0;
+    {
+        const unsigned char items[] = {isc_info_blob_total_length, isc_info_end};
+        unsigned char info[32] = {};
+        blob->getInfo(status.get(), sizeof(items), items, sizeof(info), info);
         if (status.failed()) {
-            Error error = status.take(context);
-            blob->release();
-            att.reportError(error);
-            throw error;
+            throw fail();
+        }
+        if (info[0] == isc_info_blob_total_length) {
+            const int length = info[1] | (info[2] << 8);
+            for (int i = 0; i < length && i < 8; ++i) {
+                total |= qsizetype(info[3 + i]) << (8 * i);
+            }
+        }
+    }
+    QByteArray result;
+    result.resize(qMax<qsizetype>(total, 0));
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == result.size()) {
+            // Only a blob longer than it said it was gets here with more to come.
+            result.resize(qMax<qsizetype>(2 * filled, 65536));
+        }
+        const unsigned room = unsigned(qMin<qsizetype>(result.size() - filled, 65535));
+        unsigned length = 0;
+        const int code = blob->getSegment(status.get(), room, result.data() + filled, &length);
+        if (status.failed()) {
+            throw fail();
         }
         if (code == IStatus::RESULT_OK || code == IStatus::RESULT_SEGMENT) {
-            result.append(buffer, length);
+            filled += length;
         } else {
             break;
         }
     }
+    result.truncate(filled);
     blob->close(status.get());
     if (status.failed()) {
         blob->release();
