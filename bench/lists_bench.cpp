@@ -1,6 +1,8 @@
 // Document lists on a large base: time to the first screen of rows, to the last row, and of a full
 // sort, each against the physical floor, a plain SELECT of the same rows through the access layer.
-// Prints medians and the ratios, and a BENCH line for each (see benchreport.h).
+// Prints medians and the ratios, and a BENCH line for each (see benchreport.h). Also the pass over
+// the titles and numbers that a search by title words makes, against reading the same columns
+// plainly and against the server's own case-blind CONTAINING on them.
 //
 //   tovira-bench-lists --program-folder DIR [--runs N]
 
@@ -13,6 +15,7 @@
 #include <lists/documentlist.h>
 #include <lists/documentlistmodel.h>
 #include <lists/listcomposer.h>
+#include <lists/listwords.h>
 #include <location/baselist.h>
 
 #include <QCommandLineParser>
@@ -47,6 +50,9 @@ void plainSelect(TDM &dm, const TListQuery &query, const QString &order, int row
     transaction.commit();
 }
 
+int benchLists(TDM &dm, int runs, QTextStream &out);
+void benchTitleText(TDM &dm, int runs, QTextStream &out);
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -56,7 +62,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption folderOption(QStringLiteral("program-folder"), QStringLiteral("Program folder with the base."), QStringLiteral("DIR"));
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Repetitions (default 7)."), QStringLiteral("N"), QStringLiteral("7"));
-    parser.addOptions({folderOption, runsOption});
+    const QCommandLineOption titlesOption(QStringLiteral("titles-only"), QStringLiteral("Only the pass over the titles."));
+    parser.addOptions({folderOption, runsOption, titlesOption});
     parser.process(app);
     QTextStream out(stdout);
     const QString folder = parser.value(folderOption);
@@ -74,6 +81,20 @@ int main(int argc, char *argv[])
     dm.setDriveKind(DriveKind::CD);
     dm.setBaseLocations(description.location.main, description.location.second, description.location.index);
     dm.OpenDatabases();
+    if (!parser.isSet(titlesOption)) {
+        const int status = benchLists(dm, runs, out);
+        if (status != 0) {
+            return status;
+        }
+    }
+    benchTitleText(dm, runs, out);
+    return 0;
+}
+
+namespace {
+
+int benchLists(TDM &dm, int runs, QTextStream &out)
+{
     TListContext context;
     context.dateMod = dm.ReadBaseInfo().DateMod;
     // Every listed document of the base: a search without conditions.
@@ -130,3 +151,52 @@ int main(int argc, char *argv[])
     BenchReport::printLine(out, QStringLiteral("list-sort-by-title"), sort, QStringLiteral("plain-select-sorted"), sortFloor);
     return 0;
 }
+
+void benchTitleText(TDM &dm, int runs, QTextStream &out)
+{
+    const QString typed = QStringLiteral("затвердження");
+    TListContext context;
+    context.dateMod = dm.ReadBaseInfo().DateMod;
+    TTreeRec request;
+    request.Kind = 9;
+    request.Id = -1;
+    request.TitleWords = typed;
+    const TListQuery query = TListComposer(dm, context).compose(request);
+    int found = 0;
+    const Sample pass = measure(runs, [&] {
+        Fb::Transaction transaction(dm.DataBase, Fb::TransactionKind::Reader);
+        found = int(ListWords::holdingText(transaction, query, typed).size());
+    });
+    // A search over the whole base reads the titles of every row: the floors read the same rows.
+    const QString plainSql = QStringLiteral("select ID, NAME, NAME_RU, NUMBER_VED from ARTICLES");
+    const Sample plain = measure(runs, [&] {
+        Fb::Transaction transaction(dm.DataBase, Fb::TransactionKind::Reader);
+        Fb::Statement rows(transaction, plainSql);
+        rows.execute();
+        while (rows.next()) {
+            rows.integer(0);
+            rows.bytes(1);
+            rows.bytes(2);
+            rows.bytes(3);
+        }
+    });
+    int serverFound = 0;
+    const Sample server = measure(runs, [&] {
+        Fb::Transaction transaction(dm.DataBase, Fb::TransactionKind::Reader);
+        Fb::Statement rows(transaction, QStringLiteral("select ID from ARTICLES where NAME containing ?W or NAME_RU containing ?W "
+                                                       "or NUMBER_VED containing ?W"));
+        rows.bind(QStringLiteral("W"), typed);
+        rows.execute();
+        serverFound = 0;
+        while (rows.next()) {
+            ++serverFound;
+        }
+    });
+    out << "titles and numbers holding \"" << typed << "\": " << found << " documents (the server's CONTAINING: " << serverFound
+        << "), " << QString::number(pass.median, 'f', 1) << " ms, plain read " << QString::number(plain.median, 'f', 1)
+        << " ms, the server's CONTAINING " << QString::number(server.median, 'f', 1) << " ms\n";
+    BenchReport::printLine(out, QStringLiteral("search-title-text-pass"), pass, QStringLiteral("plain-read-titles"), plain);
+    BenchReport::printLine(out, QStringLiteral("search-title-text-pass"), pass, QStringLiteral("server-containing"), server);
+}
+
+} // namespace

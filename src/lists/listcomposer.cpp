@@ -217,12 +217,15 @@ void TListComposer::composeSearch(TListQuery &q, const TTreeRec &request)
         if (q.wordSearch) {
             q.narrowsFound = true;
         } else {
-            q.fromText += QStringLiteral(", TEMP sr ");
-            q.whereText += QStringLiteral("and(a.id = sr.id) ");
+            q.fromText += TListQuery::FoundFrom;
+            q.whereText += TListQuery::FoundWhere;
             q.wordSearch = true;
         }
     }
-    q.orderText = QStringLiteral(" order by d.SORTINDEX asc, a.DATE_VED desc");
+    // Title words also list the documents whose titles hold them as typed: those in the order they
+    // entered the base.
+    q.orderText = q.titleWords.isEmpty() ? QStringLiteral(" order by d.SORTINDEX asc, a.DATE_VED desc")
+                                         : QStringLiteral(" order by a.DATEIN asc, a.DATE_VED desc");
 }
 
 TListQuery TListComposer::composeWithin(const TTreeRec &request, const TListQuery &list)

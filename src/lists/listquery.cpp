@@ -10,6 +10,8 @@ const QString TListQuery::StandardSelect = QStringLiteral(
     "a.name, a.name_ru, a.status, a.special, s.name as AUTHOR, d.name as DOCTYPE, s.sortindex as ASORT, d.sortindex as DSORT, "
     "a.DATEIN, a.sortindex as ASORTINDEX ");
 const QString TListQuery::StandardFrom = QStringLiteral("FROM articles a, authors s, docs d ");
+const QString TListQuery::FoundFrom = QStringLiteral(", TEMP sr ");
+const QString TListQuery::FoundWhere = QStringLiteral("and(a.id = sr.id) ");
 
 QString TListQuery::sql() const
 {

@@ -16,6 +16,9 @@ struct TListQuery
     static const QString BaseWhere;
     static const QString StandardSelect;
     static const QString StandardFrom;
+    // What a word search adds to the from and where parts: the join to the found documents.
+    static const QString FoundFrom;
+    static const QString FoundWhere;
 
     QString selectText = StandardSelect;
     QString fromText = StandardFrom;

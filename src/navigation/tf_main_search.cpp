@@ -7,6 +7,7 @@
 #include <app/uitexts.h>
 #include <data/tdm.h>
 #include <lists/listcomposer.h>
+#include <lists/listwords.h>
 #include <lists/tf_gridform.h>
 #include <platform/shell.h>
 #include <schema/sectionkinds.h>
@@ -134,13 +135,8 @@ void TF_Main::runListQuery(TListQuery query)
         showList(std::move(query));
         return;
     }
-    Search::TWordSearch words;
-    words.titleWords = query.titleWords;
-    words.titleMode = Search::MatchMode(query.titleMode);
-    words.textWords = query.textWords;
-    words.textMode = Search::MatchMode(query.textMode);
-    words.language = query.language;
     const QString index = m_dm.DataBaseIndex.location();
+    const QString main = m_dm.DataBase.location();
     const Fb::ConnectParams params = m_dm.connectParams();
     auto cancel = std::make_shared<std::atomic_bool>(false);
 
@@ -159,8 +155,8 @@ void TF_Main::runListQuery(TListQuery query)
     QPointer<TF_Main> self(this);
     QPointer<QProgressDialog> shown(progress);
     // The pool waits for its tasks when the program ends, and the search stops at the flag.
-    QThreadPool::globalInstance()->start([self, shown, index, params, words, cancel, query]() mutable {
-        Search::TSearchResult found = Search::FindDocuments(index, params, words, cancel.get());
+    QThreadPool::globalInstance()->start([self, shown, index, main, params, cancel, query]() mutable {
+        Search::TSearchResult found = ListWords::find(query, index, main, params, cancel.get());
         QMetaObject::invokeMethod(
             qApp,
             [self, shown, cancel, query = std::move(query), found = std::move(found)]() mutable {

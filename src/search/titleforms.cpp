@@ -1,6 +1,7 @@
 #include "titleforms.h"
 
 #include <fb/attachment.h>
+#include <fb/cp1251.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -16,29 +16,6 @@
 namespace Search {
 
 namespace {
-
-// Windows-1251 letters in lower case; every other byte stays.
-const std::array<unsigned char, 256> &lowerTable()
-{
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> t {};
-        for (int c = 0; c < 256; ++c) {
-            t[c] = static_cast<unsigned char>(c);
-        }
-        for (int c = 'A'; c <= 'Z'; ++c) {
-            t[c] = static_cast<unsigned char>(c + 32);
-        }
-        for (int c = 0xC0; c <= 0xDF; ++c) {
-            t[c] = static_cast<unsigned char>(c + 32);
-        }
-        const unsigned char pairs[][2] = {{0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xA5, 0xB4}};
-        for (const auto &[upper, lower] : pairs) {
-            t[upper] = lower;
-        }
-        return t;
-    }();
-    return table;
-}
 
 bool isThisMachine(const Fb::Location &location)
 {
@@ -77,7 +54,7 @@ TitleForms::TitleForms(std::vector<QByteArray> forms)
     }
     m_starts.push_back(std::uint32_t(m_stored.size()));
     m_folded = m_stored;
-    const auto &lower = lowerTable();
+    const auto &lower = Cp1251::lowerTable();
     for (char &c : m_folded) {
         c = char(lower[static_cast<unsigned char>(c)]);
     }

@@ -10,6 +10,7 @@
 #include <data/tdm.h>
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>
+#include <lists/listwords.h>
 #include <search/searchoptions.h>
 #include <search/tindex.h>
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void publisherNodesStandForOtherPublishers();
     void searchWithinAListNeverWidensIt();
     void quotesInConditionsAreData();
+    void titleWordsAlsoFindTitlesTheIndexLacks();
 
 private:
     QSet<int> run(const TListQuery &query);
@@ -135,13 +137,8 @@ TListQuery TestSearchConditions::compose(const TTreeRec &request)
 TListQuery TestSearchConditions::withWords(TListQuery query)
 {
     if (query.hasWordsToFind()) {
-        Search::TWordSearch words;
-        words.titleWords = query.titleWords;
-        words.titleMode = Search::MatchMode(query.titleMode);
-        words.textWords = query.textWords;
-        words.textMode = Search::MatchMode(query.textMode);
-        words.language = query.language;
-        const Search::TSearchResult found = Search::FindDocuments(m_dm->QIndex, words);
+        Fb::Transaction reader(m_dm->DataBase, Fb::TransactionKind::Reader);
+        const Search::TSearchResult found = ListWords::find(query, m_dm->QIndex, reader);
         if (!found.ok()) {
             qWarning() << found.error;
         }
@@ -425,6 +422,83 @@ void TestSearchConditions::quotesInConditionsAreData()
     QVERIFY(!query.whereText.contains(QLatin1Char('\'')));
     QVERIFY(run(query).isEmpty());
     QCOMPARE(idsOf(QStringLiteral("select ID from ARTICLES")).size() >= m_rows.size(), true);
+}
+
+void TestSearchConditions::titleWordsAlsoFindTitlesTheIndexLacks()
+{
+    // A document that came into the base after its word index was made.
+    const int added = 9000777;
+    const auto write = [this](const QString &sql, const QVariantMap &values) {
+        Fb::Transaction writer(m_dm->DataBase, Fb::TransactionKind::Writer);
+        Fb::Statement statement(writer, sql);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            statement.bind(it.key(), it.value());
+        }
+        statement.execute();
+        writer.commit();
+    };
+    write(QStringLiteral("insert into ARTICLES (ID, DOC_ID, NAME, NAME_RU, NUMBER_VED, DATE_VED, DATEIN, AUTHOR_ID, DOCTYPE_ID, STATUS) "
+                         "values (?ID, ?ID, ?NAME, ?NAME_RU, ?NUMBER, ?DATE, ?DATE, ?AUTHOR, ?DOCTYPE, 1)"),
+          {{QStringLiteral("ID"), added},
+           {QStringLiteral("NAME"), QStringLiteral("ПРО П'ЯТИДЕННИЙ робочий тиждень")},
+           {QStringLiteral("NAME_RU"), QStringLiteral("О пятидневной рабочей неделе")},
+           {QStringLiteral("NUMBER"), QStringLiteral("77/Q-2026")},
+           {QStringLiteral("DATE"), QDate(2026, 12, 1)},
+           {QStringLiteral("AUTHOR"), m_sample.author},
+           {QStringLiteral("DOCTYPE"), m_sample.docType}});
+    const auto titleSearch = [this](const QString &typed, int mode, int status = 0) {
+        TTreeRec request;
+        request.Kind = 9;
+        request.Language = 4;
+        request.TitleWords = typed;
+        request.TitleMode = mode;
+        request.Conditions.Status = status;
+        TDocumentList list(*m_dm, withWords(compose(request)));
+        list.open();
+        return list.keys();
+    };
+    struct Case
+    {
+        QString typed;
+        int mode;
+        bool findsAdded;
+        int status = 0; // a condition besides the words
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("п'ятиденний робочий"), 0, true}, // a phrase, as typed, in another case
+        {QStringLiteral("пятидневной"), 1, true},         // the Russian title
+        {QStringLiteral("77/q"), 1, true},                // the registration number
+        {QStringLiteral("робочий п'ятиденний"), 2, false}, // any of the words, but not as typed
+        {QStringLiteral("' or 1=1 --"), 1, false},
+        {QStringLiteral("77/Q-2026"), 1, true, 1},        // with the list's conditions
+        {QStringLiteral("77/Q-2026"), 1, false, 2},
+    };
+    for (const Case &c : cases) {
+        const QList<int> found = titleSearch(c.typed, c.mode, c.status);
+        QCOMPARE(found.contains(added), c.findsAdded);
+        if (c.typed.startsWith(QLatin1Char('\''))) {
+            QVERIFY(found.isEmpty());
+        }
+    }
+    // What the index finds and what the titles hold are listed once each, in the order they
+    // entered the base, the latest adopted first among those that entered together.
+    const QList<int> approval = titleSearch(QStringLiteral("затвердження"), 1);
+    QVERIFY(approval.size() > 5);
+    QCOMPARE(QSet<int>(approval.cbegin(), approval.cend()).size(), approval.size());
+    QHash<int, QPair<QDate, QDate>> dates; // entered, adopted
+    m_dm->QMain.setSql(QStringLiteral("select ID, DATEIN, DATE_VED from ARTICLES"));
+    m_dm->QMain.execute();
+    while (m_dm->QMain.next()) {
+        dates.insert(m_dm->QMain.integer(0), {m_dm->QMain.date(1), m_dm->QMain.date(2)});
+    }
+    m_dm->QMain.close();
+    for (qsizetype i = 1; i < approval.size(); ++i) {
+        const auto before = dates.value(approval[i - 1]);
+        const auto after = dates.value(approval[i]);
+        QVERIFY(before.first < after.first || (before.first == after.first && !(before.second < after.second)));
+    }
+
+    write(QStringLiteral("delete from ARTICLES where ID = ?ID"), {{QStringLiteral("ID"), added}});
 }
 
 QTEST_GUILESS_MAIN(TestSearchConditions)

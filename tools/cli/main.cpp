@@ -13,7 +13,8 @@
 #include <lists/listcomposer.h>
 #include <location/basedescription.h>
 #include <location/baselist.h>
-#include <search/tindex.h>
+#include <fb/transaction.h>
+#include <lists/listwords.h>
 #include <platform/drivekind.h>
 #include <settings/settings.h>
 #include <viewer/documentloader.h>
@@ -299,17 +300,13 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("kind %1 section %2 has no list").arg(kind).arg(section), 1);
         }
         if (query.wordSearch) {
-            Search::TWordSearch words;
-            words.titleWords = request.TitleWords;
-            words.titleMode = Search::MatchMode(request.TitleMode);
-            words.textWords = request.TextWords;
-            words.textMode = Search::MatchMode(request.TextMode);
-            words.language = language == 1 ? 4 : 5;
-            const Search::TSearchResult found = Search::FindDocuments(dm.QIndex, words);
+            query.language = language == 1 ? 4 : 5;
+            Fb::Transaction reader(dm.DataBase, Fb::TransactionKind::Reader);
+            const Search::TSearchResult found = ListWords::find(query, dm.QIndex, reader);
             if (!found.ok()) {
                 return fail(found.error, 1);
             }
-            query.foundIds = found.ids;
+            query.takeFound(found.ids);
         }
         TDocumentList documents(dm, query);
         documents.open();

@@ -100,4 +100,30 @@ bool canEncode(QStringView text)
     return true;
 }
 
+const std::array<unsigned char, 256> &lowerTable()
+{
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t {};
+        for (int c = 0; c < 256; ++c) {
+            t[c] = static_cast<unsigned char>(c);
+        }
+        for (int c = 'A'; c <= 'Z'; ++c) {
+            t[c] = static_cast<unsigned char>(c + 32);
+        }
+        // The code page's capitals, each through Unicode to its small letter.
+        for (int c = 0x80; c < 256; ++c) {
+            const QChar upper(s_high[c - 0x80]);
+            const QChar lower = upper.toLower();
+            if (lower != upper) {
+                const int byte = s_reverse.lookup(lower.unicode());
+                if (byte > 0) {
+                    t[c] = static_cast<unsigned char>(byte);
+                }
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
 } // namespace Cp1251
