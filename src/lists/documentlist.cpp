@@ -43,6 +43,7 @@ TDocumentList::~TDocumentList()
 
 void TDocumentList::closeCursor()
 {
+    m_groups.clear();
     if (m_cursor) {
         m_cursor->close();
         m_cursor.reset();
@@ -92,8 +93,12 @@ QVector<int> TDocumentList::takeMoreKeys(int count)
     try {
         while (more.size() < count) {
             if (!m_cursor->next()) {
-                closeCursor();
-                break;
+                if (m_groups.isEmpty()) {
+                    closeCursor();
+                    break;
+                }
+                openNextGroup();
+                continue;
             }
             more.append(m_cursor->integer(0));
         }
@@ -125,13 +130,26 @@ void TDocumentList::readKeys(const QString &order, int first)
             fill.execute();
         }
     }
-    m_cursor = std::make_unique<Fb::Statement>(transaction, QStringLiteral("SELECT a.ID ") + m_query.fromText + m_query.whereText + order);
-    Fb::Statement &keys = *m_cursor;
-    for (auto it = m_query.values.cbegin(); it != m_query.values.cend(); ++it) {
-        keys.bind(it.key(), it.value());
-    }
+    m_cursor = std::make_unique<Fb::Statement>(transaction);
+    m_groups.clear();
     try {
-        keys.execute();
+        if (order == TListQuery::TypeOrder) {
+            // One type place after another: each place's documents are few enough to sort at once,
+            // so the first rows come without sorting the whole list first.
+            Fb::Statement places(transaction, QStringLiteral("select distinct SORTINDEX from DOCS order by 1"));
+            places.execute();
+            while (places.next()) {
+                m_groups.append(places.isNull(0) ? QVariant() : QVariant(places.integer(0)));
+            }
+            places.close();
+            openNextGroup();
+        } else {
+            m_cursor->setSql(QStringLiteral("SELECT a.ID ") + m_query.fromText + m_query.whereText + order);
+            for (auto it = m_query.values.cbegin(); it != m_query.values.cend(); ++it) {
+                m_cursor->bind(it.key(), it.value());
+            }
+            m_cursor->execute();
+        }
     } catch (const Fb::Error &) {
         closeCursor();
         throw;
@@ -140,6 +158,22 @@ void TDocumentList::readKeys(const QString &order, int first)
     m_keys.clear();
     m_keys.reserve(first > 0 ? first : (m_query.docCount > 0 ? m_query.docCount : 1024));
     m_keys += takeMoreKeys(first > 0 ? first : std::numeric_limits<int>::max());
+}
+
+void TDocumentList::openNextGroup()
+{
+    const QVariant place = m_groups.takeFirst();
+    m_cursor->close();
+    m_cursor->setSql(QStringLiteral("SELECT a.ID ") + m_query.fromText + m_query.whereText
+                     + (place.isNull() ? QStringLiteral("and(d.SORTINDEX is null) ") : QStringLiteral("and(d.SORTINDEX = ?LIST_TYPE_PLACE) "))
+                     + QStringLiteral("order by a.DATE_VED desc"));
+    for (auto it = m_query.values.cbegin(); it != m_query.values.cend(); ++it) {
+        m_cursor->bind(it.key(), it.value());
+    }
+    if (!place.isNull()) {
+        m_cursor->bind(QStringLiteral("LIST_TYPE_PLACE"), place);
+    }
+    m_cursor->execute();
 }
 
 void TDocumentList::readPage(int page)

@@ -79,6 +79,7 @@ public:
 
 private:
     void readKeys(const QString &order, int first = 0);
+    void openNextGroup();
     void closeCursor();
     void readPage(int page);
 
@@ -92,4 +93,7 @@ private:
     // table's rows.
     std::unique_ptr<Fb::Transaction> m_transaction;
     std::unique_ptr<Fb::Statement> m_cursor;
+    // In the order by type, the type places still to read, one statement each (a null is the
+    // place of types that have none; those come first, as the database orders them).
+    QList<QVariant> m_groups;
 };

@@ -224,8 +224,7 @@ void TListComposer::composeSearch(TListQuery &q, const TTreeRec &request)
     }
     // Title words also list the documents whose titles hold them as typed: those in the order they
     // entered the base.
-    q.orderText = q.titleWords.isEmpty() ? QStringLiteral(" order by d.SORTINDEX asc, a.DATE_VED desc")
-                                         : QStringLiteral(" order by a.DATEIN asc, a.DATE_VED desc");
+    q.orderText = q.titleWords.isEmpty() ? TListQuery::TypeOrder : QStringLiteral(" order by a.DATEIN asc, a.DATE_VED desc");
 }
 
 TListQuery TListComposer::composeWithin(const TTreeRec &request, const TListQuery &list)

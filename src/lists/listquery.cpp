@@ -12,6 +12,7 @@ const QString TListQuery::StandardSelect = QStringLiteral(
 const QString TListQuery::StandardFrom = QStringLiteral("FROM articles a, authors s, docs d ");
 const QString TListQuery::FoundFrom = QStringLiteral(", TEMP sr ");
 const QString TListQuery::FoundWhere = QStringLiteral("and(a.id = sr.id) ");
+const QString TListQuery::TypeOrder = QStringLiteral(" order by d.SORTINDEX asc, a.DATE_VED desc");
 
 QString TListQuery::sql() const
 {

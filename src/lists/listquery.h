@@ -19,6 +19,8 @@ struct TListQuery
     // What a word search adds to the from and where parts: the join to the found documents.
     static const QString FoundFrom;
     static const QString FoundWhere;
+    // The order of search lists: by the document type's place, the latest adopted first.
+    static const QString TypeOrder;
 
     QString selectText = StandardSelect;
     QString fromText = StandardFrom;

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void smallListsByDateLargeKeepTheirOrder();
     void editionsOnceHiddenNeverOnTheEdgeBase();
     void sortingSortsTheWholeList();
+    void searchListsInTheOrderOfTypes();
     void pagesReadOnlyWhenShown();
     void quotesInRequestsArePlainText();
     void failureIsAnError();
@@ -274,6 +275,69 @@ void TestListQueries::sortingSortsTheWholeList()
     list.sortBy(1, false);
     QCOMPARE(list.keys().first(), sorted.last());
     QCOMPARE(list.pageReads(), 0); // sorting read no row texts
+}
+
+void TestListQueries::searchListsInTheOrderOfTypes()
+{
+    // A search list is read one type place after another; it must come out as the one statement
+    // of the whole list orders it, types without a place first, in whatever chunks it is read.
+    const auto setPlace = [this](const QVariant &place, int type) {
+        Fb::Transaction writer(m_dm->DataBase, Fb::TransactionKind::Writer);
+        Fb::Statement update(writer, QStringLiteral("update DOCS set SORTINDEX = ?P where ID = ?T"));
+        update.bind(QStringLiteral("P"), place);
+        update.bind(QStringLiteral("T"), type);
+        update.execute();
+        writer.commit();
+    };
+    const int type = one(m_dm->QMainTemp, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES group by DOCTYPE_ID order by count(*) desc"));
+    const int place = one(m_dm->QMainTemp, QStringLiteral("select SORTINDEX from DOCS where ID = %1").arg(type));
+    setPlace(QVariant(), type);
+
+    TTreeRec everything;
+    everything.Kind = 9;
+    everything.Id = -1;
+    TTreeRec current = everything;
+    current.Conditions.Status = 1;
+    for (const TTreeRec &request : {everything, current}) {
+        const TListQuery query = compose(request);
+        QCOMPARE(query.orderText, TListQuery::TypeOrder);
+        // The sort keys of the whole list in one statement, and the documents it holds.
+        QList<QPair<QVariant, QDate>> wanted;
+        QSet<int> wantedIds;
+        Fb::Statement &plain = m_dm->QMainTemp;
+        plain.setSql(QStringLiteral("SELECT a.ID, d.SORTINDEX, a.DATE_VED ") + query.fromText + query.whereText + query.orderText);
+        for (auto it = query.values.cbegin(); it != query.values.cend(); ++it) {
+            plain.bind(it.key(), it.value());
+        }
+        plain.execute();
+        while (plain.next()) {
+            wantedIds.insert(plain.integer(0));
+            wanted.append({plain.isNull(1) ? QVariant() : QVariant(plain.integer(1)), plain.date(2)});
+        }
+        plain.close();
+        QVERIFY(wanted.size() > TDocumentList::PageSize);
+        QVERIFY(wanted.first().first.isNull());
+
+        TDocumentList list(*m_dm, query);
+        list.openFirst(7);
+        while (!list.complete()) {
+            list.appendKeys(list.takeMoreKeys(13));
+        }
+        QHash<int, QPair<QVariant, QDate>> keyOf;
+        plain.setSql(QStringLiteral("select a.ID, d.SORTINDEX, a.DATE_VED from ARTICLES a join DOCS d on d.ID = a.DOCTYPE_ID"));
+        plain.execute();
+        while (plain.next()) {
+            keyOf.insert(plain.integer(0), {plain.isNull(1) ? QVariant() : QVariant(plain.integer(1)), plain.date(2)});
+        }
+        plain.close();
+        QList<QPair<QVariant, QDate>> listed;
+        for (const int id : list.keys()) {
+            listed.append(keyOf.value(id));
+        }
+        QCOMPARE(listed, wanted);
+        QCOMPARE(asSet(QList<int>(list.keys().cbegin(), list.keys().cend())), wantedIds);
+    }
+    setPlace(place, type);
 }
 
 void TestListQueries::pagesReadOnlyWhenShown()
