@@ -115,21 +115,7 @@ void TDocumentList::readKeys(const QString &order, int first)
     // The exchange table's rows belong to this transaction: it is filled and read in it.
     m_transaction = std::make_unique<Fb::Transaction>(m_dm.DataBase, Fb::TransactionKind::Reader);
     Fb::Transaction &transaction = *m_transaction;
-    if (m_query.personalFolder) {
-        Fb::Statement fill(transaction, QStringLiteral("insert into UBASE (ID, LOG) values (?ID, ?LOG)"));
-        for (const auto &[id, log] : std::as_const(m_query.folderEntries)) {
-            fill.bind(QStringLiteral("ID"), id);
-            fill.bind(QStringLiteral("LOG"), log);
-            fill.execute();
-        }
-    }
-    if (m_query.wordSearch) {
-        Fb::Statement fill(transaction, QStringLiteral("insert into TEMP (ID) values (?ID)"));
-        for (const int id : std::as_const(m_query.foundIds)) {
-            fill.bind(QStringLiteral("ID"), id);
-            fill.execute();
-        }
-    }
+    m_query.fillExchangeTables(transaction);
     m_cursor = std::make_unique<Fb::Statement>(transaction);
     m_groups.clear();
     try {

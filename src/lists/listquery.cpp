@@ -1,5 +1,7 @@
 #include "listquery.h"
 
+#include <fb/statement.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -39,4 +41,23 @@ void TListQuery::takeFound(const QVector<int> &found)
     QVector<int> kept;
     std::set_intersection(foundIds.cbegin(), foundIds.cend(), found.cbegin(), found.cend(), std::back_inserter(kept));
     foundIds = std::move(kept);
+}
+
+void TListQuery::fillExchangeTables(Fb::Transaction &transaction) const
+{
+    if (personalFolder) {
+        Fb::Statement fill(transaction, QStringLiteral("insert into UBASE (ID, LOG) values (?ID, ?LOG)"));
+        for (const auto &[id, log] : folderEntries) {
+            fill.bind(QStringLiteral("ID"), id);
+            fill.bind(QStringLiteral("LOG"), log);
+            fill.execute();
+        }
+    }
+    if (wordSearch) {
+        Fb::Statement fill(transaction, QStringLiteral("insert into TEMP (ID) values (?ID)"));
+        for (const int id : foundIds) {
+            fill.bind(QStringLiteral("ID"), id);
+            fill.execute();
+        }
+    }
 }

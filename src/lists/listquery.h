@@ -9,6 +9,10 @@
 #include <QVariantMap>
 #include <QVector>
 
+namespace Fb {
+class Transaction;
+}
+
 // A composed document list: the parts of its statement with the values bound to them, and what
 // must happen before it runs.
 struct TListQuery
@@ -54,6 +58,9 @@ struct TListQuery
 
     bool hasWordsToFind() const { return !titleWords.trimmed().isEmpty() || !textWords.trimmed().isEmpty(); }
     void takeFound(const QVector<int> &found);
+    // Puts a personal folder's entries and the found documents into their exchange tables, whose
+    // rows live as long as the transaction: the list's statements must run in the same one.
+    void fillExchangeTables(Fb::Transaction &transaction) const;
 
     // The statement of the whole rows, of the identifiers only (same predicates and order), and of the count.
     QString sql() const;

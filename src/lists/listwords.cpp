@@ -93,12 +93,9 @@ QVector<int> holdingText(Fb::Transaction &main, const TListQuery &query, const Q
     QString where = query.whereText;
     where.remove(TListQuery::FoundWhere);
     if (query.personalFolder) {
-        Fb::Statement fill(main, QStringLiteral("insert into UBASE (ID, LOG) values (?ID, ?LOG)"));
-        for (const auto &[id, log] : std::as_const(query.folderEntries)) {
-            fill.bind(QStringLiteral("ID"), id);
-            fill.bind(QStringLiteral("LOG"), log);
-            fill.execute();
-        }
+        TListQuery folder = query;
+        folder.wordSearch = false; // what the words found is not this pass's to restrict it
+        folder.fillExchangeTables(main);
     }
     // Without a condition of its own the list is every listed document, and the list's statement
     // keeps only those anyway: the titles alone are read, at half the cost of the joined parts.

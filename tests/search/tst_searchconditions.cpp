@@ -498,6 +498,35 @@ void TestSearchConditions::titleWordsAlsoFindTitlesTheIndexLacks()
         QVERIFY(before.first < after.first || (before.first == after.first && !(before.second < after.second)));
     }
 
+    // Within a personal folder: its entries are what the pass reads the titles of.
+    const int folder = 777001;
+    const auto writeUser = [this, folder, added](const QString &sql) {
+        Fb::Transaction writer(m_dm->DataBaseUser, Fb::TransactionKind::Writer);
+        Fb::Statement statement(writer, sql);
+        statement.bind(QStringLiteral("FOLDER"), folder);
+        if (statement.parameterNames().contains(QStringLiteral("ID"))) {
+            statement.bind(QStringLiteral("ID"), added);
+            statement.bind(QStringLiteral("BASE"), m_context.baseId);
+        }
+        statement.execute();
+        writer.commit();
+    };
+    writeUser(QStringLiteral("insert into RELATION_USERS (RAZDEL_ID, ARTICLE_ID, BASE_ID, LOG) values (?FOLDER, ?ID, ?BASE, 1)"));
+    TTreeRec folderRequest;
+    folderRequest.Kind = 3;
+    folderRequest.Id = folder;
+    folderRequest.DocCount = -1;
+    TTreeRec number;
+    number.Kind = 9;
+    number.Language = 4;
+    number.TitleWords = QStringLiteral("77/q");
+    number.TitleMode = 1;
+    const TListQuery inFolder = withWords(TListComposer(*m_dm, m_context).composeWithin(number, compose(folderRequest)));
+    TDocumentList folderList(*m_dm, inFolder);
+    folderList.open();
+    QCOMPARE(folderList.keys(), QVector<int>({added}));
+    writeUser(QStringLiteral("delete from RELATION_USERS where RAZDEL_ID = ?FOLDER"));
+
     write(QStringLiteral("delete from ARTICLES where ID = ?ID"), {{QStringLiteral("ID"), added}});
 }
 
