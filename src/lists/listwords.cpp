@@ -76,7 +76,7 @@ QVector<int> holdingText(Fb::Transaction &main, const TListQuery &query, const Q
     // The server's case-blind CONTAINING goes through Unicode for every row; the bytes compared
     // here through a table cost a fraction of that on a base of a million titles.
     QByteArray folded;
-    const auto holds = [&](const QByteArray &field) {
+    const auto holds = [&](QByteArrayView field) {
         if (field.size() < needle.size()) {
             return false;
         }
@@ -112,7 +112,7 @@ QVector<int> holdingText(Fb::Transaction &main, const TListQuery &query, const Q
         if ((n & 4095) == 0 && cancel && cancel->load()) {
             break;
         }
-        if (holds(rows.bytes(1)) || holds(rows.bytes(2)) || holds(rows.bytes(3))) {
+        if (holds(rows.textView(1)) || holds(rows.textView(2)) || holds(rows.textView(3))) {
             ids.append(rows.integer(0));
         }
     }

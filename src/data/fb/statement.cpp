@@ -583,6 +583,23 @@ QByteArray Statement::bytes(int index) const
     }
 }
 
+QByteArrayView Statement::textView(int index) const
+{
+    if (isNull(index)) {
+        return {};
+    }
+    const Column &c = m_columns[size_t(index)];
+    const char *row = reinterpret_cast<const char *>(m_row.data());
+    switch (c.type) {
+    case SQL_TEXT:
+        return QByteArrayView(row + c.offset, c.length);
+    case SQL_VARYING:
+        return QByteArrayView(row + c.offset + 2, readAt<unsigned short>(m_row.data(), c.offset));
+    default:
+        return {};
+    }
+}
+
 QByteArray Statement::readBlob(const unsigned char *blobId) const
 {
     Transaction &tr = transaction();

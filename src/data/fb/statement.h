@@ -82,6 +82,9 @@ public:
     // Raw bytes of a text or blob column, without any character-set conversion.
     QByteArray bytes(int index) const;
     QByteArray bytes(const QString &name) const { return bytes(requireColumn(name)); }
+    // The bytes of a text column in place, valid until the next row; empty for a null and for
+    // columns of other types. For passes over many rows that only look at the text.
+    QByteArrayView textView(int index) const;
 
     RecordCounts recordCounts();
 
