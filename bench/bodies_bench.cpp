@@ -5,6 +5,7 @@
 //
 //   tovira-bench-bodies --program-folder DIR [--runs N]
 
+#include "benchbase.h"
 #include "benchreport.h"
 
 #include <app/packedblob.h>
@@ -12,7 +13,6 @@
 #include <data/tdm.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
-#include <location/baselist.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -105,19 +105,12 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     const QString folder = parser.value(folderOption);
     const int runs = qMax(3, parser.value(runsOption).toInt());
-    const QList<BaseListItem> bases = BaseList::load(folder + QStringLiteral("/Inf"), false);
-    if (bases.isEmpty()) {
-        out << "no base description in " << folder << "/Inf\n";
-        return 2;
-    }
     QTemporaryDir scratch;
     TempFolder::setBaseForTests(scratch.path());
-    const TXMLBASEINFOType &description = bases.first().description;
     TDM dm;
-    dm.setProgramFolder(folder);
-    dm.setDriveKind(DriveKind::CD);
-    dm.setBaseLocations(description.location.main, description.location.second, description.location.index);
-    dm.OpenDatabases();
+    if (!BenchBase::open(dm, folder, out)) {
+        return 2;
+    }
 
     const QList<Found> found = findBodies(dm);
     for (int t = 0; t < s_targetCount; ++t) {

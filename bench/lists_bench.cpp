@@ -6,6 +6,7 @@
 //
 //   tovira-bench-lists --program-folder DIR [--runs N]
 
+#include "benchbase.h"
 #include "benchreport.h"
 
 #include <app/tempfolder.h>
@@ -16,7 +17,6 @@
 #include <lists/documentlistmodel.h>
 #include <lists/listcomposer.h>
 #include <lists/listwords.h>
-#include <location/baselist.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -68,19 +68,12 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     const QString folder = parser.value(folderOption);
     const int runs = qMax(3, parser.value(runsOption).toInt());
-    const QList<BaseListItem> bases = BaseList::load(folder + QStringLiteral("/Inf"), false);
-    if (bases.isEmpty()) {
-        out << "no base description in " << folder << "/Inf\n";
-        return 2;
-    }
     QTemporaryDir scratch;
     TempFolder::setBaseForTests(scratch.path());
-    const TXMLBASEINFOType &description = bases.first().description;
     TDM dm;
-    dm.setProgramFolder(folder);
-    dm.setDriveKind(DriveKind::CD);
-    dm.setBaseLocations(description.location.main, description.location.second, description.location.index);
-    dm.OpenDatabases();
+    if (!BenchBase::open(dm, folder, out)) {
+        return 2;
+    }
     if (!parser.isSet(titlesOption)) {
         const int status = benchLists(dm, runs, out);
         if (status != 0) {
