@@ -32,6 +32,20 @@
         return style;
     }
 
+    // Puts `parts`, and the node's text from `from` on, in the place of a text node, and remembers
+    // them so that clearHighlight can put the node back as it was.
+    function replaceWithParts(node, parts, from) {
+        if (from < node.data.length) {
+            parts.push(document.createTextNode(node.data.slice(from)));
+        }
+        const parent = node.parentNode;
+        for (const part of parts) {
+            parent.insertBefore(part, node);
+        }
+        parent.removeChild(node);
+        marks.push({ node: node, parts: parts });
+    }
+
     function textNodesOf(root) {
         const nodes = [];
         const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT, {
@@ -153,15 +167,7 @@
                     from = match.index + match[0].length;
                     match = pattern.exec(text);
                 }
-                if (from < text.length) {
-                    parts.push(document.createTextNode(text.slice(from)));
-                }
-                const parent = node.parentNode;
-                for (const part of parts) {
-                    parent.insertBefore(part, node);
-                }
-                parent.removeChild(node);
-                marks.push({ node: node, parts: parts });
+                replaceWithParts(node, parts, from);
             }
             return count;
         },
@@ -203,15 +209,7 @@
                         from = at + word.length;
                         at = hay.indexOf(needle, from);
                     }
-                    if (from < text.length) {
-                        parts.push(document.createTextNode(text.slice(from)));
-                    }
-                    const parent = node.parentNode;
-                    for (const part of parts) {
-                        parent.insertBefore(part, node);
-                    }
-                    parent.removeChild(node);
-                    marks.push({ node: node, parts: parts });
+                    replaceWithParts(node, parts, from);
                 }
             }
             return count;
