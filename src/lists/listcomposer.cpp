@@ -236,6 +236,7 @@ TListQuery TListComposer::composeWithin(const TTreeRec &request, const TListQuer
     q.docCount = -1;
     q.showWhenEmpty = false;
     q.opensNothing = false;
+    q.revisionsOf = 0;
     q.narrowsFound = false;
     q.titleWords.clear();
     q.textWords.clear();
@@ -246,14 +247,13 @@ TListQuery TListComposer::composeWithin(const TTreeRec &request, const TListQuer
 void TListComposer::composeMonth(TListQuery &q, const TTreeRec &request)
 {
     // The month's number and its year's are the names of the month's row and of its parent.
-    Fb::Statement &look = m_dm.QMainTemp;
-    look.setSql(QStringLiteral("select t.NAME, p.NAME, t.PARENT_ID, t.ID from TREEBYDATE t join TREEBYDATE p on p.ID = t.PARENT_ID where t.ID = ?ID"));
+    Fb::Statement look(m_dm.T_KVIR,
+                       QStringLiteral("select t.NAME, p.NAME, t.PARENT_ID, t.ID from TREEBYDATE t join TREEBYDATE p on p.ID = t.PARENT_ID where t.ID = ?ID"));
     look.bind(QStringLiteral("ID"), request.Id);
     const bool found = look.executeFirst();
     const int month = found ? look.text(0).trimmed().toInt() : 0;
     const int year = found ? look.text(1).trimmed().toInt() : 0;
     const bool yearNode = found && look.integer(2) == look.integer(3);
-    look.close();
     if (!found || yearNode || month < 1 || month > 12) {
         q.opensNothing = true;
         return;
@@ -267,8 +267,7 @@ void TListComposer::composeMonth(TListQuery &q, const TTreeRec &request)
 
 void TListComposer::composePersonalFolder(TListQuery &q, const TTreeRec &request)
 {
-    Fb::Statement &read = m_dm.QUser;
-    read.setSql(QStringLiteral("select ARTICLE_ID, LOG from RELATION_USERS where (RAZDEL_ID = ?SECTION) AND (BASE_ID = ?BASE_ID)"));
+    Fb::Statement read(m_dm.T_USER_R, QStringLiteral("select ARTICLE_ID, LOG from RELATION_USERS where (RAZDEL_ID = ?SECTION) AND (BASE_ID = ?BASE_ID)"));
     read.bind(QStringLiteral("SECTION"), request.Id);
     read.bind(QStringLiteral("BASE_ID"), m_context.baseId);
     read.execute();
@@ -368,6 +367,7 @@ TListQuery TListComposer::compose(const TTreeRec &request, int fallbackId, int r
             q.values.insert(QStringLiteral("REVISED"), revisedDocument);
             q.orderText = QStringLiteral(" order by a.ID");
             q.caption = caption("strRevs", m_context.language);
+            q.revisionsOf = revisedDocument;
         } else {
             if (!request.Sql.FromText.isEmpty()) {
                 q.fromText = request.Sql.FromText;

@@ -7,6 +7,7 @@
 
 #include <app/dialogs.h>
 #include <app/uitexts.h>
+#include <data/documentops.h>
 #include <data/tdm.h>
 #include <lists/listcomposer.h>
 #include <lists/tf_gridform.h>
@@ -684,7 +685,7 @@ void TF_Main::showList(TListQuery composed)
         ActivateWindow(pageWindow);
     });
     connect(form, &TF_GridForm::removeFromFolder, this, [this, form](int folder, int document) {
-        if (m_dm.UnlinkDocument(folder, document, SectionKind::PersonalFolders)) {
+        if (TDocumentOps(m_dm).UnlinkDocument(folder, document, SectionKind::PersonalFolders)) {
             form->model()->list().removeDocument(document);
             form->model()->reload();
         }
@@ -702,40 +703,18 @@ void TF_Main::showList(TListQuery composed)
     BusyIndicator(false);
 }
 
-int TF_Main::revisedDocument(int id)
-{
-    // A document that is a revision of another, or that has revisions, opens the list of revisions.
-    try {
-        m_dm.QMainTemp.setSql(QStringLiteral("select ID from DOCREVS where REV_ID = ?REV_ID"));
-        m_dm.QMainTemp.bind(QStringLiteral("REV_ID"), id);
-        int base = m_dm.QMainTemp.executeFirst() ? m_dm.QMainTemp.integer(0) : 0;
-        m_dm.QMainTemp.close();
-        if (base == 0) {
-            base = id;
-        }
-        m_dm.QMainTemp.setSql(QStringLiteral("select ID from DOCREVS where ID = ?ID"));
-        m_dm.QMainTemp.bind(QStringLiteral("ID"), base);
-        const bool hasRevisions = m_dm.QMainTemp.executeFirst();
-        m_dm.QMainTemp.close();
-        return hasRevisions ? base : 0;
-    } catch (const std::exception &) {
-        m_dm.QMainTemp.close();
-        return 0;
-    }
-}
-
 void TF_Main::openFromList(TF_GridForm *form, const THtmlDoc &document)
 {
     const int id = document.Number.toInt();
     if (form->query().kind != SectionKind::SearchResults || form->caption() != TListComposer::caption("strRevs", m_language)) {
-        if (const int base = revisedDocument(id)) {
+        if (const int base = TDocumentOps(m_dm).RevisionsBase(id)) {
             openRevisions(base);
             return;
         }
     }
     bool excluded = false;
     try {
-        excluded = m_dm.IsExcludedDocument(id);
+        excluded = TDocumentOps(m_dm).IsExcludedDocument(id);
     } catch (const std::exception &) {
         excluded = false;
     }
@@ -993,13 +972,14 @@ void TF_Main::dropDocuments(int kind, int section, const TSectionTree::TDroppedD
     const bool unlink = !copy && documents.sourceSection != -1 && documents.sourceKind == kind
         && kind != SectionKind::DocumentTypes && kind != SectionKind::Publishers;
     int failed = 0;
+    TDocumentOps ops(m_dm);
     for (const int id : documents.ids) {
-        if (!m_dm.LinkDocument(section, id, kind)) {
+        if (!ops.LinkDocument(section, id, kind)) {
             ++failed;
             continue;
         }
         if (unlink) {
-            m_dm.UnlinkDocument(documents.sourceSection, id, kind);
+            ops.UnlinkDocument(documents.sourceSection, id, kind);
         }
     }
     // The list of the section the documents left shows them no more.

@@ -125,7 +125,6 @@ private:
     void afterBaseChange();
     void runBaseChange(bool folderOnly);
     void openFromList(class TF_GridForm *form, const THtmlDoc &document);
-    int revisedDocument(int id);
     void openRevisions(int base);
     void warnIfOutdated(class TF_GridForm *form);
     void adaptPreviews();

@@ -7,6 +7,7 @@
 #include "pictures.h"
 
 #include <app/tempfolder.h>
+#include <data/documentops.h>
 #include <data/tdm.h>
 #include <fb/cp1251.h>
 #include <fb/fberror.h>
@@ -87,7 +88,7 @@ QString TDocumentLoader::pageFilePath(qint32 id, int mode) const
 QByteArray TDocumentLoader::ReadDocumentText(qint32 id)
 {
     QByteArray text = m_store.text(id).value_or(QByteArray());
-    m_dm.RecordView(QString::number(id));
+    TDocumentOps(m_dm).RecordView(id);
     if (DocumentNumbers::mayHaveEmblemHeader(id)) {
         text = PageComposer::CutEmblemHeader(text);
     }

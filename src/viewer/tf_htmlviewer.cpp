@@ -11,6 +11,7 @@
 
 #include <app/tempfolder.h>
 #include <app/textutils.h>
+#include <data/documentops.h>
 #include <data/tdm.h>
 #include <fb/cp1251.h>
 #include <fb/fberror.h>
@@ -918,7 +919,7 @@ void TF_HTMLViewer::addToPersonal()
     if (!m_local || CurrentId == 0) {
         return;
     }
-    const bool done = m_dm.LinkDocument(1, CurrentFamily != 0 ? CurrentFamily : CurrentId, SectionKind::PersonalFolders);
+    const bool done = TDocumentOps(m_dm).LinkDocument(1, CurrentFamily != 0 ? CurrentFamily : CurrentId, SectionKind::PersonalFolders);
     Q_EMIT notice(text(done ? "strAddedToPersonal" : "strNotAddedToPersonal"));
 }
 
@@ -973,7 +974,7 @@ bool TF_HTMLViewer::followLink(const QUrl &url)
         return false;
     }
     const qint32 number = target.Number;
-    if (m_dm.DocumentBodyClass(number) != 0 && m_dm.DocumentBodyType(number) != 0) {
+    if (TDocumentOps ops(m_dm); ops.DocumentBodyClass(number) != 0 && ops.DocumentBodyType(number) != 0) {
         SaveViewState();
         Q_EMIT fileBodyRequested(number, QString());
         return false;

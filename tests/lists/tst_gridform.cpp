@@ -127,14 +127,15 @@ void TestGridForm::captionFollowsTheCurrentRow()
 
 void TestGridForm::listPageIsEscaped()
 {
-    m_dm->QMainTemp.setSql(QStringLiteral("select first 1 ID from ARTICLES where ID > 4999999 and ID = DOC_ID and (SORTINDEX <> -2 or SORTINDEX is null)"));
-    QVERIFY(m_dm->QMainTemp.executeFirst());
-    const int id = m_dm->QMainTemp.integer(0);
-    m_dm->QMainTemp.close();
-    m_dm->QTEMPTABLE.setSql(QStringLiteral("update ARTICLES set NAME_RU = ?NAME where ID = ?ID"));
-    m_dm->QTEMPTABLE.bind(QStringLiteral("ID"), id);
-    m_dm->QTEMPTABLE.bind(QStringLiteral("NAME"), QStringLiteral("<script>alert(1)</script> & \"Закон\""));
-    m_dm->QTEMPTABLE.execute();
+    Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select first 1 ID from ARTICLES where ID > 4999999 and ID = DOC_ID and (SORTINDEX <> -2 or SORTINDEX is null)"));
+    QVERIFY(q.executeFirst());
+    const int id = q.integer(0);
+    q.close();
+    Fb::Statement write(m_dm->T_MAIN_W, QStringLiteral("update ARTICLES set NAME_RU = ?NAME where ID = ?ID"));
+    write.setCommitAfterExecute(true);
+    write.bind(QStringLiteral("ID"), id);
+    write.bind(QStringLiteral("NAME"), QStringLiteral("<script>alert(1)</script> & \"Закон\""));
+    write.execute();
     TTreeRec request;
     request.Kind = 0;
     request.Id = 99998; // every normative document in the administrator's mode

@@ -5,6 +5,7 @@
 #include <support/testfolder.h>
 
 #include <app/tempfolder.h>
+#include <data/documentops.h>
 #include <data/tdm.h>
 #include <demobase.h>
 #include <edgebase.h>
@@ -18,9 +19,9 @@
 
 namespace {
 
-QList<int> ids(Fb::Statement &statement, const QString &sql, const QVariantMap &values = {})
+QList<int> ids(Fb::Transaction &transaction, const QString &sql, const QVariantMap &values = {})
 {
-    statement.setSql(sql);
+    Fb::Statement statement(transaction, sql);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         statement.bind(it.key(), it.value());
     }
@@ -32,9 +33,9 @@ QList<int> ids(Fb::Statement &statement, const QString &sql, const QVariantMap &
     return out;
 }
 
-int one(Fb::Statement &statement, const QString &sql)
+int one(Fb::Transaction &transaction, const QString &sql)
 {
-    const QList<int> values = ids(statement, sql);
+    const QList<int> values = ids(transaction, sql);
     return values.isEmpty() ? -1 : values.first();
 }
 
@@ -135,13 +136,13 @@ void TestListQueries::sectionLists()
     QFETCH(int, kind);
     QFETCH(QString, pickSection);
     QFETCH(QString, expected);
-    const int section = one(m_dm->QMainTemp, pickSection);
+    const int section = one(m_dm->T_KVIR, pickSection);
     TTreeRec request;
     request.Kind = quint8(kind);
     request.Id = section;
     request.DocCount = -1;
     const QSet<int> listed = asSet(run(compose(request)));
-    const QSet<int> wanted = asSet(ids(m_dm->QMainTemp, expected + s_listed, {{QStringLiteral("S"), section}}));
+    const QSet<int> wanted = asSet(ids(m_dm->T_KVIR, expected + s_listed, {{QStringLiteral("S"), section}}));
     QCOMPARE(listed, wanted);
     if (kind != 15) {
         QVERIFY2(!wanted.isEmpty(), "the case must list something");
@@ -150,7 +151,7 @@ void TestListQueries::sectionLists()
 
 void TestListQueries::monthOfALeapYear()
 {
-    const int month = one(m_dm->QMainTemp, QStringLiteral(
+    const int month = one(m_dm->T_KVIR, QStringLiteral(
         "select first 1 m.ID from TREEBYDATE m join TREEBYDATE y on y.ID = m.PARENT_ID and y.ID = y.PARENT_ID "
         "where m.ID <> m.PARENT_ID and m.NAME = '2' and mod(cast(y.NAME as integer), 4) = 0 order by y.NAME desc"));
     QVERIFY(month > 0);
@@ -161,7 +162,7 @@ void TestListQueries::monthOfALeapYear()
     const TListQuery query = compose(request);
     const QDate last = query.values.value(QStringLiteral("MONTH_TO")).toDate();
     QCOMPARE(last.day(), 29);
-    const QSet<int> wanted = asSet(ids(m_dm->QMainTemp, QStringLiteral("select a.ID from ARTICLES a where a.DATE_VED between ?F and ?T") + s_listed,
+    const QSet<int> wanted = asSet(ids(m_dm->T_KVIR, QStringLiteral("select a.ID from ARTICLES a where a.DATE_VED between ?F and ?T") + s_listed,
                                        {{QStringLiteral("F"), QDate(last.year(), 2, 1)}, {QStringLiteral("T"), last}}));
     QVERIFY(!wanted.isEmpty());
     QCOMPARE(asSet(run(query)), wanted);
@@ -169,7 +170,7 @@ void TestListQueries::monthOfALeapYear()
 
 void TestListQueries::yearOpensNothing()
 {
-    const int year = one(m_dm->QMainTemp, QStringLiteral("select first 1 ID from TREEBYDATE where ID = PARENT_ID"));
+    const int year = one(m_dm->T_KVIR, QStringLiteral("select first 1 ID from TREEBYDATE where ID = PARENT_ID"));
     TTreeRec request;
     request.Kind = 13;
     request.Id = year;
@@ -180,15 +181,17 @@ void TestListQueries::historyListsEachDocumentOnceNewestFirst()
 {
     TDM &dm = *m_dm;
     dm.setDriveKind(DriveKind::Local);
-    dm.QMAINW.setSql(QStringLiteral("delete from LASTDOC"));
-    dm.QMAINW.execute();
-    dm.T_MAIN_W.commit();
+    {
+        Fb::Statement clear(dm.T_MAIN_W, QStringLiteral("delete from LASTDOC"));
+        clear.setCommitAfterExecute(true);
+        clear.execute();
+    }
     const QDate today = m_context.today;
-    dm.RecordView(QStringLiteral("28944"), today.addDays(-20));
-    dm.RecordView(QStringLiteral("28944"), today.addDays(-3));
-    dm.RecordView(QStringLiteral("28944"), today);
-    dm.RecordView(QStringLiteral("1000001"), today.addDays(-1));
-    dm.RecordView(QStringLiteral("2000001"), today.addDays(-40));
+    TDocumentOps(dm).RecordView(28944, today.addDays(-20));
+    TDocumentOps(dm).RecordView(28944, today.addDays(-3));
+    TDocumentOps(dm).RecordView(28944, today);
+    TDocumentOps(dm).RecordView(1000001, today.addDays(-1));
+    TDocumentOps(dm).RecordView(2000001, today.addDays(-40));
     TTreeRec request;
     request.Kind = 15;
     request.Id = 200104;
@@ -210,7 +213,7 @@ void TestListQueries::personalFoldersPerBaseAndNeverMixed()
     folder.Kind = 3;
     folder.Id = 2;
     const QList<int> first = run(compose(folder));
-    const QSet<int> wanted = asSet(ids(m_dm->QUser, QStringLiteral("select ARTICLE_ID from RELATION_USERS where RAZDEL_ID = 2 and BASE_ID = 'TOVIRA-DEMO'")));
+    const QSet<int> wanted = asSet(ids(m_dm->T_USER_R, QStringLiteral("select ARTICLE_ID from RELATION_USERS where RAZDEL_ID = 2 and BASE_ID = 'TOVIRA-DEMO'")));
     QVERIFY(!wanted.isEmpty());
     QCOMPARE(asSet(first), wanted);
     // The folder of two bases shows only this base's documents; two folders one after the other never mix.
@@ -289,8 +292,8 @@ void TestListQueries::searchListsInTheOrderOfTypes()
         update.execute();
         writer.commit();
     };
-    const int type = one(m_dm->QMainTemp, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES group by DOCTYPE_ID order by count(*) desc"));
-    const int place = one(m_dm->QMainTemp, QStringLiteral("select SORTINDEX from DOCS where ID = %1").arg(type));
+    const int type = one(m_dm->T_KVIR, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES group by DOCTYPE_ID order by count(*) desc"));
+    const int place = one(m_dm->T_KVIR, QStringLiteral("select SORTINDEX from DOCS where ID = %1").arg(type));
     setPlace(QVariant(), type);
 
     TTreeRec everything;
@@ -304,8 +307,7 @@ void TestListQueries::searchListsInTheOrderOfTypes()
         // The sort keys of the whole list in one statement, and the documents it holds.
         QList<QPair<QVariant, QDate>> wanted;
         QSet<int> wantedIds;
-        Fb::Statement &plain = m_dm->QMainTemp;
-        plain.setSql(QStringLiteral("SELECT a.ID, d.SORTINDEX, a.DATE_VED ") + query.fromText + query.whereText + query.orderText);
+        Fb::Statement plain(m_dm->T_KVIR, QStringLiteral("SELECT a.ID, d.SORTINDEX, a.DATE_VED ") + query.fromText + query.whereText + query.orderText);
         for (auto it = query.values.cbegin(); it != query.values.cend(); ++it) {
             plain.bind(it.key(), it.value());
         }
@@ -365,12 +367,12 @@ void TestListQueries::quotesInRequestsArePlainText()
 {
     TTreeRec request;
     request.Kind = 1;
-    request.Id = one(m_dm->QMainTemp, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES"));
+    request.Id = one(m_dm->T_KVIR, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES"));
     request.Name = QStringLiteral("' or 1=1 --");
     const TListQuery query = compose(request);
     QCOMPARE(query.caption, request.Name);
     QVERIFY(!query.sql().contains(QLatin1String("1=1")));
-    const QSet<int> wanted = asSet(ids(m_dm->QMainTemp, QStringLiteral("select a.ID from ARTICLES a where a.DOCTYPE_ID = ?S") + s_listed,
+    const QSet<int> wanted = asSet(ids(m_dm->T_KVIR, QStringLiteral("select a.ID from ARTICLES a where a.DOCTYPE_ID = ?S") + s_listed,
                                        {{QStringLiteral("S"), request.Id}}));
     QCOMPARE(asSet(run(query)), wanted);
 }

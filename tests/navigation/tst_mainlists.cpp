@@ -181,9 +181,8 @@ QList<TF_GridForm *> TestMainLists::grids() const
 
 int TestMainLists::one(const QString &sql)
 {
-    m_dm->QMainTemp.setSql(sql);
-    const int value = m_dm->QMainTemp.executeFirst() ? m_dm->QMainTemp.integer(0) : 0;
-    m_dm->QMainTemp.close();
+    Fb::Statement q(m_dm->T_KVIR, sql);
+    const int value = q.executeFirst() ? q.integer(0) : 0;
     return value;
 }
 

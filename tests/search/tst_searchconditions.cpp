@@ -78,8 +78,7 @@ void TestSearchConditions::initTestCase()
     m_context.today = QDate(2026, 12, 10);
     m_context.baseId = QStringLiteral("TOVIRA-DEMO");
 
-    Fb::Statement &q = m_dm->QMain;
-    q.setSql(QStringLiteral("select a.ID, a.DATE_VED, a.NUMBER_VED, a.DATE_MU, a.NUMBER_MU, a.AUTHOR_ID, a.DOCTYPE_ID, a.STATUS, a.SPECIAL, "
+    Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select a.ID, a.DATE_VED, a.NUMBER_VED, a.DATE_MU, a.NUMBER_MU, a.AUTHOR_ID, a.DOCTYPE_ID, a.STATUS, a.SPECIAL, "
                             "a.NAME, a.NAME_RU from ARTICLES a where a.ID = a.DOC_ID and (a.SORTINDEX <> -2 or a.SORTINDEX is null) "
                             "and exists (select 1 from AUTHORS s where s.ID = a.AUTHOR_ID) "
                             "and exists (select 1 from DOCS d where d.ID = a.DOCTYPE_ID)"));
@@ -118,12 +117,11 @@ QSet<int> TestSearchConditions::rowsWhere(const std::function<bool(const Row &)>
 QSet<int> TestSearchConditions::idsOf(const QString &sql)
 {
     QSet<int> ids;
-    m_dm->QMain.setSql(sql);
-    m_dm->QMain.execute();
-    while (m_dm->QMain.next()) {
-        ids.insert(m_dm->QMain.integer(0));
+    Fb::Statement q(m_dm->T_KVIR, sql);
+    q.execute();
+    while (q.next()) {
+        ids.insert(q.integer(0));
     }
-    m_dm->QMain.close();
     return ids;
 }
 
@@ -138,7 +136,8 @@ TListQuery TestSearchConditions::withWords(TListQuery query)
 {
     if (query.hasWordsToFind()) {
         Fb::Transaction reader(m_dm->DataBase, Fb::TransactionKind::Reader);
-        const Search::TSearchResult found = ListWords::find(query, m_dm->QIndex, reader);
+        Fb::Statement index(m_dm->T_INDEX_READ);
+        const Search::TSearchResult found = ListWords::find(query, index, reader);
         if (!found.ok()) {
             qWarning() << found.error;
         }
@@ -486,12 +485,13 @@ void TestSearchConditions::titleWordsAlsoFindTitlesTheIndexLacks()
     QVERIFY(approval.size() > 5);
     QCOMPARE(QSet<int>(approval.cbegin(), approval.cend()).size(), approval.size());
     QHash<int, QPair<QDate, QDate>> dates; // entered, adopted
-    m_dm->QMain.setSql(QStringLiteral("select ID, DATEIN, DATE_VED from ARTICLES"));
-    m_dm->QMain.execute();
-    while (m_dm->QMain.next()) {
-        dates.insert(m_dm->QMain.integer(0), {m_dm->QMain.date(1), m_dm->QMain.date(2)});
+    {
+        Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select ID, DATEIN, DATE_VED from ARTICLES"));
+        q.execute();
+        while (q.next()) {
+            dates.insert(q.integer(0), {q.date(1), q.date(2)});
+        }
     }
-    m_dm->QMain.close();
     for (qsizetype i = 1; i < approval.size(); ++i) {
         const auto before = dates.value(approval[i - 1]);
         const auto after = dates.value(approval[i]);

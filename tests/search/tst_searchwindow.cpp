@@ -117,9 +117,10 @@ void TestSearchWindow::initTestCase()
     m_dm->BaseInfo = m_dm->ReadBaseInfo();
     m_source = std::make_unique<TSectionSource>(*m_dm);
     m_sections = std::make_unique<TSearchSections>(*m_source, *m_dm);
-    m_dm->QMain.setSql(QStringLiteral("select first 1 d.ID from DOCS d where d.ID <> d.PARENT_ID and d.VISIBLE = 1 order by d.ID"));
-    m_docType = m_dm->QMain.executeFirst() ? m_dm->QMain.integer(0) : 0;
-    m_dm->QMain.close();
+    {
+        Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select first 1 d.ID from DOCS d where d.ID <> d.PARENT_ID and d.VISIBLE = 1 order by d.ID"));
+        m_docType = q.executeFirst() ? q.integer(0) : 0;
+    }
     QVERIFY(m_docType > 0);
 }
 
@@ -372,7 +373,8 @@ void TestSearchWindow::mainWindowRunsWordSearchesWithinAndNothingFound()
     Search::TWordSearch words;
     words.titleWords = result.Options.TitleWords;
     words.language = 4;
-    const QVector<int> indexed = Search::FindDocuments(m_dm->QIndex, words).ids;
+    Fb::Statement index(m_dm->T_INDEX_READ);
+    const QVector<int> indexed = Search::FindDocuments(index, words).ids;
     main.runSearch(result, nullptr);
     QTRY_COMPARE(searchGrids().size(), 1);
     TF_GridForm *found = searchGrids().first();

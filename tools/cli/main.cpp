@@ -302,7 +302,8 @@ int main(int argc, char *argv[])
         if (query.wordSearch) {
             query.language = language == 1 ? 4 : 5;
             Fb::Transaction reader(dm.DataBase, Fb::TransactionKind::Reader);
-            const Search::TSearchResult found = ListWords::find(query, dm.QIndex, reader);
+            Fb::Statement index(dm.T_INDEX_READ);
+            const Search::TSearchResult found = ListWords::find(query, index, reader);
             if (!found.ok()) {
                 return fail(found.error, 1);
             }
