@@ -1,7 +1,7 @@
 #include "tdm.h"
 
-#include <app/tempfolder.h>
-#include <app/textutils.h>
+#include <core/tempfolder.h>
+#include <core/textutils.h>
 #include <fb/fberror.h>
 #include <fb/service.h>
 #include <location/basedescription.h>

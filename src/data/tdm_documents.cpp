@@ -2,8 +2,8 @@
 
 #include "tdm.h"
 
-#include <app/packedblob.h>
-#include <app/textutils.h>
+#include <core/packedblob.h>
+#include <core/textutils.h>
 #include <fb/fberror.h>
 #include <platform/system.h>
 #include <schema/sectionkinds.h>

@@ -3,12 +3,12 @@
 
 #include <support/testfolder.h>
 
+#include <core/tempfolder.h>
 #include <fb/attachment.h>
 #include <fb/fberror.h>
 #include <fb/service.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
-#include <app/tempfolder.h>
 #include <data/tdm.h>
 #include <location/basefolder.h>
 #include <platform/system.h>
