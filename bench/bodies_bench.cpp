@@ -8,8 +8,8 @@
 #include "benchbase.h"
 #include "benchreport.h"
 
-#include <app/packedblob.h>
-#include <app/tempfolder.h>
+#include <core/packedblob.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>

@@ -9,7 +9,7 @@
 #include "benchbase.h"
 #include "benchreport.h"
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>

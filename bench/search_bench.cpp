@@ -14,10 +14,10 @@
 
 #include "benchreport.h"
 
-#include <app/packedblob.h>
+#include <core/packedblob.h>
 #include <basefiles.h>
+#include <core/cp1251.h>
 #include <fb/attachment.h>
-#include <fb/cp1251.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 #include <search/docset.h>

@@ -9,7 +9,7 @@
 
 #include "benchreport.h"
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <fb/attachment.h>
 #include <location/basedescription.h>

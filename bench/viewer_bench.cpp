@@ -5,12 +5,12 @@
 
 #include "benchreport.h"
 
-#include <app/packedblob.h>
-#include <app/tempfolder.h>
+#include <core/packedblob.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <basefiles.h>
 #include <demobase.h>
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 #include <location/basedescription.h>

@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "errorlog.h"
+#include <core/errorlog.h>
 
 #include <QMetaObject>
 

@@ -1,11 +1,11 @@
 #include "startup.h"
 
 #include "baseopener.h"
-#include "errorlog.h"
 #include "splash.h"
-#include "tempfolder.h"
 #include "uitexts.h"
 
+#include <core/errorlog.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <fb/fberror.h>
 #include <fb/statement.h>

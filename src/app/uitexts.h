@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/version.h>
+
 #include <QString>
 
 // Texts of the program's own windows in both interface languages (0 Russian, 1 Ukrainian).
@@ -7,7 +9,7 @@ namespace UiText {
 
 QString text(const char *key, int language);
 
-inline const QString ProgramVersion = QStringLiteral("2.5.0");
+using ::ProgramVersion;
 // "strnameProg" + " вер. " + the version.
 QString productCaption(int language);
 

@@ -2,9 +2,9 @@
 
 #include "tdm.h"
 
-#include <app/errorlog.h>
-#include <app/packedblob.h>
-#include <app/textutils.h>
+#include <core/errorlog.h>
+#include <core/packedblob.h>
+#include <core/textutils.h>
 #include <fb/fberror.h>
 #include <platform/system.h>
 #include <schema/sectionkinds.h>

@@ -1,8 +1,8 @@
 #include "tdm.h"
 
-#include <app/errorlog.h>
-#include <app/tempfolder.h>
-#include <app/textutils.h>
+#include <core/errorlog.h>
+#include <core/tempfolder.h>
+#include <core/textutils.h>
 #include <fb/fberror.h>
 #include <fb/service.h>
 #include <location/basedescription.h>

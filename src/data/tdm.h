@@ -1,6 +1,6 @@
 #pragma once
 
-#include <app/records.h>
+#include <core/records.h>
 #include <fb/attachment.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>

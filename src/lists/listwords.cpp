@@ -2,8 +2,8 @@
 
 #include "listquery.h"
 
+#include <core/cp1251.h>
 #include <fb/attachment.h>
-#include <fb/cp1251.h>
 #include <fb/fberror.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>

@@ -2,7 +2,7 @@
 
 #include "documentlistmodel.h"
 
-#include <app/records.h>
+#include <core/records.h>
 
 #include <QPointer>
 #include <optional>

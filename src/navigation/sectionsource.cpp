@@ -1,6 +1,6 @@
 #include "sectionsource.h"
 
-#include <app/errorlog.h>
+#include <core/errorlog.h>
 #include <data/tdm.h>
 #include <fb/fberror.h>
 #include <schema/sectionkinds.h>

@@ -3,7 +3,7 @@
 #include "sectionsource.h"
 #include "sectiontree.h"
 
-#include <app/records.h>
+#include <core/records.h>
 #include <lists/listquery.h>
 
 #include <QMainWindow>

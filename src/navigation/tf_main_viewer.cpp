@@ -5,7 +5,7 @@
 #include "sectiontree.h"
 #include "tf_main.h"
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <lists/tf_gridform.h>
 #include <platform/shell.h>
 #include <settings/settings.h>

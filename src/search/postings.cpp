@@ -1,6 +1,6 @@
 #include "postings.h"
 
-#include <app/packedblob.h>
+#include <core/packedblob.h>
 
 namespace Search::Postings {
 

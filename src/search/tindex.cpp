@@ -3,11 +3,11 @@
 #include "postings.h"
 #include "titleforms.h"
 
+#include <core/cp1251.h>
 #include <fb/attachment.h>
 #include <fb/fberror.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
-#include <fb/cp1251.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "titleforms.h"
 
+#include <core/cp1251.h>
 #include <fb/attachment.h>
-#include <fb/cp1251.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 

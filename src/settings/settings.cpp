@@ -1,6 +1,6 @@
 #include "settings.h"
 
-#include <app/textutils.h>
+#include <core/textutils.h>
 
 #include <QFile>
 #include <QSettings>

@@ -6,10 +6,10 @@
 #include "pagepictures.h"
 #include "pictures.h"
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
 #include <fb/fberror.h>
 #include <settings/settings.h>
 

@@ -1,8 +1,8 @@
 #include "documentstore.h"
 
-#include <app/packedblob.h>
+#include <core/cp1251.h>
+#include <core/packedblob.h>
 #include <data/tdm.h>
-#include <fb/cp1251.h>
 #include <fb/statement.h>
 
 namespace {

@@ -3,7 +3,7 @@
 #include "documentstore.h"
 #include "viewertexts.h"
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
 #include <fb/fberror.h>

@@ -1,6 +1,6 @@
 #include "pagecomposer.h"
 
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
 
 #include <QByteArrayMatcher>
 

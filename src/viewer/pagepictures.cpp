@@ -1,6 +1,6 @@
 #include "pagepictures.h"
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 
 #include <QBuffer>
 #include <QFileInfo>

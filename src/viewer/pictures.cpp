@@ -3,8 +3,8 @@
 #include "documentstore.h"
 #include "imageparser.h"
 
-#include <app/errorlog.h>
-#include <app/tempfolder.h>
+#include <core/errorlog.h>
+#include <core/tempfolder.h>
 
 #include <QDir>
 #include <QFileInfo>

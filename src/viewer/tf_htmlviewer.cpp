@@ -9,11 +9,11 @@
 #include "viewericons.h"
 #include "viewertexts.h"
 
-#include <app/tempfolder.h>
-#include <app/textutils.h>
+#include <core/tempfolder.h>
+#include <core/textutils.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
 #include <fb/fberror.h>
 #include <fb/statement.h>
 #include <platform/shell.h>

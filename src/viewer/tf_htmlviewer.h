@@ -2,7 +2,7 @@
 
 #include "documentloader.h"
 
-#include <app/records.h>
+#include <core/records.h>
 
 #include <QPointer>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include <support/testfolder.h>
 
 #include <app/baseopener.h>
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <edgebase.h>
 #include <location/basedescription.h>

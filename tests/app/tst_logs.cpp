@@ -4,8 +4,8 @@
 #include <support/testfolder.h>
 
 #include <app/application.h>
-#include <app/errorlog.h>
 #include <app/startuplog.h>
+#include <core/errorlog.h>
 
 #include <QFile>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include <support/testfolder.h>
 
-#include <app/packedblob.h>
+#include <core/packedblob.h>
 #include <fb/attachment.h>
 #include <fb/fberror.h>
 #include <fb/namedparams.h>

@@ -8,7 +8,7 @@
 #include <fb/service.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
 #include <location/basefolder.h>

@@ -2,8 +2,8 @@
 
 #include <support/testfolder.h>
 
-#include <app/packedblob.h>
-#include <app/tempfolder.h>
+#include <core/packedblob.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <demobase.h>
 #include <edgebase.h>

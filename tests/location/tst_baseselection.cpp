@@ -2,7 +2,7 @@
 
 #include <support/testfolder.h>
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <edgebase.h>
 #include <location/baselist.h>

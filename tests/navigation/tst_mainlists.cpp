@@ -4,7 +4,7 @@
 #include <support/testbase.h>
 #include <support/testfolder.h>
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <demobase.h>
 #include <fb/statement.h>

@@ -3,7 +3,7 @@
 
 #include <support/testfolder.h>
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <demobase.h>
 #include <edgebase.h>

@@ -6,7 +6,7 @@
 #include <support/testbase.h>
 #include <support/testfolder.h>
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>

@@ -3,7 +3,7 @@
 
 #include <support/testfolder.h>
 
-#include <app/packedblob.h>
+#include <core/packedblob.h>
 #include <fb/attachment.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>

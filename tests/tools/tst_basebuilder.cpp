@@ -4,7 +4,7 @@
 
 #include <support/testfolder.h>
 
-#include <app/packedblob.h>
+#include <core/packedblob.h>
 #include <demobase.h>
 #include <edgebase.h>
 #include <largebase.h>

@@ -2,10 +2,10 @@
 
 #include <support/testfolder.h>
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <demobase.h>
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
 #include <settings/settings.h>
 #include <viewer/documentloader.h>
 #include <lists/documentlist.h>

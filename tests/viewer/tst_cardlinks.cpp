@@ -1,8 +1,8 @@
 // The document card, links between pages, the window's own history and documents that are files.
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <edgebase.h>
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
 #include <settings/settings.h>
 #include <support/testbase.h>
 #include <support/testfolder.h>

@@ -1,9 +1,9 @@
 // Pages made from stored texts: composition against reviewed pages, which edition a load shows,
 // the header cut, the page cache and the pictures written beside a page.
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <edgebase.h>
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
 #include <settings/settings.h>
 #include <support/testbase.h>
 #include <support/testfolder.h>

@@ -1,7 +1,7 @@
 // The viewer window over a real page view: what it shows around a document, its edition tabs and
 // contents panel, its keys, and closing it while a page loads.
 
-#include <app/tempfolder.h>
+#include <core/tempfolder.h>
 #include <edgebase.h>
 #include <settings/settings.h>
 #include <support/testbase.h>

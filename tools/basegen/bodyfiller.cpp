@@ -2,7 +2,7 @@
 
 #include "democontent.h"
 
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
 
 #include <cmath>
 

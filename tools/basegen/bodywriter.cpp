@@ -1,6 +1,6 @@
 #include "bodywriter.h"
 
-#include <app/packedblob.h>
+#include <core/packedblob.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 

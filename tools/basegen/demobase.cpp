@@ -3,8 +3,8 @@
 #include "largeload.h"
 #include "wordindex.h"
 
-#include <app/packedblob.h>
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
+#include <core/packedblob.h>
 #include <location/basedescription.h>
 #include <schema/sectionkinds.h>
 

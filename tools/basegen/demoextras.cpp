@@ -1,8 +1,8 @@
 #include "demobase_p.h"
 #include "demofiles.h"
 
-#include <app/packedblob.h>
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
+#include <core/packedblob.h>
 
 #include <QSet>
 

@@ -3,9 +3,9 @@
 #include "demofiles.h"
 #include "wordindex.h"
 
-#include <app/packedblob.h>
+#include <core/cp1251.h>
+#include <core/packedblob.h>
 #include <fb/attachment.h>
-#include <fb/cp1251.h>
 #include <fb/service.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>

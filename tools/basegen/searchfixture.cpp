@@ -1,7 +1,7 @@
 #include "searchfixture.h"
 
-#include <app/packedblob.h>
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
+#include <core/packedblob.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 

@@ -2,7 +2,7 @@
 
 #include "demobase_p.h"
 
-#include <app/packedblob.h>
+#include <core/packedblob.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 #include <search/docset.h>

@@ -5,9 +5,9 @@
 //   tovira-cli [...] search WORDS [--in title|text|both] [--mode phrase|all|any] [--type ID] [--publisher ID]
 //                               [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--number TEXT] [--status N]
 
-#include <app/tempfolder.h>
+#include <core/cp1251.h>
+#include <core/tempfolder.h>
 #include <data/tdm.h>
-#include <fb/cp1251.h>
 #include <fb/fberror.h>
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>

@@ -1,12 +1,13 @@
 #include "statement.h"
 
 #include "attachment.h"
-#include "cp1251.h"
 #include "environment.h"
 #include "fberror.h"
 #include "namedparams.h"
 #include "status.h"
 #include "transaction.h"
+
+#include <core/cp1251.h>
 
 #include <firebird/Interface.h>
 

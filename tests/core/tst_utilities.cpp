@@ -2,9 +2,9 @@
 
 #include <support/testfolder.h>
 
-#include <app/records.h>
-#include <app/tempfolder.h>
-#include <app/textutils.h>
+#include <core/records.h>
+#include <core/tempfolder.h>
+#include <core/textutils.h>
 
 #include <QDir>
 #include <QFile>

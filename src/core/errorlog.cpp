@@ -1,8 +1,7 @@
 #include "errorlog.h"
 
-#include "uitexts.h"
-
-#include <fb/cp1251.h>
+#include "cp1251.h"
+#include "version.h"
 
 #include <QFile>
 
@@ -28,7 +27,7 @@ QString stamp(const QDateTime &when)
 
 QByteArray head(const QDateTime &when)
 {
-    return s_equals + row(QStringLiteral("VER :   ") + UiText::ProgramVersion) + s_equals
+    return s_equals + row(QStringLiteral("VER :   ") + ProgramVersion) + s_equals
         + row(QStringLiteral("D A T A :   ") + stamp(when)) + s_dashes;
 }
 

@@ -1,4 +1,4 @@
-#include <app/packedblob.h>
+#include <core/packedblob.h>
 
 #include <QRandomGenerator>
 #include <QtTest>
