@@ -74,19 +74,27 @@ struct TListRec
 };
 
 // A request to open a document in a viewer.
-struct THtmlDoc
+struct TDocumentRequest
 {
-    QString Number;         // the document identifier as text
-    QString Caption;
-    qint32 DocId = 0;       // family (DOC_ID); 0 when not given
-    qint32 Status = -1;     // -1 when not known
-    QString DateActual;     // DATE_ACTUAL as text
-    QString Unused;
-    QStringList Words;      // search words to highlight
-};
+    // Where the request comes from decides which edition is shown and what the viewer's own history
+    // keeps of it.
+    enum class Origin {
+        List,    // a document list: the newest edition of the family, as a new history entry
+        Link,    // a link in a page: as from a list
+        History, // the viewer's history: exactly that edition, its family's tabs, the entry kept
+        Edition, // an edition tab: exactly that edition in place of the current history entry
+    };
+    qint32 id = 0;      // the document
+    qint32 family = 0;  // DOC_ID; 0 when not known
+    QString caption;
+    QStringList words;  // search words to highlight
+    Origin origin = Origin::List;
 
-THtmlDoc NewHtmlDoc(const QString &number, const QString &caption, const QStringList &words, const QString &dateActual,
-                    qint32 status, qint32 docId);
+    static TDocumentRequest fromList(qint32 id, qint32 family = 0, const QString &caption = QString(), const QStringList &words = {});
+    static TDocumentRequest fromLink(qint32 id, qint32 family = 0, const QString &caption = QString());
+    static TDocumentRequest fromHistory(qint32 id, qint32 family = 0, const QString &caption = QString());
+    static TDocumentRequest fromEdition(qint32 id);
+};
 
 // The emblem exclusion list: lines "A:" + publisher or "D:" + document type whose documents are
 // shown without the publisher's emblem.

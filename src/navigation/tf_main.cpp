@@ -658,7 +658,7 @@ void TF_Main::showList(TListQuery composed)
         window->setWindowTitle(caption);
         RenameWindowButton(window, caption);
     });
-    connect(form, &TF_GridForm::openDocument, this, [this, form](const THtmlDoc &document) { openFromList(form, document); });
+    connect(form, &TF_GridForm::openDocument, this, [this, form](const TDocumentRequest &request) { openFromList(form, request); });
     connect(form, &TF_GridForm::quickSearch, this, [this, form](const QString &searched, int area) { quickSearch(form, searched, area); });
     connect(form, &TF_GridForm::extendedSearchRequested, this, [this, form] { openSearch(form); });
     connect(form->model(), &TDocumentListModel::readFailed, this, [this](const QString &message) {
@@ -703,9 +703,9 @@ void TF_Main::showList(TListQuery composed)
     BusyIndicator(false);
 }
 
-void TF_Main::openFromList(TF_GridForm *form, const THtmlDoc &document)
+void TF_Main::openFromList(TF_GridForm *form, const TDocumentRequest &request)
 {
-    const int id = document.Number.toInt();
+    const int id = request.id;
     if (form->query().kind != SectionKind::SearchResults || form->caption() != TListComposer::caption("strRevs", m_language)) {
         if (const int base = TDocumentOps(m_dm).RevisionsBase(id)) {
             openRevisions(base);
@@ -723,11 +723,11 @@ void TF_Main::openFromList(TF_GridForm *form, const THtmlDoc &document)
         return;
     }
     if (openDocumentWindow) {
-        openDocumentWindow(document);
+        openDocumentWindow(request);
     } else if (m_settings.ViewMode) {
-        previewInList(form, document);
+        previewInList(form, request);
     } else {
-        OpenDocumentWindow(document);
+        OpenDocumentWindow(request);
     }
 }
 

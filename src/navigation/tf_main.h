@@ -71,9 +71,9 @@ public:
     // Where a chosen section goes: the document list (until it exists, a window showing the request).
     std::function<void(const TTreeRec &)> openDocumentList;
     // Where a document chosen in a list goes when not to a viewer of this window (tests watch it).
-    std::function<void(const THtmlDoc &)> openDocumentWindow;
+    std::function<void(const TDocumentRequest &)> openDocumentWindow;
     // Opens the document in a new viewer window; nothing opens when it has nothing to show.
-    class TF_HTMLViewer *OpenDocumentWindow(const THtmlDoc &document);
+    class TF_HTMLViewer *OpenDocumentWindow(const TDocumentRequest &request);
     // The card of a document in a window of its own.
     class TF_HTMLViewer *OpenCardWindow(qint32 id);
     // The viewer the "Документ" menu addresses: the active window when it is one.
@@ -81,7 +81,7 @@ public:
     // A document whose body is a file: its program, the picture window or saving it.
     void OpenFileBody(qint32 id, const QString &caption);
     // The three-window mode: the document in the list window's preview pane.
-    void previewInList(class TF_GridForm *form, const THtmlDoc &document);
+    void previewInList(class TF_GridForm *form, const TDocumentRequest &request);
     // How a notice or an error reaches the user (a message box unless replaced).
     std::function<void(const QString &)> showNotice;
     void notice(const QString &message);
@@ -124,7 +124,7 @@ private:
     void retranslate();
     void afterBaseChange();
     void runBaseChange(bool folderOnly);
-    void openFromList(class TF_GridForm *form, const THtmlDoc &document);
+    void openFromList(class TF_GridForm *form, const TDocumentRequest &request);
     void openRevisions(int base);
     void warnIfOutdated(class TF_GridForm *form);
     void adaptPreviews();

@@ -49,19 +49,19 @@ void TF_Main::connectViewer(TF_HTMLViewer *viewer)
             m_search->trigger();
         }
     });
-    connect(viewer, &TF_HTMLViewer::openDocumentRequested, this, [this](const THtmlDoc &next) { OpenDocumentWindow(next); });
+    connect(viewer, &TF_HTMLViewer::openDocumentRequested, this, [this](const TDocumentRequest &next) { OpenDocumentWindow(next); });
 }
 
-TF_HTMLViewer *TF_Main::OpenDocumentWindow(const THtmlDoc &document)
+TF_HTMLViewer *TF_Main::OpenDocumentWindow(const TDocumentRequest &request)
 {
     BusyIndicator(true);
     auto viewer = std::make_unique<TF_HTMLViewer>(m_settings, m_dm, m_language);
     viewer->setHasWindowButton(true);
     connectViewer(viewer.get());
-    if (!viewer->LoadDocument(document.Number, document.Caption, true, false, document.DocId, document.Words)) {
+    if (!viewer->LoadDocument(request)) {
         BusyIndicator(false);
         if (viewer->LastOutcome == TLoadedDocument::Outcome::NotAvailable) {
-            notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + document.Caption);
+            notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + request.caption);
         }
         return nullptr;
     }
@@ -136,20 +136,19 @@ void TF_Main::OpenFileBody(qint32 id, const QString &caption)
     BusyIndicator(false);
 }
 
-void TF_Main::previewInList(TF_GridForm *form, const THtmlDoc &document)
+void TF_Main::previewInList(TF_GridForm *form, const TDocumentRequest &request)
 {
     auto *viewer = qobject_cast<TF_HTMLViewer *>(form->preview());
     if (!viewer) {
         viewer = new TF_HTMLViewer(m_settings, m_dm, m_language);
         viewer->setPreviewMode(true);
         connectViewer(viewer);
-        connect(viewer, &TF_HTMLViewer::maximizeRequested, this, [this](const THtmlDoc &shown) { OpenDocumentWindow(shown); });
+        connect(viewer, &TF_HTMLViewer::maximizeRequested, this, [this](const TDocumentRequest &shown) { OpenDocumentWindow(shown); });
         connect(viewer, &TF_HTMLViewer::previewCloseRequested, this, &TF_Main::toggleViewMode);
         form->setPreview(viewer, m_treePanel ? m_treePanel->height() : 0);
     }
-    if (!viewer->LoadDocument(document.Number, document.Caption, true, false, document.DocId, document.Words)
-        && viewer->LastOutcome == TLoadedDocument::Outcome::NotAvailable) {
-        notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + document.Caption);
+    if (!viewer->LoadDocument(request) && viewer->LastOutcome == TLoadedDocument::Outcome::NotAvailable) {
+        notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + request.caption);
     }
 }
 
@@ -162,7 +161,7 @@ void TF_Main::adaptPreviews()
         }
         if (!m_settings.ViewMode) {
             form->setPreview(nullptr);
-        } else if (const std::optional<THtmlDoc> focused = form->focusedRequest(); focused && !form->PreviewShown()) {
+        } else if (const std::optional<TDocumentRequest> focused = form->focusedRequest(); focused && !form->PreviewShown()) {
             openFromList(form, *focused);
         }
     }

@@ -95,14 +95,14 @@ QByteArray TDocumentLoader::ReadDocumentText(qint32 id)
     return text;
 }
 
-TLoadedDocument TDocumentLoader::load(const QString &number, qint32 family, bool resolveEditions)
+TLoadedDocument TDocumentLoader::load(qint32 id, qint32 family, bool resolveEditions)
 {
-    return run(number, family, resolveEditions, true);
+    return run(id, family, resolveEditions, true);
 }
 
-TLoadedDocument TDocumentLoader::loadEdition(const QString &number)
+TLoadedDocument TDocumentLoader::loadEdition(qint32 id)
 {
-    return run(number, 0, true, true, true);
+    return run(id, 0, true, true, true);
 }
 
 TLoadedDocument TDocumentLoader::loadCard(qint32 id, int language)
@@ -152,19 +152,17 @@ QByteArray TDocumentLoader::withHead(const QByteArray &text, bool stored, int mo
     return page;
 }
 
-TLoadedDocument TDocumentLoader::compose(const QString &number, qint32 family, bool resolveEditions)
+TLoadedDocument TDocumentLoader::compose(qint32 id, qint32 family, bool resolveEditions)
 {
-    return run(number, family, resolveEditions, false);
+    return run(id, family, resolveEditions, false);
 }
 
-TLoadedDocument TDocumentLoader::run(const QString &number, qint32 family, bool resolveEditions, bool write, bool keepEdition)
+TLoadedDocument TDocumentLoader::run(qint32 id, qint32 family, bool resolveEditions, bool write, bool keepEdition)
 {
     TLoadedDocument out;
-    const std::optional<qint32> parsed = DocumentNumbers::parse(number.trimmed());
-    if (!parsed) {
+    if (id < 0) {
         return out;
     }
-    qint32 id = *parsed;
     try {
         if (family != 0 && resolveEditions) {
             const QList<TEdition> editions = m_store.editions(id);

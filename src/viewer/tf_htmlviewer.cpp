@@ -1,7 +1,6 @@
 #include "tf_htmlviewer.h"
 
 #include "doccard.h"
-#include "documentnumbers.h"
 #include "linkrules.h"
 #include "tf_textsearch.h"
 #include "hotkeys.h"
@@ -274,7 +273,7 @@ void TF_HTMLViewer::createLayout()
         if (CurrentId == 0) {
             return;
         }
-        Q_EMIT maximizeRequested(NewHtmlDoc(QString::number(CurrentId), m_caption, {}, DateActualText, Status, CurrentFamily));
+        Q_EMIT maximizeRequested(TDocumentRequest::fromList(CurrentId, CurrentFamily, m_caption));
     });
     auto *closePane = ToolBarSmall->addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString());
     closePane->setObjectName(QStringLiteral("previewClose"));
@@ -469,25 +468,23 @@ void TF_HTMLViewer::setBusy(bool busy)
     Q_EMIT busyChanged(busy);
 }
 
-bool TF_HTMLViewer::LoadDocument(const QString &number, const QString &caption, bool resolveEditions, bool replaceHistoryEntry,
-                                 qint32 family, const QStringList &words)
+bool TF_HTMLViewer::LoadDocument(const TDocumentRequest &request)
 {
-    return load(number, caption, resolveEditions ? EditionChoice::Newest : EditionChoice::Exact, replaceHistoryEntry, family, words);
-}
-
-bool TF_HTMLViewer::load(const QString &number, const QString &caption, EditionChoice editions, bool replaceHistoryEntry,
-                         qint32 family, const QStringList &words)
-{
+    using Origin = TDocumentRequest::Origin;
+    // A list or a link shows the family's newest edition; the history and a tab show exactly the
+    // edition asked for, in place of the current entry. The history's edition keeps its tabs.
+    const bool exactEdition = request.origin == Origin::History || request.origin == Origin::Edition;
+    const bool replaceHistoryEntry = exactEdition;
     setBusy(true);
     const int generation = ++m_loadGeneration;
-    const TLoadedDocument document = editions == EditionChoice::ExactWithTabs ? m_loader->loadEdition(number)
-                                                                               : m_loader->load(number, family, editions == EditionChoice::Newest);
+    const TLoadedDocument document = request.origin == Origin::History ? m_loader->loadEdition(request.id)
+                                                                       : m_loader->load(request.id, request.family, !exactEdition);
     LastOutcome = document.Result;
     switch (document.Result) {
     case TLoadedDocument::Outcome::Shown:
         break;
     case TLoadedDocument::Outcome::FileBody:
-        Q_EMIT fileBodyRequested(document.Id, caption.isEmpty() ? document.Name : caption);
+        Q_EMIT fileBodyRequested(document.Id, request.caption.isEmpty() ? document.Name : request.caption);
         setBusy(false);
         return false;
     case TLoadedDocument::Outcome::ReadError:
@@ -510,10 +507,10 @@ bool TF_HTMLViewer::load(const QString &number, const QString &caption, EditionC
     Status = document.Status;
     DateActualText = document.DateActual.isValid() ? document.DateActual.toString(QStringLiteral("dd.MM.yyyy")) : QString();
     Mode = document.Mode;
-    if (editions != EditionChoice::Exact) {
+    if (request.origin != Origin::Edition) {
         Editions = document.Editions;
         fillEditionTabs();
-        if (editions == EditionChoice::ExactWithTabs) {
+        if (request.origin == Origin::History) {
             for (int i = 0; i < Editions.size(); ++i) {
                 if (Editions.at(i).Id == CurrentId) {
                     m_fillingTabs = true;
@@ -528,10 +525,10 @@ bool TF_HTMLViewer::load(const QString &number, const QString &caption, EditionC
     setWindowTitle(m_caption);
     Q_EMIT captionChanged(m_caption);
     cancelHighlight();
-    RecordHistory(QString::number(CurrentId), m_caption, replaceHistoryEntry, CurrentFamily);
+    RecordHistory(CurrentId, m_caption, replaceHistoryEntry, CurrentFamily);
     loadContents(document.Contents);
     m_scrollAfterLoad = replaceHistoryEntry && HistoryIndex >= 0 ? History.at(HistoryIndex).ScrollTop : -1;
-    showPage(document, words);
+    showPage(document, request.words);
     return true;
 }
 
@@ -558,7 +555,8 @@ bool TF_HTMLViewer::ShowDocumentCard(qint32 id)
     Q_EMIT captionChanged(m_caption);
     ++HistoryIndex;
     TLink entry;
-    entry.DocNumber = DocCard::pageName(id);
+    entry.Id = id;
+    entry.Card = true;
     History.append(entry);
     UpdateHistoryButtons();
     showPage(card, {});
@@ -637,7 +635,7 @@ void TF_HTMLViewer::onEditionChosen(int index)
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SaveViewState();
-    LoadDocument(QString::number(Editions.at(index).Id), QString(), false, true, 0, {});
+    LoadDocument(TDocumentRequest::fromEdition(Editions.at(index).Id));
     QApplication::restoreOverrideCursor();
 }
 
@@ -970,7 +968,7 @@ bool TF_HTMLViewer::followLink(const QUrl &url)
     }
     if (card) {
         pToolBarPanel->setVisible(true);
-        Q_EMIT openDocumentRequested(NewHtmlDoc(QString::number(target.Number), QString(), {}, QString(), -1, 0));
+        Q_EMIT openDocumentRequested(TDocumentRequest::fromLink(target.Number));
         return false;
     }
     const qint32 number = target.Number;
@@ -993,7 +991,7 @@ bool TF_HTMLViewer::followLink(const QUrl &url)
         QTimer::singleShot(0, this, [self, resolved] {
             if (self) {
                 QApplication::setOverrideCursor(Qt::WaitCursor);
-                self->LoadDocument(QString::number(resolved), QString(), true, false, 0, {});
+                self->LoadDocument(TDocumentRequest::fromLink(resolved));
                 QApplication::restoreOverrideCursor();
             }
         });
@@ -1004,10 +1002,8 @@ bool TF_HTMLViewer::followLink(const QUrl &url)
                                                     "from ARTICLES a, DOCS d where (a.ID = ?ID) and (d.ID = a.DOCTYPE_ID)"));
         q.bind(QStringLiteral("ID"), resolved);
         if (q.executeFirst() && q.integer(0) == resolved) {
-            const QDate actual = q.date(3);
-            const THtmlDoc document = NewHtmlDoc(QString::number(resolved), q.text(4).trimmed() + QStringLiteral(" - ") + q.text(1).trimmed(),
-                                                 {}, actual.isValid() ? actual.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
-                                                 q.integer(2), q.integer(5));
+            const TDocumentRequest document = TDocumentRequest::fromLink(resolved, q.integer(5),
+                                                                         q.text(4).trimmed() + QStringLiteral(" - ") + q.text(1).trimmed());
             q.close();
             Q_EMIT openDocumentRequested(document);
         } else {
@@ -1018,11 +1014,12 @@ bool TF_HTMLViewer::followLink(const QUrl &url)
     return false;
 }
 
-void TF_HTMLViewer::RecordHistory(const QString &number, const QString &caption, bool replace, qint32 family)
+void TF_HTMLViewer::RecordHistory(qint32 id, const QString &caption, bool replace, qint32 family)
 {
     if (replace && HistoryIndex >= 0 && HistoryIndex < History.size()) {
         TLink &entry = History[HistoryIndex];
-        entry.DocNumber = number;
+        entry.Id = id;
+        entry.Card = false;
         entry.Family = family;
         entry.Caption = caption;
         entry.Status = Status;
@@ -1037,7 +1034,7 @@ void TF_HTMLViewer::RecordHistory(const QString &number, const QString &caption,
             ++HistoryIndex;
         }
         TLink entry;
-        entry.DocNumber = number;
+        entry.Id = id;
         entry.Family = family;
         entry.Caption = caption;
         entry.Status = Status;
@@ -1068,7 +1065,8 @@ void TF_HTMLViewer::SaveViewState()
 
 void TF_HTMLViewer::restoreExpandedNodes()
 {
-    if (HistoryIndex < 0 || HistoryIndex >= History.size() || History.at(HistoryIndex).DocNumber != QString::number(CurrentId)) {
+    if (HistoryIndex < 0 || HistoryIndex >= History.size() || History.at(HistoryIndex).Card
+        || History.at(HistoryIndex).Id != CurrentId) {
         return;
     }
     const QList<int> expanded = History.at(HistoryIndex).ExpandedNodes;
@@ -1098,9 +1096,7 @@ void TF_HTMLViewer::goBack()
     --HistoryIndex;
     const TLink entry = History.at(HistoryIndex);
     // Back returns to the edition that was shown, not to the family's newest one.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    load(entry.DocNumber, entry.Caption, EditionChoice::ExactWithTabs, true, entry.Family, {});
-    QApplication::restoreOverrideCursor();
+    showHistoryEntry(entry);
     UpdateHistoryButtons();
 }
 
@@ -1111,10 +1107,7 @@ void TF_HTMLViewer::goForward()
     }
     SaveViewState();
     ++HistoryIndex;
-    const TLink entry = History.at(HistoryIndex);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    load(entry.DocNumber, entry.Caption, EditionChoice::ExactWithTabs, true, entry.Family, {});
-    QApplication::restoreOverrideCursor();
+    showHistoryEntry(History.at(HistoryIndex));
     UpdateHistoryButtons();
 }
 
@@ -1123,9 +1116,13 @@ void TF_HTMLViewer::showHistoryPopup()
     HistoryPopup->clear();
     for (const TLink &entry : std::as_const(History)) {
         const QString caption = entry.Caption.size() >= 71 ? entry.Caption.left(70) + QStringLiteral("...") : entry.Caption;
-        QAction *item = HistoryPopup->addAction(caption.isEmpty() ? entry.DocNumber : caption);
-        const QString number = entry.DocNumber;
-        connect(item, &QAction::triggered, this, [this, number] { goToHistoryEntry(number); });
+        QAction *item = HistoryPopup->addAction(caption.isEmpty() ? (entry.Card ? DocCard::pageName(entry.Id) : QString::number(entry.Id))
+                                                                  : caption);
+        // A card's entry names no document: there is nothing to load for it.
+        if (!entry.Card) {
+            const qint32 id = entry.Id;
+            connect(item, &QAction::triggered, this, [this, id] { goToHistoryEntry(id); });
+        }
     }
     QWidget *button = pToolBarPanel->isVisible() ? pToolBarPanel->widgetForAction(action(QStringLiteral("ButtHistory")))
                                                  : ToolBarSmall->widgetForAction(action(QStringLiteral("btSHist")));
@@ -1133,22 +1130,29 @@ void TF_HTMLViewer::showHistoryPopup()
     HistoryPopup->popup(at);
 }
 
-void TF_HTMLViewer::goToHistoryEntry(const QString &number)
+void TF_HTMLViewer::goToHistoryEntry(qint32 id)
 {
-    // A card's entry names no document: there is nothing to load for it.
-    if (!DocumentNumbers::parse(number)) {
-        return;
-    }
     SaveViewState();
     int index = 0;
     for (int i = 0; i < History.size(); ++i) {
-        if (History.at(i).DocNumber == number) {
+        if (!History.at(i).Card && History.at(i).Id == id) {
             index = i;
             break;
         }
     }
     HistoryIndex = index;
-    load(number, QString(), EditionChoice::ExactWithTabs, true, 0, {});
+    LoadDocument(TDocumentRequest::fromHistory(id));
+}
+
+void TF_HTMLViewer::showHistoryEntry(const TLink &entry)
+{
+    // A card's entry names no document: there is nothing to load for it.
+    if (entry.Card) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LoadDocument(TDocumentRequest::fromHistory(entry.Id, entry.Family, entry.Caption));
+    QApplication::restoreOverrideCursor();
 }
 
 bool TF_HTMLViewer::viewMayHaveKey(QKeyEvent *event) const

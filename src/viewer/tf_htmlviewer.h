@@ -27,7 +27,8 @@ class TSettings;
 // One entry of a viewer window's own history.
 struct TLink
 {
-    QString DocNumber; // "links" + number for a card window
+    qint32 Id = 0;
+    bool Card = false; // the document's card, not its text
     QString Unused;
     QString Caption;
     QString DateActualText;
@@ -50,8 +51,7 @@ public:
 
     // Loads a document; false when there was nothing to show (the previous page stays). The page
     // itself arrives in the view afterwards: pageShown() tells when.
-    bool LoadDocument(const QString &number, const QString &caption, bool resolveEditions, bool replaceHistoryEntry,
-                      qint32 family, const QStringList &words);
+    bool LoadDocument(const TDocumentRequest &request);
 
     // The card of a document in this (new) window: Mode 4, links open documents in new windows.
     bool ShowDocumentCard(qint32 id);
@@ -112,7 +112,7 @@ public:
     void goForward();
     void showHistoryPopup();
     QMenu *historyPopup() const { return HistoryPopup; }
-    void goToHistoryEntry(const QString &number);
+    void goToHistoryEntry(qint32 id);
     // What a link does: the address the view is about to follow. True when the view may follow it.
     bool followLink(const QUrl &url);
     // The number a link to a renumbered or merged document leads to; -1 on failure.
@@ -130,7 +130,7 @@ Q_SIGNALS:
     void pageShown(bool ok);
     // A highlight finished with this many matches.
     void highlighted(int count);
-    void openDocumentRequested(const THtmlDoc &document);
+    void openDocumentRequested(const TDocumentRequest &request);
     void cardRequested(qint32 id);
     // A catalog link: the tree of the kind opens at the section.
     void sectionRequested(int kind, int section);
@@ -140,7 +140,7 @@ Q_SIGNALS:
     void mainCloseRequested();
     void mainSearchRequested();
     // Preview pane: show the document in a full window; leave the three-window mode.
-    void maximizeRequested(const THtmlDoc &document);
+    void maximizeRequested(const TDocumentRequest &request);
     void previewCloseRequested();
 
 protected:
@@ -160,10 +160,8 @@ private:
     bool handleKey(QKeyEvent *event);
     bool viewMayHaveKey(QKeyEvent *event) const;
     void onBeforeNavigate(const QUrl &url, bool *cancel);
-    enum class EditionChoice { Newest, Exact, ExactWithTabs };
-    bool load(const QString &number, const QString &caption, EditionChoice editions, bool replaceHistoryEntry, qint32 family,
-              const QStringList &words);
-    void RecordHistory(const QString &number, const QString &caption, bool replace, qint32 family);
+    void showHistoryEntry(const TLink &entry);
+    void RecordHistory(qint32 id, const QString &caption, bool replace, qint32 family);
     void SaveViewState();
     void UpdateHistoryButtons();
     void restoreExpandedNodes();

@@ -46,7 +46,7 @@ private:
     std::unique_ptr<TSettings> m_settings;
     std::unique_ptr<TF_Main> m_main;
     QStringList m_notices;
-    QList<THtmlDoc> m_opened;
+    QList<TDocumentRequest> m_opened;
 };
 
 void TestMainLists::initTestCase()
@@ -63,7 +63,7 @@ void TestMainLists::init()
 {
     m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
     m_main->showNotice = [this](const QString &message) { m_notices << message; };
-    m_main->openDocumentWindow = [this](const THtmlDoc &document) { m_opened << document; };
+    m_main->openDocumentWindow = [this](const TDocumentRequest &request) { m_opened << request; };
     m_main->show();
     m_notices.clear();
     m_opened.clear();
@@ -283,8 +283,8 @@ void TestMainLists::openingDocuments()
     withExcluded->grid()->setCurrentIndex(withExcluded->model()->index(plain, 0));
     QTest::keyClick(withExcluded->grid(), Qt::Key_Return);
     QCOMPARE(m_opened.size(), 1);
-    QCOMPARE(m_opened.first().Number.toInt(), withExcluded->model()->list().keys().at(plain));
-    QVERIFY(m_opened.first().Caption.contains(QLatin1String(" - ")));
+    QCOMPARE(m_opened.first().id, withExcluded->model()->list().keys().at(plain));
+    QVERIFY(m_opened.first().caption.contains(QLatin1String(" - ")));
 }
 
 QTEST_MAIN(TestMainLists)

@@ -119,7 +119,7 @@ void TestCli::showPrintsThePage()
     dm.OpenDatabases();
     dm.BaseInfo = dm.ReadBaseInfo();
     TSettings settings(m_base.path(), m_temp.file(QStringLiteral("none.ini")));
-    const QByteArray expected = TDocumentLoader(dm, settings).compose(QStringLiteral("28944"), 0, true).Page;
+    const QByteArray expected = TDocumentLoader(dm, settings).compose(28944, 0, true).Page;
     dm.CloseDatabases();
     QVERIFY(!expected.isEmpty());
 

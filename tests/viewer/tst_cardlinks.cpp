@@ -139,13 +139,13 @@ void TestCardLinks::linkRules()
 void TestCardLinks::historyOverEditionsAndItsLimit()
 {
     auto view = viewer();
-    QVERIFY(view->LoadDocument(QString::number(EdgeBase::ThreeEditions), QString(), true, false, EdgeBase::ThreeEditions, {}));
+    QVERIFY(view->LoadDocument(TDocumentRequest::fromList(EdgeBase::ThreeEditions, EdgeBase::ThreeEditions)));
     QVERIFY(waitShown(view.get()));
     // The first edition through its tab: the entry is replaced, not added.
     view->editionTabs()->setCurrentIndex(0);
     QVERIFY(waitShown(view.get()));
     QCOMPARE(view->History.size(), 1);
-    QVERIFY(view->LoadDocument(QString::number(EdgeBase::EmblemShown), QString(), true, false, 0, {}));
+    QVERIFY(view->LoadDocument(TDocumentRequest::fromList(EdgeBase::EmblemShown)));
     QVERIFY(waitShown(view.get()));
     QCOMPARE(view->History.size(), 2);
 
@@ -163,18 +163,18 @@ void TestCardLinks::historyOverEditionsAndItsLimit()
     // Ten entries at most: the eleventh document drops the first.
     const int documents[] = {EdgeBase::EmblemByAuthor, EdgeBase::EmblemByType, EdgeBase::HeaderMissing, EdgeBase::StoredPage};
     for (int i = 0; i < 9; ++i) {
-        QVERIFY(view->LoadDocument(QString::number(documents[i % 4]), QString(), true, false, 0, {}));
+        QVERIFY(view->LoadDocument(TDocumentRequest::fromList(documents[i % 4])));
     }
     QCOMPARE(view->History.size(), TF_HTMLViewer::HistoryLimit);
     QCOMPARE(view->HistoryIndex, TF_HTMLViewer::HistoryLimit - 1);
-    QCOMPARE(view->History.first().DocNumber, QString::number(EdgeBase::EmblemShown));
+    QCOMPARE(view->History.first().Id, EdgeBase::EmblemShown);
 
     // Going back twice and opening another document drops the two entries ahead.
     view->goBack();
     view->goBack();
-    QVERIFY(view->LoadDocument(QString::number(EdgeBase::HeaderAtStart), QString(), true, false, 0, {}));
+    QVERIFY(view->LoadDocument(TDocumentRequest::fromList(EdgeBase::HeaderAtStart)));
     QCOMPARE(view->History.size(), TF_HTMLViewer::HistoryLimit - 1);
-    QCOMPARE(view->History.last().DocNumber, QString::number(EdgeBase::HeaderAtStart));
+    QCOMPARE(view->History.last().Id, EdgeBase::HeaderAtStart);
     QVERIFY(!view->action(QStringLiteral("ButtNextPage"))->isEnabled());
     QVERIFY(waitShown(view.get()));
 
@@ -188,7 +188,7 @@ void TestCardLinks::historyOverEditionsAndItsLimit()
 void TestCardLinks::clickedLinkOpensTheLinkedDocument()
 {
     auto view = viewer();
-    QVERIFY(view->LoadDocument(QString::number(EdgeBase::EmblemByAuthor), QString(), true, false, 0, {}));
+    QVERIFY(view->LoadDocument(TDocumentRequest::fromList(EdgeBase::EmblemByAuthor)));
     QVERIFY(waitShown(view.get()));
     // The page's own link, clicked in the page: the view asks the viewer, which opens the target.
     QSignalSpy asked(view->browser(), &HtmlView::beforeNavigate);
@@ -201,7 +201,7 @@ void TestCardLinks::clickedLinkOpensTheLinkedDocument()
     QCOMPARE(view->History.size(), 2);
 
     // A number merged into another document opens that one.
-    QVERIFY(!view->LoadDocument(QString::number(EdgeBase::MergedNumber), QString(), true, false, 0, {}));
+    QVERIFY(!view->LoadDocument(TDocumentRequest::fromList(EdgeBase::MergedNumber)));
     QVERIFY(!view->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/4999990"))));
     QVERIFY(waitShown(view.get()));
     QCOMPARE(view->CurrentId, EdgeBase::EmblemByType);
@@ -223,7 +223,7 @@ void TestCardLinks::cardLinksOpenNewWindows()
     QSignalSpy opened(card.get(), &TF_HTMLViewer::openDocumentRequested);
     QVERIFY(!card->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/300002"))));
     QCOMPARE(opened.count(), 1);
-    QCOMPARE(opened.first().first().value<THtmlDoc>().Number, QStringLiteral("300002"));
+    QCOMPARE(opened.first().first().value<TDocumentRequest>().id, 300002);
     QCOMPARE(card->CurrentId, EdgeBase::EmblemShown); // the card stays
     QVERIFY(card->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/links300001.htm"))));
 }

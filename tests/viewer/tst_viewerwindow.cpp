@@ -56,7 +56,7 @@ std::unique_ptr<TF_HTMLViewer> TestViewerWindow::open(int id, qint32 family)
     viewer->resize(900, 600);
     viewer->show();
     QSignalSpy shown(viewer.get(), &TF_HTMLViewer::pageShown);
-    if (!viewer->LoadDocument(QString::number(id), QString(), true, false, family, {})) {
+    if (!viewer->LoadDocument(TDocumentRequest::fromList(id, family))) {
         return nullptr;
     }
     if (!shown.wait(30000) || !shown.first().first().toBool()) {
@@ -261,7 +261,7 @@ void TestViewerWindow::findInDocument()
     auto searched = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
     searched->show();
     QSignalSpy arrived(searched.get(), &TF_HTMLViewer::highlighted);
-    QVERIFY(searched->LoadDocument(QString::number(EdgeBase::EmblemShown), QString(), true, false, 0, {QStringLiteral("закон")}));
+    QVERIFY(searched->LoadDocument(TDocumentRequest::fromList(EdgeBase::EmblemShown, 0, QString(), {QStringLiteral("закон")})));
     QVERIFY(arrived.wait(30000));
     QCOMPARE(arrived.first().first().toInt(), 1);
     QCOMPARE(searched->CurrentMatch, 1);
@@ -273,7 +273,7 @@ void TestViewerWindow::closedWhileLoading()
         auto viewer = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
         viewer->show();
         QSignalSpy busy(viewer.get(), &TF_HTMLViewer::busyChanged);
-        QVERIFY(viewer->LoadDocument(QString::number(EdgeBase::HeaderInside), QString(), true, false, 0, {}));
+        QVERIFY(viewer->LoadDocument(TDocumentRequest::fromList(EdgeBase::HeaderInside)));
         QTest::qWait(round * 20);
         viewer.reset();
         // The busy indicator the load switched on is switched off again.

@@ -18,6 +18,7 @@
 #include <platform/drivekind.h>
 #include <settings/settings.h>
 #include <viewer/documentloader.h>
+#include <viewer/documentnumbers.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -233,7 +234,7 @@ int main(int argc, char *argv[])
             TSettings settings(folder);
             settings.LoadSettings();
             TDocumentLoader loader(dm, settings);
-            const TLoadedDocument document = loader.compose(documentNumber, 0, true);
+            const TLoadedDocument document = loader.compose(DocumentNumbers::parse(documentNumber).value_or(0), 0, true);
             switch (document.Result) {
             case TLoadedDocument::Outcome::Shown:
                 break;
