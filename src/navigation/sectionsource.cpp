@@ -71,7 +71,7 @@ QList<TSectionNode> TSectionSource::read(int kind, const QString &sql, const QVa
         const int docCountColumn = q.columnIndex(QStringLiteral("DOCCOUNT"));
         while (q.next()) {
             TSectionNode node;
-            TTreeRec &rec = node.Rec;
+            TSectionRef &rec = node.Rec;
             rec.Id = q.integer(QStringLiteral("ID"));
             rec.ParentId = q.integer(QStringLiteral("PARENT_ID"), rec.Id);
             rec.Kind = quint8(kind);

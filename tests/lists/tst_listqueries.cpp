@@ -69,7 +69,7 @@ private Q_SLOTS:
     void failureIsAnError();
 
 private:
-    TListQuery compose(TTreeRec request, int revised = -1, bool revisions = false);
+    TListQuery compose(TListRequest request, int revised = -1, bool revisions = false);
     QList<int> run(const TListQuery &query);
 
     TestFolder m_temp;
@@ -87,7 +87,7 @@ void TestListQueries::initTestCase()
     m_context.baseId = QStringLiteral("TOVIRA-DEMO");
 }
 
-TListQuery TestListQueries::compose(TTreeRec request, int revised, bool revisions)
+TListQuery TestListQueries::compose(TListRequest request, int revised, bool revisions)
 {
     TListComposer composer(*m_dm, m_context);
     return composer.compose(request, -1, revised, revisions);
@@ -137,7 +137,7 @@ void TestListQueries::sectionLists()
     QFETCH(QString, pickSection);
     QFETCH(QString, expected);
     const int section = one(m_dm->T_KVIR, pickSection);
-    TTreeRec request;
+    TListRequest request;
     request.Kind = quint8(kind);
     request.Id = section;
     request.DocCount = -1;
@@ -155,7 +155,7 @@ void TestListQueries::monthOfALeapYear()
         "select first 1 m.ID from TREEBYDATE m join TREEBYDATE y on y.ID = m.PARENT_ID and y.ID = y.PARENT_ID "
         "where m.ID <> m.PARENT_ID and m.NAME = '2' and mod(cast(y.NAME as integer), 4) = 0 order by y.NAME desc"));
     QVERIFY(month > 0);
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 13;
     request.Id = month;
     request.Name = QStringLiteral("февраль");
@@ -171,7 +171,7 @@ void TestListQueries::monthOfALeapYear()
 void TestListQueries::yearOpensNothing()
 {
     const int year = one(m_dm->T_KVIR, QStringLiteral("select first 1 ID from TREEBYDATE where ID = PARENT_ID"));
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 13;
     request.Id = year;
     QVERIFY(compose(request).opensNothing);
@@ -192,7 +192,7 @@ void TestListQueries::historyListsEachDocumentOnceNewestFirst()
     TDocumentOps(dm).RecordView(28944, today);
     TDocumentOps(dm).RecordView(1000001, today.addDays(-1));
     TDocumentOps(dm).RecordView(2000001, today.addDays(-40));
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 15;
     request.Id = 200104;
     QCOMPARE(run(compose(request)), (QList<int> {28944, 1000001, 2000001}));
@@ -209,7 +209,7 @@ void TestListQueries::historyListsEachDocumentOnceNewestFirst()
 
 void TestListQueries::personalFoldersPerBaseAndNeverMixed()
 {
-    TTreeRec folder;
+    TListRequest folder;
     folder.Kind = 3;
     folder.Id = 2;
     const QList<int> first = run(compose(folder));
@@ -226,15 +226,15 @@ void TestListQueries::personalFoldersPerBaseAndNeverMixed()
 
 void TestListQueries::smallListsByDateLargeKeepTheirOrder()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 3;
     request.Id = 2;
     QCOMPARE(compose(request).orderText.trimmed(), QStringLiteral("order by a.date_ved desc"));
-    TTreeRec big;
+    TListRequest big;
     big.Kind = 9;
     big.Id = 5000001;
     QVERIFY(compose(big, 5000001, true).orderText.contains(QLatin1String("a.ID")));
-    TTreeRec large;
+    TListRequest large;
     large.Kind = 0;
     large.Id = 1295;
     large.DocCount = 5000;
@@ -251,7 +251,7 @@ void TestListQueries::editionsOnceHiddenNeverOnTheEdgeBase()
     dm.setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
     dm.OpenDatabases();
     TListComposer composer(dm, m_context);
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = EdgeBase::QuotedSection;
     TDocumentList list(dm, composer.compose(request));
@@ -262,7 +262,7 @@ void TestListQueries::editionsOnceHiddenNeverOnTheEdgeBase()
 
 void TestListQueries::sortingSortsTheWholeList()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998;
     m_context.adminMode = true; // every normative document
@@ -296,12 +296,12 @@ void TestListQueries::searchListsInTheOrderOfTypes()
     const int place = one(m_dm->T_KVIR, QStringLiteral("select SORTINDEX from DOCS where ID = %1").arg(type));
     setPlace(QVariant(), type);
 
-    TTreeRec everything;
+    TListRequest everything;
     everything.Kind = 9;
     everything.Id = -1;
-    TTreeRec current = everything;
+    TListRequest current = everything;
     current.Conditions.Status = 1;
-    for (const TTreeRec &request : {everything, current}) {
+    for (const TListRequest &request : {everything, current}) {
         const TListQuery query = compose(request);
         QCOMPARE(query.orderText, TListQuery::TypeOrder);
         // The sort keys of the whole list in one statement, and the documents it holds.
@@ -344,7 +344,7 @@ void TestListQueries::searchListsInTheOrderOfTypes()
 
 void TestListQueries::pagesReadOnlyWhenShown()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998;
     m_context.adminMode = true; // every normative document
@@ -365,7 +365,7 @@ void TestListQueries::pagesReadOnlyWhenShown()
 
 void TestListQueries::quotesInRequestsArePlainText()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 1;
     request.Id = one(m_dm->T_KVIR, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES"));
     request.Name = QStringLiteral("' or 1=1 --");
@@ -379,13 +379,14 @@ void TestListQueries::quotesInRequestsArePlainText()
 
 void TestListQueries::failureIsAnError()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 9;
-    request.Sql.WhereText = TListQuery::BaseWhere + QStringLiteral("and (a.no_such_column = 1)");
-    QVERIFY_THROWS_EXCEPTION(Fb::Error, run(compose(request)));
+    TListQuery broken = compose(request);
+    broken.whereText += QStringLiteral("and (a.no_such_column = 1)");
+    QVERIFY_THROWS_EXCEPTION(Fb::Error, run(broken));
     TDM closed;
     TListComposer composer(closed, m_context);
-    TTreeRec section;
+    TListRequest section;
     section.Kind = 0;
     section.Id = 1295;
     TDocumentList list(closed, composer.compose(section));

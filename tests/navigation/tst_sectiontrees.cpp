@@ -253,7 +253,7 @@ void TestSectionTrees::navigationOpensThePathAndTheSection()
     QVERIFY(tree.NavigateToSection(target, true));
     QCOMPARE(tree.selectedRecord()->Id, target);
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.first().first().value<TTreeRec>().Id, target);
+    QCOMPARE(chosen.first().first().value<TSectionRef>().Id, target);
     QVERIFY(tree.currentItem()->parent()->isExpanded());
     QVERIFY(!tree.NavigateToSection(987654321, true));
 }

@@ -16,6 +16,7 @@
 #include <lists/tf_gridform.h>
 #include <navigation/searchsections.h>
 #include <navigation/sectionsource.h>
+#include <navigation/searchcommands.h>
 #include <navigation/tf_main.h>
 #include <search/checktree.h>
 #include <search/searchstore.h>
@@ -346,7 +347,7 @@ void TestSearchWindow::mainWindowRunsWordSearchesWithinAndNothingFound()
     settings.AskExit = false;
     TF_Main main(settings, *m_dm);
     QStringList notices;
-    main.showNotice = [&notices](const QString &message) { notices << message; };
+    connect(&main, &TF_Main::notified, &main, [&notices](const QString &message) { notices << message; });
     main.show();
     const auto searchGrids = [&main] {
         QList<TF_GridForm *> grids;
@@ -375,7 +376,7 @@ void TestSearchWindow::mainWindowRunsWordSearchesWithinAndNothingFound()
     words.language = 4;
     Fb::Statement index(m_dm->T_INDEX_READ);
     const QVector<int> indexed = Search::FindDocuments(index, words).ids;
-    main.runSearch(result, nullptr);
+    main.searches()->run(result, nullptr);
     QTRY_COMPARE(searchGrids().size(), 1);
     TF_GridForm *found = searchGrids().first();
     const QSet<int> first = keysOf(found);
@@ -391,7 +392,7 @@ void TestSearchWindow::mainWindowRunsWordSearchesWithinAndNothingFound()
     within.Options.Language = 4;
     within.Options.SubSearch = true;
     within.Description = QStringLiteral("Название: \"порядку правил\"");
-    main.runSearch(within, found);
+    main.searches()->run(within, found);
     QTRY_VERIFY(!searchGrids().isEmpty() && searchGrids().first()->caption() == within.Description);
     const QSet<int> narrowed = keysOf(searchGrids().first());
     QVERIFY(!narrowed.isEmpty());
@@ -403,7 +404,7 @@ void TestSearchWindow::mainWindowRunsWordSearchesWithinAndNothingFound()
     nothing.Options.Conditions.RegNumber = QStringLiteral("немає-такого-номера");
     nothing.Description = QStringLiteral("Номер:\"немає-такого-номера\"");
     notices.clear();
-    main.runSearch(nothing, nullptr);
+    main.searches()->run(nothing, nullptr);
     QTRY_COMPARE(notices.size(), 1);
     QCOMPARE(notices.first(), QStringLiteral("На Ваш запрос ничего не найдено:\n\n") + nothing.Description);
 }

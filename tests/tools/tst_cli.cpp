@@ -85,7 +85,7 @@ void TestCli::listInTheListsOrder()
     dm.OpenDatabases();
     TListContext context;
     context.dateMod = dm.ReadBaseInfo().DateMod;
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998;
     context.adminMode = false;

@@ -62,7 +62,7 @@ bool readIds(const QStringList &values, QList<qint32> &ids)
 }
 
 // The search command's request: its words and attribute conditions, as the search window makes one.
-bool readSearch(const QCommandLineParser &parser, const QStringList &words, TTreeRec &request, QString *error)
+bool readSearch(const QCommandLineParser &parser, const QStringList &words, TListRequest &request, QString *error)
 {
     const QString text = words.join(QLatin1Char(' ')).trimmed();
     const QString where = parser.value(QStringLiteral("in"));
@@ -82,7 +82,6 @@ bool readSearch(const QCommandLineParser &parser, const QStringList &words, TTre
     }
     request.Kind = 9;
     request.Id = -1;
-    request.ParentId = -1;
     request.Name = text;
     const int matchMode = int(modes.indexOf(mode));
     if (where != QLatin1String("text")) {
@@ -163,7 +162,7 @@ int main(int argc, char *argv[])
     const bool search = args.first() == QLatin1String("search");
     const bool list = args.first() == QLatin1String("list") || search;
     const bool show = args.first() == QLatin1String("show");
-    TTreeRec searchRequest;
+    TListRequest searchRequest;
     if (search) {
         QString error;
         if (!readSearch(parser, args.mid(1), searchRequest, &error)) {
@@ -289,7 +288,7 @@ int main(int argc, char *argv[])
         context.historyKey = dm.HistoryUserKey();
         context.baseId = description.identification.id;
         context.language = language;
-        TTreeRec request = searchRequest;
+        TListRequest request = searchRequest;
         if (!search) {
             request.Kind = quint8(kind);
             request.Id = section;
