@@ -2,6 +2,7 @@
 
 #include "basechange.h"
 #include "listwindows.h"
+#include "mainmenus.h"
 #include "searchcommands.h"
 #include "viewerwindows.h"
 #include "windowbar.h"
@@ -48,36 +49,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-struct Family
-{
-    int kind;
-    const char *caption;
-    const char *hint;
-    const char16_t *symbol;
-    QRgb colour;
-    bool shown;
-};
-
-// The family buttons in toolbar order. Templates, consultations, court practice, reference books and
-// regions have trees but no visible button: catalog links and navigation reach them.
-const Family s_families[] = {
-    {SectionKind::PersonalFolders, "btUser", "btUserHint", u"\u2302", 0xff3c8d5a, true},
-    {SectionKind::Catalog, "btKatalog", "btKatalogHint", u"\u2630", 0xff2f5fa8, true},
-    {SectionKind::Publishers, "btAuthor", "btAuthorHint", u"\u2691", 0xff8a5a2b, true},
-    {SectionKind::DocumentTypes, "btDocType", "btDocTypeHint", u"\u00b6", 0xff5b4a9e, true},
-    {SectionKind::Terminology, "btTermin", "btTerminHint", u"A", 0xff2b8a8a, true},
-    {SectionKind::AdoptionDates, "btDate", "btDateHint", u"\u25a6", 0xffa8462f, true},
-    {SectionKind::Telephones, "btTel", "btTelHint", u"\u260e", 0xff566573, true},
-    {SectionKind::Templates, "btBlank", "btBlank", u"T", 0xff2f5fa8, false},
-    {SectionKind::Consultations, "btKonsul", "btKonsul", u"?", 0xff2f5fa8, false},
-    {SectionKind::CourtPractice, "btSyd", "btSyd", u"\u2696", 0xff2f5fa8, false},
-    {SectionKind::ReferenceBooks, "btSprav", "btSprav", u"i", 0xff2f5fa8, false},
-    {SectionKind::Regions, "btRegionLaw", "btRegionLaw", u"R", 0xff2f5fa8, false},
-};
-
-} // namespace
 
 TF_Main::TF_Main(TSettings &settings, TDM &dm, QWidget *parent)
     : QMainWindow(parent)
@@ -92,7 +63,7 @@ TF_Main::TF_Main(TSettings &settings, TDM &dm, QWidget *parent)
     m_source.SortTree = m_settings.SortTree;
     m_source.Language = m_language;
     createPanels();
-    createActions();
+    createMenus();
     createControllers();
     retranslate();
     resize(1100, 760);
@@ -116,7 +87,7 @@ TF_Main::~TF_Main()
 
 void TF_Main::createControllers()
 {
-    m_windowBar = new TWindowBar(m_area, m_taskBar, m_menus.value(QStringLiteral("mWindows")), this);
+    m_windowBar = new TWindowBar(m_area, m_taskBar, m_menus->windowsMenu(), this);
     m_lists = new TListWindows(m_dm, m_settings, m_area, *m_windowBar, this);
     m_viewers = new TViewerWindows(m_dm, m_settings, m_area, *m_windowBar, this, this);
     connect(m_lists, &TListWindows::documentRequested, m_viewers, &TViewerWindows::openFromList);
@@ -138,11 +109,7 @@ void TF_Main::createControllers()
     connect(m_viewers, &TViewerWindows::searchRequested, m_searches, [this] { m_searches->openSearch(); });
     connect(m_viewers, &TViewerWindows::threeWindowModeLeft, this, &TF_Main::toggleViewMode);
     // The menu of the viewer that is the active window.
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this] {
-        if (QMenu *document = m_menus.value(QStringLiteral("mDocument"))) {
-            document->menuAction()->setVisible(activeViewer() != nullptr);
-        }
-    });
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { m_menus->setDocumentMenuVisible(activeViewer() != nullptr); });
 }
 
 QString TF_Main::text(const char *key) const
@@ -200,143 +167,45 @@ void TF_Main::createPanels()
     statusBar()->addWidget(m_status, 1);
 }
 
-void TF_Main::createActions()
+void TF_Main::createMenus()
 {
-    m_toolbar = addToolBar(QStringLiteral("MainToolBar"));
-    m_toolbar->setObjectName(QStringLiteral("MainToolBar"));
-    m_toolbar->setMovable(false);
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_toolbar->setIconSize(QSize(24, 24));
-    m_families = new QActionGroup(this);
-    m_families->setExclusive(true);
-    for (const Family &family : s_families) {
-        QAction *action = m_toolbar->addAction(TreePictures::tile(QColor::fromRgb(family.colour), QString::fromUtf16(family.symbol)), QString());
-        action->setCheckable(true);
-        action->setVisible(family.shown);
-        action->setData(family.kind);
-        m_families->addAction(action);
-        m_familyActions.insert(family.kind, action);
-        connect(action, &QAction::triggered, this, [this, kind = family.kind] { familyClick(kind); });
-    }
-    m_toolbar->addSeparator();
-    m_search = m_toolbar->addAction(TreePictures::tile(QColor(0xc0, 0x7a, 0x12), QStringLiteral("\u2315")), QString());
-    m_update = m_toolbar->addAction(TreePictures::tile(QColor(0x3c, 0x8d, 0x5a), QStringLiteral("\u21bb")), QString());
-    m_gridMode = m_toolbar->addAction(TreePictures::tile(QColor(0x56, 0x65, 0x73), QStringLiteral("\u25eb")), QString());
-    m_changeBaseButton = m_toolbar->addAction(TreePictures::tile(QColor(0x8a, 0x5a, 0x2b), QStringLiteral("\u26c1")), QString());
-    connect(m_gridMode, &QAction::triggered, this, &TF_Main::toggleViewMode);
-    connect(m_changeBaseButton, &QAction::triggered, this, &TF_Main::changeBase);
-    const auto notYet = [this] { QMessageBox::information(this, windowTitle(), text("strNotYet")); };
-    connect(m_search, &QAction::triggered, this, [this] { m_searches->openSearch(); });
-    connect(m_update, &QAction::triggered, this, notYet);
-
-    auto menu = [this](const QString &key) {
-        QMenu *m = menuBar()->addMenu(QString());
-        m_menus.insert(key, m);
-        return m;
-    };
-    auto item = [this](QMenu *m, const QString &key, auto slot, const QKeySequence &shortcut = {}) {
-        QAction *a = m->addAction(QString());
-        a->setShortcut(shortcut);
-        m_menuActions.insert(key, a);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    QMenu *catalog = menu(QStringLiteral("mCatalog"));
-    item(catalog, QStringLiteral("smKatalog"), [this] { familyClick(SectionKind::Catalog); }, QKeySequence(Qt::CTRL | Qt::Key_F1));
-    item(catalog, QStringLiteral("smDocType"), [this] { familyClick(SectionKind::DocumentTypes); }, QKeySequence(Qt::CTRL | Qt::Key_F2));
-    item(catalog, QStringLiteral("smAuthor"), [this] { familyClick(SectionKind::Publishers); }, QKeySequence(Qt::CTRL | Qt::Key_F3));
-    item(catalog, QStringLiteral("smDate"), [this] { familyClick(SectionKind::AdoptionDates); });
-    item(catalog, QStringLiteral("smUser"), [this] { familyClick(SectionKind::PersonalFolders); });
-    item(catalog, QStringLiteral("smTel"), [this] { familyClick(SectionKind::Telephones); });
-    item(catalog, QStringLiteral("smTermin"), [this] { familyClick(SectionKind::Terminology); }, QKeySequence(Qt::CTRL | Qt::Key_F7));
-    catalog->addSeparator();
-    item(catalog, QStringLiteral("smExit"), [this] { close(); }, QKeySequence::Quit);
-
-    QMenu *document = menu(QStringLiteral("mDocument"));
-    document->menuAction()->setVisible(false); // shown while a viewer is the active window
-    // The commands of the viewer that is the active window, through its own buttons.
-    const QList<QPair<QString, QString>> documentItems = {
-        {QStringLiteral("dmBack"), QStringLiteral("ButtPrevPage")},    {QStringLiteral("dmForward"), QStringLiteral("ButtNextPage")},
-        {QStringLiteral("dmCopy"), QStringLiteral("ButtClipboard")},   {QStringLiteral("dmWord"), QStringLiteral("ButtToWord")},
-        {QStringLiteral("dmPrint"), QStringLiteral("ButtPrint")},      {QStringLiteral("dmFindInText"), QStringLiteral("ButtFind")},
-        {QStringLiteral("dmHistory"), QStringLiteral("ButtHistory")},  {QStringLiteral("dmInfo"), QStringLiteral("ButtDocInfo")},
-        {QStringLiteral("dmLarger"), QStringLiteral("ButtLarge")},     {QStringLiteral("dmSmaller"), QStringLiteral("ButtSmall")},
-    };
-    for (const auto &[key, button] : documentItems) {
-        item(document, key, [this, button] {
-            if (TF_HTMLViewer *viewer = activeViewer()) {
-                if (QAction *command = viewer->action(button); command && command->isEnabled()) {
-                    command->trigger();
-                }
-            }
-        });
-    }
-    connect(document, &QMenu::aboutToShow, this, [this, documentItems] {
-        TF_HTMLViewer *viewer = activeViewer();
-        for (const auto &[key, button] : documentItems) {
-            QAction *command = viewer ? viewer->action(button) : nullptr;
-            m_menuActions.value(key)->setEnabled(command && command->isEnabled() && command->isVisible());
-        }
+    m_menus = new TMainMenus(this, m_language);
+    m_menus->setViewMode(m_settings.ViewMode);
+    connect(m_menus, &TMainMenus::familyChosen, this, &TF_Main::familyClick);
+    connect(m_menus, &TMainMenus::exitRequested, this, &QWidget::close);
+    connect(m_menus, &TMainMenus::viewModeToggled, this, &TF_Main::toggleViewMode);
+    connect(m_menus, &TMainMenus::changeBaseRequested, this, &TF_Main::changeBase);
+    connect(m_menus, &TMainMenus::changeFolderRequested, this, &TF_Main::changeBaseFolder);
+    connect(m_menus, &TMainMenus::unavailableCommand, this, [this] { QMessageBox::information(this, windowTitle(), text("strNotYet")); });
+    connect(m_menus, &TMainMenus::listRequested, this, &TF_Main::OpenDocumentList);
+    connect(m_menus, &TMainMenus::closeAllRequested, this, &TF_Main::closeAllWindows);
+    connect(m_menus, &TMainMenus::aboutRequested, this,
+            [this] { QMessageBox::about(this, windowTitle(), UiText::productCaption(m_language)); });
+    connect(m_menus, &TMainMenus::languageChosen, this, [this](int language) {
+        m_settings.Language = language;
+        m_settings.SaveSettings();
+        setLanguage(language);
     });
-
-    QMenu *search = menu(QStringLiteral("mSearch"));
-    item(search, QStringLiteral("smSearch"), [this] { m_searches->openSearch(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-    item(search, QStringLiteral("smSearchWithin"), [this] {
+    connect(m_menus, &TMainMenus::searchRequested, this, [this] { m_searches->openSearch(); });
+    connect(m_menus, &TMainMenus::searchWithinRequested, this, [this] {
         if (TF_GridForm *form = m_lists->activeList()) {
             m_searches->openSearch(form);
         }
-    }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-
-    QMenu *service = menu(QStringLiteral("mService"));
-    item(service, QStringLiteral("smOptions"), notYet, QKeySequence(Qt::CTRL | Qt::Key_O));
-    item(service, QStringLiteral("smChangeBase"), [this] { changeBase(); }, QKeySequence(Qt::CTRL | Qt::Key_B));
-    item(service, QStringLiteral("smBaseFolder"), [this] { changeBaseFolder(); })->setVisible(false);
-    service->addSeparator();
-    QMenu *language = service->addMenu(QString());
-    m_menus.insert(QStringLiteral("smLanguage"), language);
-    auto *languages = new QActionGroup(this);
-    for (int l = 0; l < 2; ++l) {
-        QAction *a = language->addAction(l == 0 ? QStringLiteral("Русский") : QStringLiteral("Українська"));
-        a->setCheckable(true);
-        a->setChecked(l == m_language);
-        languages->addAction(a);
-        connect(a, &QAction::triggered, this, [this, l] {
-            m_settings.Language = l;
-            m_settings.SaveSettings();
-            setLanguage(l);
-        });
-    }
-
-    QMenu *history = menu(QStringLiteral("mHistory"));
-    const std::pair<const char *, int> periods[] = {{"smToday", 200101}, {"smWeek", 200102}, {"smMonth", 200103}, {"smAll", 200104}};
-    for (const auto &[key, id] : periods) {
-        item(history, QString::fromLatin1(key), [this, id = id, key = key] {
-            TListRequest request;
-            request.Kind = SectionKind::NewArrivalsAndHistory;
-            request.Id = id;
-            request.DocCount = -1;
-            request.Name = text(key);
-            OpenDocumentList(request);
-        });
-    }
-    QMenu *update = menu(QStringLiteral("mUpdate"));
-    item(update, QStringLiteral("smUpdate"), notYet, QKeySequence(Qt::CTRL | Qt::Key_U));
-    item(update, QStringLiteral("smNewArrivals"), [this] {
-        TListRequest request;
-        request.Kind = SectionKind::NewArrivalsAndHistory;
-        request.Id = -1;
-        request.DocCount = -1;
-        request.Name = text("smNewArrivals");
-        OpenDocumentList(request);
     });
-
-    QMenu *windows = menu(QStringLiteral("mWindows"));
-    item(windows, QStringLiteral("smCloseAll"), [this] { closeAllWindows(); });
-    windows->addSeparator(); // the window bar lists the windows below
-
-    QMenu *help = menu(QStringLiteral("mHelp"));
-    item(help, QStringLiteral("smAbout"), [this] {
-        QMessageBox::about(this, windowTitle(), UiText::productCaption(m_language));
+    // The "Документ" menu runs the commands of the viewer that is the active window.
+    connect(m_menus, &TMainMenus::documentCommand, this, [this](const QString &name) {
+        if (TF_HTMLViewer *viewer = activeViewer()) {
+            if (QAction *command = viewer->action(name); command && command->isEnabled()) {
+                command->trigger();
+            }
+        }
+    });
+    connect(m_menus, &TMainMenus::documentMenuShowing, this, [this] {
+        TF_HTMLViewer *viewer = activeViewer();
+        for (const QString &name : m_menus->documentCommands()) {
+            QAction *command = viewer ? viewer->action(name) : nullptr;
+            m_menus->setDocumentCommandEnabled(name, command && command->isEnabled() && command->isVisible());
+        }
     });
 }
 
@@ -347,32 +216,9 @@ void TF_Main::retranslate()
     m_viewers->setLanguage(m_language);
     m_searches->setLanguage(m_language);
     m_windowBar->setCloseText(text("strClose"));
-    for (const Family &family : s_families) {
-        QAction *action = m_familyActions.value(family.kind);
-        action->setText(text(family.caption));
-        action->setToolTip(text(family.hint));
-    }
-    m_search->setText(text("btSearch"));
-    m_search->setToolTip(text("btSearch"));
-    m_update->setText(text("btUpdate"));
-    m_update->setToolTip(text("btUpdateHint"));
-    m_gridMode->setText(text(m_settings.ViewMode ? "strbtMode2" : "strbtMode3"));
-    m_gridMode->setToolTip(text(m_settings.ViewMode ? "strbtModeHint2" : "strbtModeHint3"));
-    m_changeBaseButton->setText(text("btnChangeBase"));
-    m_changeBaseButton->setToolTip(text("btnChangeBaseHint"));
-    if (!m_local) {
-        m_familyActions.value(SectionKind::PersonalFolders)->setToolTip(text("strUserHintCD"));
-    }
-    for (auto it = m_menus.cbegin(); it != m_menus.cend(); ++it) {
-        it.value()->setTitle(text(it.key().toLatin1().constData()));
-    }
-    for (auto it = m_menuActions.cbegin(); it != m_menuActions.cend(); ++it) {
-        it.value()->setText(text(it.key().toLatin1().constData()));
-    }
+    m_menus->setLanguage(m_language);
     m_treePanel->setLanguage(m_language);
-    if (QAction *family = m_familyActions.value(m_family)) {
-        m_treePanel->setCaption(family->toolTip());
-    }
+    m_treePanel->setCaption(m_menus->familyCaption(m_family));
     setWindowTitle(m_baseName.isEmpty() ? UiText::productCaption(m_language)
                                         : UiText::productCaption(m_language) + QStringLiteral(" [") + m_baseName + QStringLiteral("]"));
 }
@@ -397,9 +243,7 @@ void TF_Main::setBaseSelection(TBaseSelection *selection, const QString &descrip
     m_selection = selection;
     m_descriptionFolder = descriptionFolder;
     const bool several = selection && selection->changeBaseAvailable();
-    m_changeBaseButton->setVisible(several);
-    m_menuActions.value(QStringLiteral("smChangeBase"))->setVisible(several);
-    m_menuActions.value(QStringLiteral("smBaseFolder"))->setVisible(selection && selection->movableBase());
+    m_menus->setBaseChoice(several, selection && selection->movableBase());
 }
 
 void TF_Main::setLocalDrive(bool local)
@@ -407,9 +251,7 @@ void TF_Main::setLocalDrive(bool local)
     m_local = local;
     m_viewers->setLocalDrive(local);
     m_searches->setLocalDrive(local);
-    m_familyActions.value(SectionKind::PersonalFolders)->setEnabled(local);
-    m_menuActions.value(QStringLiteral("smUser"))->setEnabled(local);
-    m_menus.value(QStringLiteral("mHistory"))->setEnabled(local);
+    m_menus->setLocalDrive(local);
     if (!local) {
         m_settings.BaseAdmin = false; // for this run only
     }
@@ -441,11 +283,7 @@ void TF_Main::LoadAllTrees(const std::function<void(const QString &)> &step)
 
 void TF_Main::familyClick(int kind)
 {
-    QAction *action = m_familyActions.value(kind);
-    if (action) {
-        action->setChecked(true);
-    }
-    m_treePanel->showFamily(kind, action ? action->toolTip() : QString());
+    m_treePanel->showFamily(kind, m_menus->checkFamily(kind));
     ShowTreePanel(true);
     m_family = kind;
     m_searches->setFamily(kind);
@@ -479,7 +317,7 @@ void TF_Main::toggleViewMode()
     } else {
         m_viewers->removePreviews(m_lists->lists());
     }
-    retranslate();
+    m_menus->setViewMode(m_settings.ViewMode);
     BusyIndicator(false);
 }
 

@@ -98,7 +98,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createActions();
+    void createMenus();
     void createPanels();
     void createControllers();
     void retranslate();
@@ -126,16 +126,8 @@ private:
     QSplitter *m_splitter = nullptr;
     class TTreePanel *m_treePanel = nullptr;
     QLabel *m_status = nullptr;
-    QToolBar *m_toolbar = nullptr;
     QToolBar *m_taskBar = nullptr;
-    QActionGroup *m_families = nullptr;
-    QMap<int, QAction *> m_familyActions;
-    QAction *m_search = nullptr;
-    QAction *m_update = nullptr;
-    QAction *m_gridMode = nullptr;
-    QAction *m_changeBaseButton = nullptr;
-    QMap<QString, QAction *> m_menuActions;
-    QMap<QString, QMenu *> m_menus;
+    class TMainMenus *m_menus = nullptr;
     int m_outdatedShown = 0;
     std::unique_ptr<QWidget> m_busy;
     int m_busyDepth = 0;
