@@ -11,6 +11,7 @@
 #include <fb/statement.h>
 #include <location/basedescription.h>
 #include <location/baseselection.h>
+#include <location/baseselectiondialogs.h>
 #include <navigation/tf_main.h>
 #include <platform/secretstore.h>
 #include <platform/singleinstance.h>
@@ -128,7 +129,8 @@ int TStartup::run()
         }
     });
 
-    m_selection = std::make_unique<TBaseSelection>(*m_settings, *m_dm, m_programFolder, m_driveKind);
+    m_prompts = std::make_unique<TBaseSelectionDialogs>();
+    m_selection = std::make_unique<TBaseSelection>(*m_settings, *m_dm, *m_prompts, m_programFolder, m_driveKind);
     m_selection->language = language;
     m_selection->startupPhase = true;
     BaseOpener opener(*m_dm, *m_settings, *m_selection, descriptionFolder);
@@ -174,6 +176,7 @@ int TStartup::run()
     SplashStep(QStringLiteral("Base opened"));
     m_main->setBaseCaption(m_selection->current().description.name);
     m_main->setBaseSelection(m_selection.get(), descriptionFolder);
+    m_prompts->setParentWindow(m_main.get());
     SplashStep(QStringLiteral("PreLoad Data"));
     m_main->LoadAllTrees([this](const QString &step) { SplashStep(step); });
     SplashStep(QStringLiteral("Loaded Data"));

@@ -9,6 +9,7 @@
 
 class SecretStore;
 class TBaseSelection;
+class TBaseSelectionDialogs;
 class SingleInstance;
 class TerminationWatcher;
 class TDM;
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<TSettings> m_settings;
     std::unique_ptr<SecretStore> m_secrets;
     std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TBaseSelectionDialogs> m_prompts;
     std::unique_ptr<TBaseSelection> m_selection;
     std::unique_ptr<TF_Main> m_main;
     std::unique_ptr<TF_Splash> m_splash;

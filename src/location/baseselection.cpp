@@ -1,26 +1,22 @@
 #include "baseselection.h"
 
 #include "baselist.h"
-#include "tf_selectbase.h"
-#include "tf_setnetfolder.h"
+#include "baseselectionprompts.h"
 
 #include <data/tdm.h>
 #include <settings/settings.h>
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
-TBaseSelection::TBaseSelection(TSettings &settings, TDM &dm, const QString &programFolder, DriveKind driveKind)
+TBaseSelection::TBaseSelection(TSettings &settings, TDM &dm, TBaseSelectionPrompts &prompts, const QString &programFolder,
+                               DriveKind driveKind)
     : m_settings(settings)
     , m_dm(dm)
+    , m_prompts(prompts)
     , m_programFolder(programFolder)
     , m_driveKind(driveKind)
 {
-    showMessage = [this](const QString &text) { QMessageBox::warning(parentWindow, QStringLiteral("Tovira"), text); };
-    runFolderDialog = [](TF_SetNetFolder &dialog) { return dialog.exec() == QDialog::Accepted; };
-    runSelectDialog = [](TF_SelectBase &dialog) { return dialog.exec() == QDialog::Accepted; };
 }
 
 QString TBaseSelection::baseNotFoundText(int language)
@@ -48,15 +44,15 @@ bool TBaseSelection::SelectBase(const QString &descriptionFolder, bool force, QS
         path = m_settings.ActiveDataBase;
         return true;
     }
-    TF_SelectBase dialog(items, BaseList::preselected(items, m_current.identification.id), language, parentWindow);
-    dialog.cbAutoOpenBase->setChecked(m_settings.ActivateBaseOnRun);
-    dialog.cbChangeBasePath->setChecked(!m_settings.DontShowSelectFolder);
-    if (!runSelectDialog(dialog) || dialog.selectedFile().isEmpty()) {
+    TBaseSelectionPrompts::BaseChoice choice;
+    choice.openOnRun = m_settings.ActivateBaseOnRun;
+    choice.askForFolder = !m_settings.DontShowSelectFolder;
+    if (!m_prompts.chooseBase(items, BaseList::preselected(items, m_current.identification.id), language, choice) || choice.file.isEmpty()) {
         return false;
     }
-    path = dialog.selectedFile();
-    m_settings.ActivateBaseOnRun = dialog.cbAutoOpenBase->isChecked();
-    m_settings.DontShowSelectFolder = !dialog.cbChangeBasePath->isChecked();
+    path = choice.file;
+    m_settings.ActivateBaseOnRun = choice.openOnRun;
+    m_settings.DontShowSelectFolder = !choice.askForFolder;
     m_settings.SaveSettings();
     return true;
 }
@@ -67,7 +63,7 @@ bool TBaseSelection::confirmFolder(const BaseFolder &folder, TXMLBASEINFOType de
     QString error;
     if (!BaseFolder::TestConnection(m_programFolder, folder.mainLocation(), folder.textsLocation(), folder.indexLocation(), params, &error)) {
         m_lastError = error;
-        showMessage(baseNotFoundText(language) + QStringLiteral("\n\n") + error);
+        m_prompts.showProblem(baseNotFoundText(language) + QStringLiteral("\n\n") + error);
         m_settings.ActivateBaseOnRun = false;
         m_settings.SaveSettings();
         return false;
@@ -110,22 +106,22 @@ TBaseSelection::OpenResult TBaseSelection::OpenBaseDescription(const QString &pa
             }
         }
         if (!done) {
-            TF_SetNetFolder dialog(description, QDir::currentPath(), language, parentWindow);
-            dialog.setDontShowNextTime(m_settings.DontShowSelectFolder);
-            dialog.onConfirm = [&](const BaseFolder &folder) {
-                m_settings.DontShowSelectFolder = dialog.dontShowNextTime();
+            const TBaseSelectionPrompts::FolderTest test = [&](const BaseFolder &folder, bool dontAskAgain) {
+                m_settings.DontShowSelectFolder = dontAskAgain;
                 return confirmFolder(folder, description, path, false);
             };
-            if (!runFolderDialog(dialog)) {
+            BaseFolder chosen;
+            bool dontAskAgain = m_settings.DontShowSelectFolder;
+            if (!m_prompts.chooseFolder(description, QDir::currentPath(), language, test, chosen, dontAskAgain)) {
                 return OpenResult::Cancelled;
             }
-            m_settings.DontShowSelectFolder = dialog.dontShowNextTime();
+            m_settings.DontShowSelectFolder = dontAskAgain;
             m_settings.SaveSettings();
             // The confirmed folder is used even where the description could not be rewritten (a CD):
             // it is the one that passed the connection test.
-            confirmed.location.main = dialog.folder().mainLocation();
-            confirmed.location.second = dialog.folder().textsLocation();
-            confirmed.location.index = dialog.folder().indexLocation();
+            confirmed.location.main = chosen.mainLocation();
+            confirmed.location.second = chosen.textsLocation();
+            confirmed.location.index = chosen.indexLocation();
         }
         description = confirmed;
     }

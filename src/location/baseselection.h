@@ -7,23 +7,21 @@
 
 #include <QString>
 
-#include <functional>
-
-class QWidget;
+class TBaseSelectionPrompts;
 class TDM;
 class TSettings;
-class TF_SetNetFolder;
 
 // Choosing a base among the descriptions of "Inf/" and making the chosen one current: for a
 // movable base (main location beginning with "#") the folder of its files is confirmed first by a
 // real connection test. A description becomes current, and its locations reach the data module,
 // only when that setup succeeded: a cancelled or failed setup leaves the previous base in force.
+// What the user is asked goes through the prompts.
 class TBaseSelection
 {
 public:
     enum class OpenResult { Ready, Cancelled, Failed };
 
-    TBaseSelection(TSettings &settings, TDM &dm, const QString &programFolder, DriveKind driveKind);
+    TBaseSelection(TSettings &settings, TDM &dm, TBaseSelectionPrompts &prompts, const QString &programFolder, DriveKind driveKind);
 
     // Chooses a description; false when there is none or the user cancelled. `path` receives it.
     bool SelectBase(const QString &descriptionFolder, bool force, QString &path);
@@ -49,11 +47,6 @@ public:
 
     int language = 0;
     bool startupPhase = false;
-    QWidget *parentWindow = nullptr;
-    // Replaceable for tests: how a message is shown, and how the folder dialog is run (true = confirmed).
-    std::function<void(const QString &)> showMessage;
-    std::function<bool(TF_SetNetFolder &)> runFolderDialog;
-    std::function<bool(class TF_SelectBase &)> runSelectDialog;
 
     static QString baseNotFoundText(int language);
 
@@ -62,6 +55,7 @@ private:
 
     TSettings &m_settings;
     TDM &m_dm;
+    TBaseSelectionPrompts &m_prompts;
     QString m_programFolder;
     DriveKind m_driveKind;
     TXMLBASEINFOType m_current;

@@ -1,6 +1,7 @@
 // Choosing and opening the base at start-up: a failure offers the choice again, a single base
 // that fails ends the attempt instead of looping, and the stored choice follows what opened.
 
+#include <support/answeringprompts.h>
 #include <support/testfolder.h>
 
 #include <app/baseopener.h>
@@ -9,12 +10,10 @@
 #include <edgebase.h>
 #include <location/basedescription.h>
 #include <location/baseselection.h>
-#include <location/tf_selectbase.h>
 #include <settings/settings.h>
 
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QtTest>
 
 namespace {
@@ -40,46 +39,25 @@ struct Start
 {
     explicit Start(const TestFolder &folder)
         : settings(folder.path(), folder.file(QStringLiteral("settings.ini")))
-        , selection(settings, dm, folder.path(), DriveKind::Local)
+        , selection(settings, dm, prompts, folder.path(), DriveKind::Local)
         , opener(dm, settings, selection, folder.path() + QStringLiteral("/Inf"))
     {
         settings.LoadSettings();
         dm.setProgramFolder(folder.path());
-        selection.showMessage = [this](const QString &text) { messages << text; };
         // The folder of a movable base is confirmed silently in these tests.
         settings.DontShowSelectFolder = true;
-        selection.runFolderDialog = [](TF_SetNetFolder &) { return false; };
         opener.reportFailure = [this](const QString &problem) { problems << problem; };
     }
 
-    // Answers the choice window by the file name ending, or cancels with an empty answer.
-    void answer(const QStringList &choices)
-    {
-        pending = choices;
-        selection.runSelectDialog = [this](TF_SelectBase &dialog) {
-            ++shown;
-            if (pending.isEmpty() || pending.first().isEmpty()) {
-                return false;
-            }
-            const QString wanted = pending.takeFirst();
-            for (int row = 0; row < dialog.lvBaseInfo->count(); ++row) {
-                dialog.lvBaseInfo->setCurrentRow(row);
-                if (dialog.selectedFile().endsWith(wanted)) {
-                    return true;
-                }
-            }
-            return false;
-        };
-    }
+    // Answers the choice of a base by the file name ending, or cancels with an empty answer.
+    void answer(const QStringList &choices) { prompts.bases = choices; }
 
     TSettings settings;
     TDM dm;
+    AnsweringPrompts prompts;
     TBaseSelection selection;
     BaseOpener opener;
-    QStringList messages;
     QStringList problems;
-    QStringList pending;
-    int shown = 0;
 };
 
 } // namespace
@@ -116,7 +94,7 @@ void TestBaseOpener::singleBaseOpensWithoutAsking()
     Start start(folder);
     start.answer({});
     QCOMPARE(start.opener.open(), BaseOpener::Outcome::Opened);
-    QCOMPARE(start.shown, 0);
+    QCOMPARE(start.prompts.baseQuestions, 0);
     QVERIFY(!start.selection.changeBaseAvailable());
     QCOMPARE(start.settings.ActiveDataBase, folder.path() + QStringLiteral("/Inf/edge.xml"));
     QCOMPARE(start.selection.current().description.name, QStringLiteral("Крайові випадки"));
@@ -133,7 +111,7 @@ void TestBaseOpener::singleFailingBaseEndsWithoutLooping()
     start.settings.ActiveDataBase = broken.path() + QStringLiteral("/Inf/edge.xml");
     start.answer({QStringLiteral("edge.xml"), QStringLiteral("edge.xml")});
     QCOMPARE(start.opener.open(), BaseOpener::Outcome::Failed);
-    QCOMPARE(start.shown, 0);
+    QCOMPARE(start.prompts.baseQuestions, 0);
     QVERIFY(start.problems.isEmpty());
     QVERIFY(start.settings.ActiveDataBase.isEmpty());
     QVERIFY(start.opener.error().contains(QLatin1String("tv_main.dat")));
@@ -150,7 +128,7 @@ void TestBaseOpener::failureOffersTheChoiceAgain()
     start.settings.ActiveDataBase = inf + QStringLiteral("/missing.xml");
     start.answer({QStringLiteral("missing.xml"), QStringLiteral("other.xml")});
     QCOMPARE(start.opener.open(), BaseOpener::Outcome::Opened);
-    QCOMPARE(start.shown, 2);
+    QCOMPARE(start.prompts.baseQuestions, 2);
     QCOMPARE(start.problems.size(), 1);
     QVERIFY(start.problems.first().contains(QLatin1String("nowhere")));
     QCOMPARE(start.settings.ActiveDataBase, inf + QStringLiteral("/other.xml"));
@@ -168,7 +146,7 @@ void TestBaseOpener::storedChoiceOpensWithoutAsking()
     start.settings.ActivateBaseOnRun = true;
     start.answer({});
     QCOMPARE(start.opener.open(), BaseOpener::Outcome::Opened);
-    QCOMPARE(start.shown, 0);
+    QCOMPARE(start.prompts.baseQuestions, 0);
     QVERIFY(start.selection.changeBaseAvailable());
     QCOMPARE(start.dm.mainFile(), m_other.baseFiles().mainFile());
 }
@@ -181,7 +159,7 @@ void TestBaseOpener::cancelledChoice()
     Start start(folder);
     start.answer({QString()});
     QCOMPARE(start.opener.open(), BaseOpener::Outcome::Cancelled);
-    QCOMPARE(start.shown, 1);
+    QCOMPARE(start.prompts.baseQuestions, 1);
     QVERIFY(!start.dm.isOpen());
 }
 

@@ -1,5 +1,6 @@
 // Choosing among descriptions and confirming the folder of a movable base.
 
+#include <support/answeringprompts.h>
 #include <support/testfolder.h>
 
 #include <core/tempfolder.h>
@@ -7,16 +8,19 @@
 #include <edgebase.h>
 #include <location/baselist.h>
 #include <location/baseselection.h>
+#include <location/baseselectiondialogs.h>
 #include <location/tf_selectbase.h>
 #include <location/tf_setnetfolder.h>
 #include <settings/settings.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -55,6 +59,7 @@ private Q_SLOTS:
     void movableBaseConfirmedSilently();
     void unreachableFolderLeavesThePreviousBase();
     void folderChangedInTheDialog();
+    void folderWindowClosesOnlyOnAPassingFolder();
     void folderParts_data();
     void folderParts();
 
@@ -112,14 +117,10 @@ void TestBaseSelection::movableBaseConfirmedSilently()
     settings.DontShowSelectFolder = true;
     TDM dm;
     dm.setProgramFolder(program.path());
-    TBaseSelection selection(settings, dm, program.path(), DriveKind::Local);
-    int dialogs = 0;
-    selection.runFolderDialog = [&](TF_SetNetFolder &) {
-        ++dialogs;
-        return false;
-    };
+    AnsweringPrompts prompts;
+    TBaseSelection selection(settings, dm, prompts, program.path(), DriveKind::Local);
     QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/net.xml")), TBaseSelection::OpenResult::Ready);
-    QCOMPARE(dialogs, 0);
+    QCOMPARE(prompts.folderQuestions, 0);
     QVERIFY(selection.movableBase());
     QCOMPARE(dm.mainFile(), m_base.baseFiles().mainFile());
     QCOMPARE(dm.baseId(), QStringLiteral("NET"));
@@ -140,19 +141,13 @@ void TestBaseSelection::unreachableFolderLeavesThePreviousBase()
     settings.ActivateBaseOnRun = true;
     TDM dm;
     dm.setProgramFolder(program.path());
-    TBaseSelection selection(settings, dm, program.path(), DriveKind::Local);
-    QStringList messages;
-    selection.showMessage = [&](const QString &text) { messages << text; };
-    int dialogs = 0;
-    selection.runFolderDialog = [&](TF_SetNetFolder &) {
-        ++dialogs;
-        return false; // the user cancels
-    };
+    AnsweringPrompts prompts; // no folder to offer: the user cancels the folder question
+    TBaseSelection selection(settings, dm, prompts, program.path(), DriveKind::Local);
     QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/good.xml")), TBaseSelection::OpenResult::Ready);
     QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/gone.xml")), TBaseSelection::OpenResult::Cancelled);
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages.first().startsWith(TBaseSelection::baseNotFoundText(0)));
-    QCOMPARE(dialogs, 1);
+    QCOMPARE(prompts.problems.size(), 1);
+    QVERIFY(prompts.problems.first().startsWith(TBaseSelection::baseNotFoundText(0)));
+    QCOMPARE(prompts.folderQuestions, 1);
     QVERIFY(!settings.ActivateBaseOnRun);
     // The previous base stays current, with its own identification.
     QCOMPARE(selection.current().identification.id, QStringLiteral("GOOD"));
@@ -170,25 +165,72 @@ void TestBaseSelection::folderChangedInTheDialog()
     settings.LoadSettings();
     TDM dm;
     dm.setProgramFolder(program.path());
-    TBaseSelection selection(settings, dm, program.path(), DriveKind::Local);
-    QStringList messages;
-    selection.showMessage = [&](const QString &text) { messages << text; };
-    selection.runFolderDialog = [&](TF_SetNetFolder &dialog) {
-        // First the old folder, which fails and keeps the dialog open; then the right one.
-        dialog.btOk->click();
-        if (dialog.result() == QDialog::Accepted) {
-            return false;
-        }
-        dialog.edtFolder->setText(QLatin1Char('#') + m_base.path());
-        dialog.btOk->click();
-        return dialog.result() == QDialog::Accepted;
-    };
+    AnsweringPrompts prompts;
+    // First the old folder, which fails and keeps the question open; then the right one.
+    prompts.folders = {QString(), QLatin1Char('#') + m_base.path()};
+    TBaseSelection selection(settings, dm, prompts, program.path(), DriveKind::Local);
     QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/moved.xml")), TBaseSelection::OpenResult::Ready);
-    QCOMPARE(messages.size(), 1);
+    QCOMPARE(prompts.folderQuestions, 1);
+    QCOMPARE(prompts.problems.size(), 1);
+    QVERIFY(prompts.folders.isEmpty());
     QCOMPARE(dm.mainFile(), m_base.baseFiles().mainFile());
     const TXMLBASEINFOType written = TXMLBASEINFOType::load(inf + QStringLiteral("/moved.xml"));
     QCOMPARE(written.location.main, QLatin1Char('#') + m_base.baseFiles().mainFile());
     QCOMPARE(written.location.index, QLatin1Char('#') + m_base.baseFiles().indexFile());
+}
+
+void TestBaseSelection::folderWindowClosesOnlyOnAPassingFolder()
+{
+    TXMLBASEINFOType description;
+    description.description.name = QStringLiteral("Перенесена база");
+    description.location.main = QStringLiteral("#/old/tv_main.dat");
+    const QString wanted = QLatin1Char('#') + m_base.path() + QLatin1Char('/');
+    QStringList tried;
+    QList<bool> dontAskFlags;
+    const TBaseSelectionPrompts::FolderTest test = [&](const BaseFolder &folder, bool dontAskAgain) {
+        tried << folder.folder();
+        dontAskFlags << dontAskAgain;
+        return folder.folder() == wanted;
+    };
+    // The modal window is answered from the event loop it runs; whatever happens it is closed
+    // there, so a fault cannot hang the test.
+    QString proposed;
+    bool openAfterFailure = false;
+    QTimer::singleShot(0, [&] {
+        auto *window = qobject_cast<TF_SetNetFolder *>(QApplication::activeModalWidget());
+        if (!window) {
+            return;
+        }
+        proposed = window->edtFolder->text();
+        window->btOk->click();
+        openAfterFailure = window->isVisible();
+        window->edtFolder->setText(m_base.path());
+        window->setDontShowNextTime(true);
+        window->btOk->click();
+        if (window->isVisible()) {
+            window->reject();
+        }
+    });
+    TBaseSelectionDialogs dialogs;
+    BaseFolder chosen;
+    bool dontAskAgain = false;
+    QVERIFY(dialogs.chooseFolder(description, QStringLiteral("/cwd"), 0, test, chosen, dontAskAgain));
+    QCOMPARE(proposed, QStringLiteral("#/old/"));
+    QVERIFY(openAfterFailure);
+    QCOMPARE(tried, QStringList({QStringLiteral("#/old/"), wanted}));
+    QCOMPARE(dontAskFlags, QList<bool>({false, true}));
+    QCOMPARE(chosen.mainLocation(), wanted + QStringLiteral("tv_main.dat"));
+    QVERIFY(dontAskAgain);
+
+    // Cancelling the window gives the question up without trying a folder.
+    QTimer::singleShot(0, [&] {
+        if (QWidget *window = QApplication::activeModalWidget()) {
+            window->close();
+        }
+    });
+    tried.clear();
+    QVERIFY(!dialogs.chooseFolder(description, QStringLiteral("/cwd"), 0, test, chosen, dontAskAgain));
+    QVERIFY(tried.isEmpty());
 }
 
 void TestBaseSelection::folderParts_data()

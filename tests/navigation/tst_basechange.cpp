@@ -1,5 +1,6 @@
 // Changing the base while the program runs: a base that fails to open leaves the old one open.
 
+#include <support/answeringprompts.h>
 #include <support/testfolder.h>
 
 #include <core/tempfolder.h>
@@ -8,11 +9,9 @@
 #include <edgebase.h>
 #include <location/basedescription.h>
 #include <location/baseselection.h>
-#include <location/tf_selectbase.h>
 #include <navigation/basechange.h>
 #include <settings/settings.h>
 
-#include <QListWidget>
 #include <QtTest>
 
 class TestBaseChange : public QObject
@@ -25,9 +24,6 @@ private Q_SLOTS:
     void changeToAnotherBase();
 
 private:
-    // Picks descriptions by file name in turn; an empty entry cancels.
-    void answer(TBaseSelection &selection, QStringList choices);
-
     TestFolder m_temp;
     TestFolder m_program;
     TestFolder m_other;
@@ -60,20 +56,6 @@ void TestBaseChange::initTestCase()
     QVERIFY(other.write(m_inf + QStringLiteral("/other.xml")));
 }
 
-void TestBaseChange::answer(TBaseSelection &selection, QStringList choices)
-{
-    selection.runSelectDialog = [choices](TF_SelectBase &dialog) mutable {
-        const QString wanted = choices.isEmpty() ? QString() : choices.takeFirst();
-        for (int row = 0; !wanted.isEmpty() && row < dialog.lvBaseInfo->count(); ++row) {
-            dialog.lvBaseInfo->setCurrentRow(row);
-            if (dialog.selectedFile().endsWith(wanted)) {
-                return true;
-            }
-        }
-        return false;
-    };
-}
-
 void TestBaseChange::failedChangeKeepsTheOldBase()
 {
     TSettings settings(m_program.path(), m_program.file(QStringLiteral("s.ini")));
@@ -81,8 +63,8 @@ void TestBaseChange::failedChangeKeepsTheOldBase()
     settings.DontShowSelectFolder = true;
     TDM dm;
     dm.setProgramFolder(m_program.path());
-    TBaseSelection selection(settings, dm, m_program.path(), DriveKind::Local);
-    selection.showMessage = [](const QString &) {};
+    AnsweringPrompts prompts;
+    TBaseSelection selection(settings, dm, prompts, m_program.path(), DriveKind::Local);
     const QString demo = m_inf + QStringLiteral("/tovira-demo.xml");
     QCOMPARE(selection.OpenBaseDescription(demo), TBaseSelection::OpenResult::Ready);
     dm.OpenDatabases();
@@ -92,8 +74,10 @@ void TestBaseChange::failedChangeKeepsTheOldBase()
     TBaseChange change(dm, settings, selection, m_inf);
     QStringList problems;
     change.reportFailure = [&](const QString &problem) { problems << problem; };
-    answer(selection, {QStringLiteral("broken.xml"), QString()});
+    // Picks the broken base, then cancels the choice offered again.
+    prompts.bases = {QStringLiteral("broken.xml"), QString()};
     QCOMPARE(change.changeBase(), TBaseChange::Result::Unchanged);
+    QCOMPARE(prompts.baseQuestions, 2);
     QCOMPARE(problems.size(), 1);
     QVERIFY(problems.first().contains(QLatin1String("nowhere")));
     // The old base is open and answers; it is still the current and the stored one.
@@ -116,11 +100,12 @@ void TestBaseChange::changeToAnotherBase()
     settings.DontShowSelectFolder = true;
     TDM dm;
     dm.setProgramFolder(m_program.path());
-    TBaseSelection selection(settings, dm, m_program.path(), DriveKind::Local);
+    AnsweringPrompts prompts;
+    TBaseSelection selection(settings, dm, prompts, m_program.path(), DriveKind::Local);
     QCOMPARE(selection.OpenBaseDescription(m_inf + QStringLiteral("/tovira-demo.xml")), TBaseSelection::OpenResult::Ready);
     dm.OpenDatabases();
     TBaseChange change(dm, settings, selection, m_inf);
-    answer(selection, {QStringLiteral("other.xml")});
+    prompts.bases = {QStringLiteral("other.xml")};
     QCOMPARE(change.changeBase(), TBaseChange::Result::Changed);
     QCOMPARE(dm.mainFile(), m_other.baseFiles().mainFile());
     QCOMPARE(dm.baseId(), QStringLiteral("OTHER"));
