@@ -6,6 +6,7 @@
 #include "pagepictures.h"
 #include "pictures.h"
 
+#include <core/errorlog.h>
 #include <core/tempfolder.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
@@ -241,8 +242,9 @@ TLoadedDocument TDocumentLoader::run(qint32 id, qint32 family, bool resolveEditi
         }
         try {
             Pictures::ExtractImages(out.PageText, m_store);
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
             // A page shows without the pictures that could not be written.
+            ErrorLog::LogErrorAtPlace(QString::fromLocal8Bit(error.what()), QStringLiteral("viewer: the pictures of a page"));
         }
     }
     out.Result = TLoadedDocument::Outcome::Shown;

@@ -8,13 +8,13 @@
 #include "viewericons.h"
 #include "viewertexts.h"
 
+#include <core/errorlog.h>
 #include <core/tempfolder.h>
 #include <core/textutils.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
 #include <core/cp1251.h>
 #include <fb/fberror.h>
-#include <fb/statement.h>
 #include <platform/shell.h>
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
@@ -926,23 +926,27 @@ void TF_HTMLViewer::onBeforeNavigate(const QUrl &url, bool *cancel)
     *cancel = !followLink(url);
 }
 
-qint32 TF_HTMLViewer::ResolveDocVersion(qint32 number)
+qint32 TF_HTMLViewer::linkTarget(qint32 number)
 {
     try {
-        Fb::Statement q(m_dm.T_KVIR, QStringLiteral("select ID from ARTICLES where ID = ?ID"));
-        q.bind(QStringLiteral("ID"), number);
-        const bool exists = q.executeFirst();
-        q.close();
-        if (exists) {
-            return number;
+        const qint32 current = m_loader->store().currentVersion(number);
+        return current > 0 ? current : number;
+    } catch (const Fb::Error &error) {
+        // The link leads to the number as it is written then.
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("viewer: the current version of a linked document"));
+        return number;
+    }
+}
+
+void TF_HTMLViewer::openLinkInWindow(qint32 id)
+{
+    try {
+        if (const std::optional<TLinkedDocument> linked = m_loader->store().linkedDocument(id)) {
+            Q_EMIT openDocumentRequested(TDocumentRequest::fromLink(linked->Id, linked->Family, linked->Caption));
         }
-        q.setSql(QStringLiteral("select ID_LAST from DOCVER where ID = ?ID"));
-        q.bind(QStringLiteral("ID"), number);
-        const qint32 last = q.executeFirst() && !q.isNull(0) ? q.integer(0) : number;
-        q.close();
-        return last;
-    } catch (const Fb::Error &) {
-        return -1;
+    } catch (const Fb::Error &error) {
+        // Nothing opens: the page with the link stays.
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("viewer: the document a link opens in a window"));
     }
 }
 
@@ -977,10 +981,7 @@ bool TF_HTMLViewer::followLink(const QUrl &url)
         Q_EMIT fileBodyRequested(number, QString());
         return false;
     }
-    const qint32 resolved = [&] {
-        const qint32 r = ResolveDocVersion(number);
-        return r > 0 ? r : number;
-    }();
+    const qint32 resolved = linkTarget(number);
     const bool specialPage = PageKind == QLatin1String("WebPanel") || PageKind == QLatin1String("NewDocs")
         || PageKind == QLatin1String("AllDocs");
     if ((!m_preview || !m_settings.OpenLinkInNewWin) && !specialPage) {
@@ -997,20 +998,7 @@ bool TF_HTMLViewer::followLink(const QUrl &url)
         });
         return false;
     }
-    try {
-        Fb::Statement q(m_dm.T_KVIR, QStringLiteral("select a.ID, a.NAME, a.STATUS, a.DATE_ACTUAL, d.NAME as DOCTYPE_NAME, a.DOC_ID "
-                                                    "from ARTICLES a, DOCS d where (a.ID = ?ID) and (d.ID = a.DOCTYPE_ID)"));
-        q.bind(QStringLiteral("ID"), resolved);
-        if (q.executeFirst() && q.integer(0) == resolved) {
-            const TDocumentRequest document = TDocumentRequest::fromLink(resolved, q.integer(5),
-                                                                         q.text(4).trimmed() + QStringLiteral(" - ") + q.text(1).trimmed());
-            q.close();
-            Q_EMIT openDocumentRequested(document);
-        } else {
-            q.close();
-        }
-    } catch (const Fb::Error &) {
-    }
+    openLinkInWindow(resolved);
     return false;
 }
 

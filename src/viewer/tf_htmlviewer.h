@@ -115,8 +115,6 @@ public:
     void goToHistoryEntry(qint32 id);
     // What a link does: the address the view is about to follow. True when the view may follow it.
     bool followLink(const QUrl &url);
-    // The number a link to a renumbered or merged document leads to; -1 on failure.
-    qint32 ResolveDocVersion(qint32 number);
     void showContentsPanel(bool show);
     void jumpToNode(QTreeWidgetItem *item);
     // The anchor a contents node leads to: a heading anchor or the node's digest anchor.
@@ -160,6 +158,9 @@ private:
     bool handleKey(QKeyEvent *event);
     bool viewMayHaveKey(QKeyEvent *event) const;
     void onBeforeNavigate(const QUrl &url, bool *cancel);
+    // The document a link to a number shows: its current version.
+    qint32 linkTarget(qint32 number);
+    void openLinkInWindow(qint32 id);
     void showHistoryEntry(const TLink &entry);
     void RecordHistory(qint32 id, const QString &caption, bool replace, qint32 family);
     void SaveViewState();

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void cardAsReviewed();
     void linkRules_data();
     void linkRules();
+    void linkTargets_data();
+    void linkTargets();
     void historyOverEditionsAndItsLimit();
     void clickedLinkOpensTheLinkedDocument();
     void cardLinksOpenNewWindows();
@@ -136,6 +138,39 @@ void TestCardLinks::linkRules()
     QCOMPARE(found.Number, number);
 }
 
+void TestCardLinks::linkTargets_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("family"); // of the document a window opens for the link; 0 none
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("a document of its own") << EdgeBase::EmblemByType << EdgeBase::EmblemByType << EdgeBase::EmblemByType
+                                           << QStringLiteral("Лист - Лист без герба типу");
+    QTest::newRow("an edition names its family") << EdgeBase::ThreeEditions + 1 << EdgeBase::ThreeEditions + 1 << EdgeBase::ThreeEditions
+                                                 << QStringLiteral("Закон - Закон про три редакції (редакція 2)");
+    QTest::newRow("merged into another") << EdgeBase::MergedNumber << EdgeBase::EmblemByType << 0 << QString();
+    QTest::newRow("no row and no version") << 4999999 << 4999999 << 0 << QString();
+}
+
+void TestCardLinks::linkTargets()
+{
+    QFETCH(int, number);
+    QFETCH(int, current);
+    QFETCH(int, family);
+    QFETCH(QString, caption);
+    // Read without a window.
+    TDocumentStore store(m_dm);
+    QCOMPARE(store.currentVersion(number), current);
+    const std::optional<TLinkedDocument> linked = store.linkedDocument(number);
+    QCOMPARE(bool(linked), family != 0);
+    if (linked) {
+        QCOMPARE(linked->Id, number);
+        QCOMPARE(linked->Family, family);
+        QCOMPARE(linked->Caption, caption);
+    }
+}
+
 void TestCardLinks::historyOverEditionsAndItsLimit()
 {
     auto view = viewer();
@@ -226,6 +261,21 @@ void TestCardLinks::cardLinksOpenNewWindows()
     QCOMPARE(opened.first().first().value<TDocumentRequest>().id, 300002);
     QCOMPARE(card->CurrentId, EdgeBase::EmblemShown); // the card stays
     QVERIFY(card->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/links300001.htm"))));
+
+    // A preview pane set to open links in windows of their own asks for one, named as a list names
+    // the document, the merged number leading to the document it went into.
+    m_settings->OpenLinkInNewWin = true;
+    auto pane = viewer();
+    pane->setPreviewMode(true);
+    QSignalSpy asked(pane.get(), &TF_HTMLViewer::openDocumentRequested);
+    QVERIFY(!pane->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/%1").arg(EdgeBase::MergedNumber))));
+    m_settings->OpenLinkInNewWin = false;
+    QCOMPARE(asked.count(), 1);
+    const auto request = asked.first().first().value<TDocumentRequest>();
+    QCOMPARE(request.id, EdgeBase::EmblemByType);
+    QCOMPARE(request.family, EdgeBase::EmblemByType);
+    QCOMPARE(request.caption, QStringLiteral("Лист - Лист без герба типу"));
+    QCOMPARE(request.origin, TDocumentRequest::Origin::Link);
 }
 
 void TestCardLinks::fileBodies()
