@@ -60,7 +60,7 @@ TF_HTMLViewer *TF_Main::OpenDocumentWindow(const TDocumentRequest &request)
     connectViewer(viewer.get());
     if (!viewer->LoadDocument(request)) {
         BusyIndicator(false);
-        if (viewer->LastOutcome == TLoadedDocument::Outcome::NotAvailable) {
+        if (viewer->lastOutcome() == TLoadedDocument::Outcome::NotAvailable) {
             notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + request.caption);
         }
         return nullptr;
@@ -147,7 +147,7 @@ void TF_Main::previewInList(TF_GridForm *form, const TDocumentRequest &request)
         connect(viewer, &TF_HTMLViewer::previewCloseRequested, this, &TF_Main::toggleViewMode);
         form->setPreview(viewer, m_treePanel ? m_treePanel->height() : 0);
     }
-    if (!viewer->LoadDocument(request) && viewer->LastOutcome == TLoadedDocument::Outcome::NotAvailable) {
+    if (!viewer->LoadDocument(request) && viewer->lastOutcome() == TLoadedDocument::Outcome::NotAvailable) {
         notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + request.caption);
     }
 }
