@@ -79,7 +79,7 @@ TF_HTMLViewer *TViewerWindows::open(const TDocumentRequest &request)
     connectViewer(viewer.get());
     if (!viewer->LoadDocument(request)) {
         Q_EMIT busyChanged(false);
-        if (viewer->LastOutcome == TLoadedDocument::Outcome::NotAvailable) {
+        if (viewer->lastOutcome() == TLoadedDocument::Outcome::NotAvailable) {
             Q_EMIT notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + request.caption);
         }
         return nullptr;
@@ -167,7 +167,7 @@ void TViewerWindows::preview(TF_GridForm *form, const TDocumentRequest &request)
         connect(viewer, &TF_HTMLViewer::previewCloseRequested, this, &TViewerWindows::threeWindowModeLeft);
         form->setPreview(viewer, m_previewHeight);
     }
-    if (!viewer->LoadDocument(request) && viewer->LastOutcome == TLoadedDocument::Outcome::NotAvailable) {
+    if (!viewer->LoadDocument(request) && viewer->lastOutcome() == TLoadedDocument::Outcome::NotAvailable) {
         Q_EMIT notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + request.caption);
     }
 }

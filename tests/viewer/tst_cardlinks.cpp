@@ -34,6 +34,7 @@ private Q_SLOTS:
     void linkTargets_data();
     void linkTargets();
     void historyOverEditionsAndItsLimit();
+    void historyWithoutAWindow();
     void clickedLinkOpensTheLinkedDocument();
     void cardLinksOpenNewWindows();
     void fileBodies();
@@ -179,45 +180,106 @@ void TestCardLinks::historyOverEditionsAndItsLimit()
     // The first edition through its tab: the entry is replaced, not added.
     view->editionTabs()->setCurrentIndex(0);
     QVERIFY(waitShown(view.get()));
-    QCOMPARE(view->History.size(), 1);
+    QCOMPARE(view->history().entries().size(), 1);
     QVERIFY(view->LoadDocument(TDocumentRequest::fromList(EdgeBase::EmblemShown)));
     QVERIFY(waitShown(view.get()));
-    QCOMPARE(view->History.size(), 2);
+    QCOMPARE(view->history().entries().size(), 2);
 
     // Back returns to the edition that was shown, with its family's tabs.
     view->goBack();
     QVERIFY(waitShown(view.get()));
-    QCOMPARE(view->CurrentId, EdgeBase::ThreeEditions);
+    QCOMPARE(view->currentId(), EdgeBase::ThreeEditions);
     QCOMPARE(view->editionTabs()->count(), 3);
     QCOMPARE(view->editionTabs()->currentIndex(), 0);
     QVERIFY(view->action(QStringLiteral("ButtNextPage"))->isEnabled());
     view->goForward();
     QVERIFY(waitShown(view.get()));
-    QCOMPARE(view->CurrentId, EdgeBase::EmblemShown);
+    QCOMPARE(view->currentId(), EdgeBase::EmblemShown);
 
     // Ten entries at most: the eleventh document drops the first.
     const int documents[] = {EdgeBase::EmblemByAuthor, EdgeBase::EmblemByType, EdgeBase::HeaderMissing, EdgeBase::StoredPage};
     for (int i = 0; i < 9; ++i) {
         QVERIFY(view->LoadDocument(TDocumentRequest::fromList(documents[i % 4])));
     }
-    QCOMPARE(view->History.size(), TF_HTMLViewer::HistoryLimit);
-    QCOMPARE(view->HistoryIndex, TF_HTMLViewer::HistoryLimit - 1);
-    QCOMPARE(view->History.first().Id, EdgeBase::EmblemShown);
+    QCOMPARE(view->history().entries().size(), TViewerHistory::Limit);
+    QCOMPARE(view->history().index(), TViewerHistory::Limit - 1);
+    QCOMPARE(view->history().entries().first().Id, EdgeBase::EmblemShown);
 
     // Going back twice and opening another document drops the two entries ahead.
     view->goBack();
     view->goBack();
     QVERIFY(view->LoadDocument(TDocumentRequest::fromList(EdgeBase::HeaderAtStart)));
-    QCOMPARE(view->History.size(), TF_HTMLViewer::HistoryLimit - 1);
-    QCOMPARE(view->History.last().Id, EdgeBase::HeaderAtStart);
+    QCOMPARE(view->history().entries().size(), TViewerHistory::Limit - 1);
+    QCOMPARE(view->history().entries().last().Id, EdgeBase::HeaderAtStart);
     QVERIFY(!view->action(QStringLiteral("ButtNextPage"))->isEnabled());
     QVERIFY(waitShown(view.get()));
 
-    // The list of entries shortens long captions.
-    view->History.first().Caption = QString(75, QLatin1Char('a'));
+    // The list of entries names each of them.
     view->showHistoryPopup();
-    QCOMPARE(view->historyPopup()->actions().first()->text(), QString(70, QLatin1Char('a')) + QStringLiteral("..."));
+    QCOMPARE(view->historyPopup()->actions().size(), view->history().entries().size());
+    QCOMPARE(view->historyPopup()->actions().first()->text(), TViewerHistory::menuText(view->history().entries().first()));
     view->historyPopup()->close();
+}
+
+void TestCardLinks::historyWithoutAWindow()
+{
+    TViewerHistory history;
+    QVERIFY(!history.current());
+    QVERIFY(!history.back());
+    auto ids = [&history] {
+        QList<qint32> out;
+        for (const TLink &entry : history.entries()) {
+            out << entry.Id;
+        }
+        return out;
+    };
+    // An edition chosen takes the place of the entry it replaces.
+    history.record(1, 1, QStringLiteral("one"), false);
+    history.record(2, 2, QStringLiteral("two"), false);
+    history.record(3, 2, QStringLiteral("two, its second edition"), true);
+    QCOMPARE(ids(), (QList<qint32> {1, 3}));
+    QCOMPARE(history.current()->Family, 2);
+
+    // Back and forward stop at the ends; another document after a step back drops the rest.
+    QCOMPARE(history.back()->Id, 1);
+    QVERIFY(!history.back());
+    QCOMPARE(history.index(), 0);
+    QCOMPARE(history.forward()->Id, 3);
+    QVERIFY(!history.forward());
+    history.back();
+    history.record(4, 4, QStringLiteral("four"), false);
+    QCOMPARE(ids(), (QList<qint32> {1, 4}));
+    QVERIFY(!history.canGoForward());
+
+    // At the limit the oldest entry goes; a document shown twice is found at its first entry.
+    for (int id = 10; id < 10 + TViewerHistory::Limit; ++id) {
+        history.record(id, id, QString(), false);
+    }
+    history.record(12, 12, QString(), false);
+    QCOMPARE(history.entries().size(), TViewerHistory::Limit);
+    QCOMPARE(history.entries().first().Id, 11);
+    QCOMPARE(history.index(), TViewerHistory::Limit - 1);
+    history.moveTo(12);
+    QCOMPARE(history.index(), 1);
+    history.moveTo(999);
+    QCOMPARE(history.index(), 0);
+
+    // A card window's entry names no document to go to.
+    TViewerHistory card;
+    card.recordCard(EdgeBase::EmblemShown);
+    card.moveTo(EdgeBase::EmblemShown);
+    QCOMPARE(card.index(), 0);
+    QVERIFY(card.current()->Card);
+
+    // The list of entries shortens long captions and names an entry without one by its number.
+    TLink entry;
+    entry.Id = EdgeBase::EmblemShown;
+    QCOMPARE(TViewerHistory::menuText(entry), QStringLiteral("300001"));
+    QCOMPARE(TViewerHistory::menuText(card.entries().first()), QStringLiteral("links300001"));
+    entry.Caption = QString(70, QLatin1Char('a'));
+    QCOMPARE(TViewerHistory::menuText(entry), entry.Caption);
+    entry.Caption = QString(75, QLatin1Char('a'));
+    QCOMPARE(TViewerHistory::menuText(entry), QString(70, QLatin1Char('a')) + QStringLiteral("..."));
 }
 
 void TestCardLinks::clickedLinkOpensTheLinkedDocument()
@@ -232,15 +294,15 @@ void TestCardLinks::clickedLinkOpensTheLinkedDocument()
     QVERIFY(shown.wait(30000));
     QCOMPARE(asked.count(), 1);
     QVERIFY(asked.first().first().toUrl().path().endsWith(QStringLiteral("/300003")));
-    QCOMPARE(view->CurrentId, EdgeBase::EmblemByType);
-    QCOMPARE(view->History.size(), 2);
+    QCOMPARE(view->currentId(), EdgeBase::EmblemByType);
+    QCOMPARE(view->history().entries().size(), 2);
 
     // A number merged into another document opens that one.
     QVERIFY(!view->LoadDocument(TDocumentRequest::fromList(EdgeBase::MergedNumber)));
     QVERIFY(!view->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/4999990"))));
     QVERIFY(waitShown(view.get()));
-    QCOMPARE(view->CurrentId, EdgeBase::EmblemByType);
-    QCOMPARE(view->History.size(), 3);
+    QCOMPARE(view->currentId(), EdgeBase::EmblemByType);
+    QCOMPARE(view->history().entries().size(), 3);
     // A catalog link asks the main window for its section.
     QSignalSpy section(view.get(), &TF_HTMLViewer::sectionRequested);
     QVERIFY(!view->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/KVIR1300"))));
@@ -253,13 +315,13 @@ void TestCardLinks::cardLinksOpenNewWindows()
     auto card = viewer();
     QVERIFY(card->ShowDocumentCard(EdgeBase::EmblemShown));
     QVERIFY(waitShown(card.get()));
-    QCOMPARE(card->Mode, 4);
+    QCOMPARE(card->mode(), 4);
     QVERIFY(card->browser()->currentFile().endsWith(QStringLiteral("links300001.htm")));
     QSignalSpy opened(card.get(), &TF_HTMLViewer::openDocumentRequested);
     QVERIFY(!card->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/300002"))));
     QCOMPARE(opened.count(), 1);
     QCOMPARE(opened.first().first().value<TDocumentRequest>().id, 300002);
-    QCOMPARE(card->CurrentId, EdgeBase::EmblemShown); // the card stays
+    QCOMPARE(card->currentId(), EdgeBase::EmblemShown); // the card stays
     QVERIFY(card->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/links300001.htm"))));
 
     // A preview pane set to open links in windows of their own asks for one, named as a list names
