@@ -3,7 +3,7 @@
 #include "cli.h"
 #include "commands.h"
 
-#include <fb/cp1251.h>
+#include <core/cp1251.h>
 #include <settings/settings.h>
 #include <viewer/documentloader.h>
 
