@@ -10,7 +10,7 @@
 #include <search/postings.h>
 #include <search/querytext.h>
 #include <search/tindex.h>
-#include <searchfixture.h>
+#include <support/searchfixture.h>
 
 #include <QtTest>
 
