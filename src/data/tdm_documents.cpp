@@ -4,6 +4,7 @@
 
 #include <core/packedblob.h>
 #include <core/textutils.h>
+#include <fb/cursorguard.h>
 #include <fb/fberror.h>
 #include <platform/system.h>
 #include <schema/sectionkinds.h>
@@ -11,21 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-// Closes a shared statement whatever happens to the caller.
-struct CloseOnExit
-{
-    Fb::Statement &statement;
-    ~CloseOnExit() { statement.close(); }
-};
-
-} // namespace
-
 int TDM::storedBodyType(int id)
 {
     try {
-        CloseOnExit guard {QMainTemp};
+        Fb::CursorGuard guard {QMainTemp};
         QMainTemp.setSql(QStringLiteral("select BODYTYPE from ARTICLES where ID = ?ID"));
         QMainTemp.bind(QStringLiteral("ID"), id);
         return QMainTemp.executeFirst() ? QMainTemp.integer(0, 0) : 0;
@@ -78,7 +68,7 @@ bool TDM::LinkDocument(int section, int document, int kind)
         if (kind == SectionKind::PersonalFolders) {
             int family = document;
             try {
-                CloseOnExit guard {QMainTemp};
+                Fb::CursorGuard guard {QMainTemp};
                 QMainTemp.setSql(QStringLiteral("select DOC_ID from ARTICLES where ID = ?ID"));
                 QMainTemp.bind(QStringLiteral("ID"), document);
                 if (QMainTemp.executeFirst() && !QMainTemp.isNull(0)) {
@@ -155,7 +145,7 @@ bool TDM::UnlinkDocument(int section, int document, int kind)
             // Clearing a type or publisher section only recounts it: documents keep their field.
             int count = 0;
             {
-                CloseOnExit guard {QMainTemp};
+                Fb::CursorGuard guard {QMainTemp};
                 QMainTemp.setSql(QStringLiteral("select count(*) from ARTICLES where DOC_ID = ID and %1 = ?PARAM1").arg(column));
                 QMainTemp.bind(QStringLiteral("PARAM1"), section);
                 if (QMainTemp.executeFirst()) {
@@ -191,7 +181,7 @@ quint32 TDM::correctedLastBlock(qint64 stored)
 
 TBaseInfo TDM::ReadBaseInfo()
 {
-    CloseOnExit guard {QMain};
+    Fb::CursorGuard guard {QMain};
     QMain.setSql(QStringLiteral("select DOC_COUNT, DATE_ACTUAL, DATEIN, DATEMOD, LAST_BLOCK, DB_VERSION from BASE_INFO where ID = ?ID"));
     QMain.bind(QStringLiteral("ID"), 1);
     TBaseInfo info;
@@ -214,7 +204,7 @@ bool TDM::PictureExists(int id)
         if (!DataBasePic.isConnected()) {
             return false;
         }
-        CloseOnExit guard {QPICS};
+        Fb::CursorGuard guard {QPICS};
         QPICS.setSql(QStringLiteral("select ID from IMAGES where ID = ?ID"));
         QPICS.bind(QStringLiteral("ID"), id);
         return QPICS.executeFirst();
@@ -240,7 +230,7 @@ bool TDM::StorePicture(int id, const QString &file, QString *error)
         const QByteArray packed = PackedBlob::pack(source.readAll());
         bool exists = false;
         {
-            CloseOnExit guard {QPICS};
+            Fb::CursorGuard guard {QPICS};
             QPICS.setSql(QStringLiteral("select ID from IMAGES where ID = ?ID"));
             QPICS.bind(QStringLiteral("ID"), id);
             exists = QPICS.executeFirst();
@@ -264,7 +254,7 @@ bool TDM::StorePicture(int id, const QString &file, QString *error)
 
 bool TDM::IsExcludedDocument(int id)
 {
-    CloseOnExit guard {QMain};
+    Fb::CursorGuard guard {QMain};
     QMain.setSql(QStringLiteral("select DOCTYPE_ID from ARTICLES where ID = ?ID"));
     QMain.bind(QStringLiteral("ID"), id);
     if (QMain.executeFirst() && !QMain.isNull(0)) {
@@ -299,7 +289,7 @@ void TDM::RecordView(const QString &number, const QDate &day)
         try {
             bool present = false;
             {
-                CloseOnExit guard {QMainTemp1};
+                Fb::CursorGuard guard {QMainTemp1};
                 QMainTemp1.setSql(QStringLiteral("select ID from LASTDOC where ID = ?ID and USERID = ?USERID and OPDATE = ?OPDATE"));
                 QMainTemp1.bind(QStringLiteral("ID"), id);
                 QMainTemp1.bind(QStringLiteral("USERID"), key);
