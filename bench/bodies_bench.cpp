@@ -120,14 +120,14 @@ int main(int argc, char *argv[])
             out << name << ": no packed body of this size in the base\n";
             continue;
         }
-        // As the program reads a body: the data module's texts connection and statement.
-        dm.QHTML.setSql(QStringLiteral("select HTML from TEXTS where ID = ?ID"));
+        // As the program reads a body: the data module's texts connection.
+        Fb::Statement texts(dm.T_HTML_READ, QStringLiteral("select HTML from TEXTS where ID = ?ID"));
         qint64 unpacked = 0;
         const BenchReport::Sample read = BenchReport::measure(runs, [&] {
-            dm.QHTML.bind(QStringLiteral("ID"), body.id);
-            dm.QHTML.executeFirst();
-            const std::optional<QByteArray> raw = PackedBlob::unpack(dm.QHTML.bytes(0));
-            dm.QHTML.close();
+            texts.bind(QStringLiteral("ID"), body.id);
+            texts.executeFirst();
+            const std::optional<QByteArray> raw = PackedBlob::unpack(texts.bytes(0));
+            texts.close();
             unpacked = raw ? raw->size() : -1;
         });
         dm.T_HTML_READ.commit();

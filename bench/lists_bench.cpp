@@ -91,7 +91,7 @@ int benchLists(TDM &dm, int runs, QTextStream &out)
     TListContext context;
     context.dateMod = dm.ReadBaseInfo().DateMod;
     // Every listed document of the base: a search without conditions.
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 9;
     request.Id = -1;
     const TListQuery query = TListComposer(dm, context).compose(request);
@@ -150,7 +150,7 @@ void benchTitleText(TDM &dm, int runs, QTextStream &out)
     const QString typed = QStringLiteral("затвердження");
     TListContext context;
     context.dateMod = dm.ReadBaseInfo().DateMod;
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 9;
     request.Id = -1;
     request.TitleWords = typed;

@@ -164,7 +164,7 @@ int main(int argc, char *argv[])
         });
         const BenchReport::Sample compose = BenchReport::measure(n, [&] {
             removePageFiles(id);
-            loader.load(QString::number(id), 0, false);
+            loader.load(id, 0, false);
         });
         BenchReport::printLine(out, QStringLiteral("viewer.compose.") + size, compose, QStringLiteral("unpack+write"), floor);
         if (composeOnly) {
@@ -172,7 +172,7 @@ int main(int argc, char *argv[])
         }
 
         // A bare view loading the page file, and the viewer window opening the document.
-        const TLoadedDocument page = loader.load(QString::number(id), 0, false);
+        const TLoadedDocument page = loader.load(id, 0, false);
         if (page.Result != TLoadedDocument::Outcome::Shown) {
             QTextStream(stderr) << "document " << id << " has no page: " << page.Error << "\n";
             return 1;
@@ -200,7 +200,7 @@ int main(int argc, char *argv[])
         viewer.show();
         const BenchReport::Sample open = BenchReport::measure(n, [&] {
             removePageFiles(id);
-            viewer.LoadDocument(QString::number(id), QString(), true, false, 0, {});
+            viewer.LoadDocument(TDocumentRequest::fromList(id));
             waitFor(&viewer, &TF_HTMLViewer::pageShown);
         });
         BenchReport::printLine(out, QStringLiteral("viewer.open.") + size, open, QStringLiteral("bare-view-load"), view);

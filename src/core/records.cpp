@@ -1,16 +1,38 @@
 #include "records.h"
 
-THtmlDoc NewHtmlDoc(const QString &number, const QString &caption, const QStringList &words, const QString &dateActual,
-                    qint32 status, qint32 docId)
+namespace {
+
+TDocumentRequest request(TDocumentRequest::Origin origin, qint32 id, qint32 family, const QString &caption, const QStringList &words)
 {
-    THtmlDoc doc;
-    doc.Number = number;
-    doc.Caption = caption;
-    doc.Words = words;
-    doc.DateActual = dateActual;
-    doc.Status = status;
-    doc.DocId = docId;
-    return doc;
+    TDocumentRequest out;
+    out.id = id;
+    out.family = family;
+    out.caption = caption;
+    out.words = words;
+    out.origin = origin;
+    return out;
+}
+
+} // namespace
+
+TDocumentRequest TDocumentRequest::fromList(qint32 id, qint32 family, const QString &caption, const QStringList &words)
+{
+    return request(Origin::List, id, family, caption, words);
+}
+
+TDocumentRequest TDocumentRequest::fromLink(qint32 id, qint32 family, const QString &caption)
+{
+    return request(Origin::Link, id, family, caption, {});
+}
+
+TDocumentRequest TDocumentRequest::fromHistory(qint32 id, qint32 family, const QString &caption)
+{
+    return request(Origin::History, id, family, caption, {});
+}
+
+TDocumentRequest TDocumentRequest::fromEdition(qint32 id)
+{
+    return request(Origin::Edition, id, 0, QString(), {});
 }
 
 void TGerbInfo::load(const QString &text)

@@ -8,14 +8,15 @@
 
 // Records shared by the trees, the lists and the viewer.
 
-// The four parts of a list query (filled by the list composer, not by callers).
-struct TSQL
-{
-    QString SelectText;
-    QString FromText;
-    QString WhereText;
-    QString OrderText;
+// The STATUS of a document.
+namespace DocumentStatus {
+enum : int {
+    Unknown = 0,
+    InForce = 1,
+    Cancelled = 2, // lost force
+    NotYetInForce = 3,
 };
+}
 
 // The attribute conditions of a search request (kind 9); an empty one does not restrict the list.
 struct TSearchConditions
@@ -43,18 +44,27 @@ struct TSearchConditions
     }
 };
 
-// A tree node's record and, filled by hand, the request of a document list.
-struct TTreeRec
+// A section of a tree: what one node of a catalog tree stands for.
+struct TSectionRef
 {
-    qint32 Id = 0;          // section; for kind 15 the list selector
+    qint32 Id = 0;          // section
     QString Name;           // caption
-    QString Unused;
-    qint32 ParentId = 0;    // -1 in search requests
-    qint32 ItemsCount = 0;  // child sections
-    qint32 SortIndex = 0;
+    qint32 ParentId = 0;
     quint8 Kind = 0;        // section kind
     quint8 ShowWhenEmpty = 0;
-    TSQL Sql;
+    qint32 DocCount = -1;   // -1 unknown
+    quint8 Visible = 1;
+};
+
+// A request for a document list: the documents of a section, a list of new arrivals or of the
+// viewing history, or a search (kind 9) with its words and conditions.
+struct TListRequest
+{
+    quint8 Kind = 0;        // section kind
+    qint32 Id = 0;          // section; for kind 15 the list selector
+    QString Name;           // caption
+    quint8 ShowWhenEmpty = 0;
+    qint32 DocCount = -1;   // -1 unknown
     QString TextWords;
     QString TitleWords;
     qint32 TextMode = 0;
@@ -62,8 +72,17 @@ struct TTreeRec
     TSearchConditions Conditions;
     quint8 ExcludeAmending = 0;
     qint32 Language = 0;
-    qint32 DocCount = -1;   // -1 unknown
-    quint8 Visible = 1;
+
+    static TListRequest ofSection(const TSectionRef &section)
+    {
+        TListRequest request;
+        request.Kind = section.Kind;
+        request.Id = section.Id;
+        request.Name = section.Name;
+        request.ShowWhenEmpty = section.ShowWhenEmpty;
+        request.DocCount = section.DocCount;
+        return request;
+    }
 };
 
 // An item of a list box: a section and its name.
@@ -74,19 +93,27 @@ struct TListRec
 };
 
 // A request to open a document in a viewer.
-struct THtmlDoc
+struct TDocumentRequest
 {
-    QString Number;         // the document identifier as text
-    QString Caption;
-    qint32 DocId = 0;       // family (DOC_ID); 0 when not given
-    qint32 Status = -1;     // -1 when not known
-    QString DateActual;     // DATE_ACTUAL as text
-    QString Unused;
-    QStringList Words;      // search words to highlight
-};
+    // Where the request comes from decides which edition is shown and what the viewer's own history
+    // keeps of it.
+    enum class Origin {
+        List,    // a document list: the newest edition of the family, as a new history entry
+        Link,    // a link in a page: as from a list
+        History, // the viewer's history: exactly that edition, its family's tabs, the entry kept
+        Edition, // an edition tab: exactly that edition in place of the current history entry
+    };
+    qint32 id = 0;      // the document
+    qint32 family = 0;  // DOC_ID; 0 when not known
+    QString caption;
+    QStringList words;  // search words to highlight
+    Origin origin = Origin::List;
 
-THtmlDoc NewHtmlDoc(const QString &number, const QString &caption, const QStringList &words, const QString &dateActual,
-                    qint32 status, qint32 docId);
+    static TDocumentRequest fromList(qint32 id, qint32 family = 0, const QString &caption = QString(), const QStringList &words = {});
+    static TDocumentRequest fromLink(qint32 id, qint32 family = 0, const QString &caption = QString());
+    static TDocumentRequest fromHistory(qint32 id, qint32 family = 0, const QString &caption = QString());
+    static TDocumentRequest fromEdition(qint32 id);
+};
 
 // The emblem exclusion list: lines "A:" + publisher or "D:" + document type whose documents are
 // shown without the publisher's emblem.
@@ -97,4 +124,4 @@ struct TGerbInfo
     void load(const QString &text);
     bool ShowsEmblem(qint32 authorId, qint32 docTypeId) const;
 };
-Q_DECLARE_METATYPE(TTreeRec)
+Q_DECLARE_METATYPE(TSectionRef)

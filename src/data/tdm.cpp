@@ -1,5 +1,6 @@
 #include "tdm.h"
 
+#include <core/errorlog.h>
 #include <core/tempfolder.h>
 #include <core/textutils.h>
 #include <fb/fberror.h>
@@ -18,33 +19,14 @@
 TDM::TDM(QObject *parent)
     : QObject(parent)
     , T_KVIR(DataBase, Fb::TransactionKind::Reader)
-    , T_KVIR_WRITE(DataBase, Fb::TransactionKind::Writer)
     , T_MAIN_W(DataBase, Fb::TransactionKind::Writer)
     , T_HTML_READ(DatabaseHTML, Fb::TransactionKind::Reader)
-    , T_HTML_WRITE(DatabaseHTML, Fb::TransactionKind::Writer)
     , T_INDEX_READ(DataBaseIndex, Fb::TransactionKind::Reader)
     , T_PIC_READ(DataBasePic, Fb::TransactionKind::Reader)
     , T_PIC_WRITE(DataBasePic, Fb::TransactionKind::Writer)
     , T_USER_R(DataBaseUser, Fb::TransactionKind::Reader)
     , T_USER_W(DataBaseUser, Fb::TransactionKind::Writer)
-    , QMain(T_KVIR)
-    , QSecond(T_KVIR)
-    , QMainTemp(T_KVIR)
-    , QMainTemp1(T_KVIR)
-    , QTEMPTABLE(T_KVIR_WRITE)
-    , QMAINW(T_MAIN_W)
-    , QHTML(T_HTML_READ)
-    , QHTML_WRITE(T_HTML_WRITE)
-    , QIndex(T_INDEX_READ)
-    , QPICS(T_PIC_READ)
-    , QPICS_WRITE(T_PIC_WRITE)
-    , QUser(T_USER_R)
-    , QUser_W(T_USER_W)
 {
-    QTEMPTABLE.setCommitAfterExecute(true);
-    QHTML_WRITE.setCommitAfterExecute(true);
-    QPICS_WRITE.setCommitAfterExecute(true);
-    QUser_W.setCommitAfterExecute(true);
     for (Fb::Attachment *attachment : {&DataBase, &DatabaseHTML, &DataBaseIndex, &DataBasePic}) {
         attachment->setLostConnectionHandler([this](const Fb::Error &error) { onLost(error); });
     }
@@ -111,7 +93,6 @@ void TDM::OpenDatabases()
 {
     CloseDatabases();
     m_lostReported = false;
-    ExchangeFilesReady = true;
     DatabaseHTML.setLocation(m_textsFile);
     DataBase.setLocation(m_mainFile);
     DataBaseIndex.setLocation(m_indexFile);
@@ -144,11 +125,11 @@ void TDM::loadEmblem()
 {
     GerbInfo.Lines.clear();
     try {
-        QMain.setSql(QStringLiteral("select GERB, GERB_INFO from BASE_INFO where ID = ?ID"));
-        QMain.bind(QStringLiteral("ID"), 1);
-        if (QMain.executeFirst()) {
-            const QByteArray gif = QMain.bytes(0);
-            GerbInfo.load(QMain.text(1));
+        Fb::Statement q(T_KVIR, QStringLiteral("select GERB, GERB_INFO from BASE_INFO where ID = ?ID"));
+        q.bind(QStringLiteral("ID"), 1);
+        if (q.executeFirst()) {
+            const QByteArray gif = q.bytes(0);
+            GerbInfo.load(q.text(1));
             if (!gif.isEmpty()) {
                 QSaveFile programCopy(m_programFolder + QLatin1Char('/') + TempFolder::EmblemFile);
                 if (programCopy.open(QIODevice::WriteOnly) && programCopy.write(gif) == gif.size()) {
@@ -157,10 +138,9 @@ void TDM::loadEmblem()
                 TempFolder::WriteTempTextFile(gif, TempFolder::EmblemFile, true);
             }
         }
-        QMain.close();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // A base without an emblem shows its documents without one.
-        QMain.close();
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("TDM::loadEmblem"));
     }
 }
 
@@ -192,6 +172,7 @@ void TDM::SelectPicturesDatabase(int id)
         try {
             DataBasePic.disconnect();
         } catch (const Fb::Error &) {
+            // A connection that will not close cleanly is dropped all the same.
         }
         DataBasePic.setLocation(target);
         DataBasePic.setParams(m_params);
@@ -220,7 +201,9 @@ void TDM::SelectPicturesDatabase(int id)
     } else if (!DataBasePic.isConnected()) {
         try {
             DataBasePic.connect();
-        } catch (const Fb::Error &) {
+        } catch (const Fb::Error &error) {
+            // Picture reads fail where they are made; the log keeps why.
+            ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDM::SelectPicturesDatabase"));
         }
     }
     makeWritable(DataBasePic);
@@ -234,20 +217,23 @@ QStringList TDM::MakeStartupAdditions()
     }
     for (const Schema::Addition &addition : Schema::startupAdditions()) {
         try {
-            QMainTemp.setSql(addition.presenceQuery);
-            const bool present = QMainTemp.executeFirst();
-            QMainTemp.close();
+            bool present = false;
+            {
+                Fb::Statement q(T_KVIR, addition.presenceQuery);
+                present = q.executeFirst();
+            }
             if (present) {
                 continue;
             }
             for (const QString &sql : addition.statements) {
-                QMAINW.setSql(sql);
-                QMAINW.execute();
+                Fb::Statement write(T_MAIN_W, sql);
+                write.execute();
                 T_MAIN_W.commit();
                 added << sql;
             }
-        } catch (const Fb::Error &) {
+        } catch (const Fb::Error &error) {
             // A base that refuses an addition (read-only, no rights) works without it.
+            ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDM::MakeStartupAdditions"));
             T_MAIN_W.rollback();
         }
     }
@@ -268,28 +254,46 @@ QString TDM::HistoryUserKey() const
     return TextUtils::Transliterate(Platform::userName()).trimmed().toUpper();
 }
 
-QString TDM::TreeTable(int kind)
+Fb::Transaction *TDM::TreeReadTransaction(int kind)
 {
-    return SectionKind::treeTable(kind);
-}
-
-QString TDM::RelationTable(int kind)
-{
-    return SectionKind::relationTable(kind);
-}
-
-Fb::Statement *TDM::TreeReadStatement(int kind)
-{
-    if (TreeTable(kind).isEmpty()) {
+    if (SectionKind::treeTable(kind).isEmpty()) {
         return nullptr;
     }
-    return SectionKind::inUserDatabase(kind) ? &QUser : &QMain;
+    return SectionKind::inUserDatabase(kind) ? &T_USER_R : &T_KVIR;
 }
 
-Fb::Statement *TDM::TreeWriteStatement(int kind)
+Fb::Transaction *TDM::TreeWriteTransaction(int kind)
 {
-    if (TreeTable(kind).isEmpty() || kind == SectionKind::AdoptionDates || kind == SectionKind::Telephones) {
+    if (SectionKind::treeTable(kind).isEmpty() || kind == SectionKind::AdoptionDates || kind == SectionKind::Telephones) {
         return nullptr;
     }
-    return SectionKind::inUserDatabase(kind) ? &QUser_W : &QTEMPTABLE;
+    return SectionKind::inUserDatabase(kind) ? &T_USER_W : &T_MAIN_W;
+}
+
+quint32 TDM::correctedLastBlock(qint64 stored)
+{
+    // Blocks 67, 231 and 567 were recorded one short by the update that applied them.
+    switch (stored) {
+    case 67: return 68;
+    case 231: return 232;
+    case 567: return 568;
+    default: return quint32(qMax<qint64>(0, stored));
+    }
+}
+
+TBaseInfo TDM::ReadBaseInfo()
+{
+    Fb::Statement q(T_KVIR, QStringLiteral("select DOC_COUNT, DATE_ACTUAL, DATEIN, DATEMOD, LAST_BLOCK, DB_VERSION from BASE_INFO where ID = ?ID"));
+    q.bind(QStringLiteral("ID"), 1);
+    TBaseInfo info;
+    if (q.executeFirst()) {
+        info.DocumentCount = q.integer(0, 0);
+        info.DateActual = q.date(1);
+        info.DateIn = q.date(2);
+        info.DateMod = q.date(3);
+        info.LastBlock = correctedLastBlock(q.isNull(4) ? 0 : q.value(4).toLongLong());
+        info.DbVersion = q.integer(5, 0);
+    }
+    BaseInfo = info;
+    return info;
 }

@@ -31,8 +31,9 @@ struct TBaseInfo
     qint32 DbVersion = 0;
 };
 
-// The data module: every connection, transaction and shared statement of the program, and the
-// opening and closing of a base. Windows borrow its statements; none opens a connection itself.
+// The data module: the connections and transactions of the open base, and its opening and closing.
+// Queries are statements of their own users (TDocumentOps, the stores, the list composer) over these
+// transactions; no window opens a connection itself.
 class TDM : public QObject
 {
     Q_OBJECT
@@ -79,38 +80,16 @@ public:
     void setBaseId(const QString &id) { m_baseId = id; }
     QString baseId() const { return m_baseId; }
 
-    // Shared document operations. Reads answer 0 or false on failure unless said otherwise.
-    int DocumentBodyType(int id);
-    int DocumentBodyClass(int id);
-    bool IsPictureBody(int id);
-    // Links a document (its family) to a section of the kind. Answers false when the database
-    // refused (a link that is already there counts as made); nothing is written unless the
-    // program runs from a local drive.
-    bool LinkDocument(int section, int document, int kind);
-    // Removes one document (or all, with document -1) from a section of the kind.
-    bool UnlinkDocument(int section, int document, int kind);
     // Throws Fb::Error.
     TBaseInfo ReadBaseInfo();
     static quint32 correctedLastBlock(qint64 stored);
-    bool PictureExists(int id);
-    // Stores the file as picture `id` in its pictures database (packed); false with the reason in *error.
-    bool StorePicture(int id, const QString &file, QString *error = nullptr);
-    // True when the document must not be shown: its type or the document itself is excluded. Throws Fb::Error.
-    bool IsExcludedDocument(int id);
-    // Records that the document was viewed today; failures are ignored.
-    void RecordView(const QString &number);
-    void RecordView(const QString &number, const QDate &day);
-
     TBaseInfo BaseInfo;
-
-    static QString TreeTable(int kind);
-    static QString RelationTable(int kind);
-    Fb::Statement *TreeReadStatement(int kind);
-    Fb::Statement *TreeWriteStatement(int kind);
-
-    // The exchange tables are temporary tables of the main database: always ready.
-    bool ExchangeFilesReady = true;
     TGerbInfo GerbInfo;
+
+    // The transactions that read and write a tree of the kind (the user database for personal
+    // folders); null for kinds without a tree table, and for writing the trees that are not edited.
+    Fb::Transaction *TreeReadTransaction(int kind);
+    Fb::Transaction *TreeWriteTransaction(int kind);
 
     // Connections.
     Fb::Attachment DataBase;
@@ -119,32 +98,15 @@ public:
     Fb::Attachment DataBasePic;
     Fb::Attachment DataBaseUser;
 
-    // Transactions.
-    Fb::Transaction T_KVIR;
-    Fb::Transaction T_KVIR_WRITE;
-    Fb::Transaction T_MAIN_W;
+    // Transactions; statements are local to their users and run in one of these.
+    Fb::Transaction T_KVIR;    // main database, reader
+    Fb::Transaction T_MAIN_W;  // main database, writer
     Fb::Transaction T_HTML_READ;
-    Fb::Transaction T_HTML_WRITE;
     Fb::Transaction T_INDEX_READ;
     Fb::Transaction T_PIC_READ;
     Fb::Transaction T_PIC_WRITE;
     Fb::Transaction T_USER_R;
     Fb::Transaction T_USER_W;
-
-    // Shared statements; the text is set by the user of the statement before it runs.
-    Fb::Statement QMain;
-    Fb::Statement QSecond;
-    Fb::Statement QMainTemp;
-    Fb::Statement QMainTemp1;
-    Fb::Statement QTEMPTABLE;
-    Fb::Statement QMAINW;
-    Fb::Statement QHTML;
-    Fb::Statement QHTML_WRITE;
-    Fb::Statement QIndex;
-    Fb::Statement QPICS;
-    Fb::Statement QPICS_WRITE;
-    Fb::Statement QUser;
-    Fb::Statement QUser_W;
 
 Q_SIGNALS:
     // Once per opened base: the server or the network dropped a connection.
@@ -155,7 +117,6 @@ private:
     void makeWritable(Fb::Attachment &attachment);
     void onLost(const Fb::Error &error);
     void loadEmblem();
-    int storedBodyType(int id);
 
     QString m_programFolder;
     DriveKind m_driveKind = DriveKind::Local;

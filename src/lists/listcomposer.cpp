@@ -39,7 +39,7 @@ QString TListComposer::caption(const char *key, int language)
     return translate(s_captions, key, language);
 }
 
-bool TListComposer::showWhenEmpty(const TTreeRec &node, bool topLevel, bool hasChildren)
+bool TListComposer::showWhenEmpty(const TSectionRef &node, bool topLevel, bool hasChildren)
 {
     switch (node.Kind) {
     case SectionKind::Catalog:
@@ -61,7 +61,7 @@ bool TListComposer::showWhenEmpty(const TTreeRec &node, bool topLevel, bool hasC
     }
 }
 
-void TListComposer::composeRelation(TListQuery &q, const TTreeRec &request)
+void TListComposer::composeRelation(TListQuery &q, const TListRequest &request)
 {
     const int kind = request.Kind;
     if (q.sectionId == 99998) {
@@ -202,7 +202,7 @@ void TListComposer::composeConditions(TListQuery &q, const TSearchConditions &co
     }
 }
 
-void TListComposer::composeSearch(TListQuery &q, const TTreeRec &request)
+void TListComposer::composeSearch(TListQuery &q, const TListRequest &request)
 {
     if (request.ExcludeAmending) {
         q.whereText += QStringLiteral("and (a.id not in (select id from DOCHANGE)) ");
@@ -227,7 +227,7 @@ void TListComposer::composeSearch(TListQuery &q, const TTreeRec &request)
     q.orderText = q.titleWords.isEmpty() ? TListQuery::TypeOrder : QStringLiteral(" order by a.DATEIN asc, a.DATE_VED desc");
 }
 
-TListQuery TListComposer::composeWithin(const TTreeRec &request, const TListQuery &list)
+TListQuery TListComposer::composeWithin(const TListRequest &request, const TListQuery &list)
 {
     TListQuery q = list;
     q.kind = SectionKind::SearchResults;
@@ -236,6 +236,7 @@ TListQuery TListComposer::composeWithin(const TTreeRec &request, const TListQuer
     q.docCount = -1;
     q.showWhenEmpty = false;
     q.opensNothing = false;
+    q.revisionsOf = 0;
     q.narrowsFound = false;
     q.titleWords.clear();
     q.textWords.clear();
@@ -243,17 +244,16 @@ TListQuery TListComposer::composeWithin(const TTreeRec &request, const TListQuer
     return q;
 }
 
-void TListComposer::composeMonth(TListQuery &q, const TTreeRec &request)
+void TListComposer::composeMonth(TListQuery &q, const TListRequest &request)
 {
     // The month's number and its year's are the names of the month's row and of its parent.
-    Fb::Statement &look = m_dm.QMainTemp;
-    look.setSql(QStringLiteral("select t.NAME, p.NAME, t.PARENT_ID, t.ID from TREEBYDATE t join TREEBYDATE p on p.ID = t.PARENT_ID where t.ID = ?ID"));
+    Fb::Statement look(m_dm.T_KVIR,
+                       QStringLiteral("select t.NAME, p.NAME, t.PARENT_ID, t.ID from TREEBYDATE t join TREEBYDATE p on p.ID = t.PARENT_ID where t.ID = ?ID"));
     look.bind(QStringLiteral("ID"), request.Id);
     const bool found = look.executeFirst();
     const int month = found ? look.text(0).trimmed().toInt() : 0;
     const int year = found ? look.text(1).trimmed().toInt() : 0;
     const bool yearNode = found && look.integer(2) == look.integer(3);
-    look.close();
     if (!found || yearNode || month < 1 || month > 12) {
         q.opensNothing = true;
         return;
@@ -265,10 +265,9 @@ void TListComposer::composeMonth(TListQuery &q, const TTreeRec &request)
     q.orderText = QStringLiteral(" order by a.DATE_VED desc");
 }
 
-void TListComposer::composePersonalFolder(TListQuery &q, const TTreeRec &request)
+void TListComposer::composePersonalFolder(TListQuery &q, const TListRequest &request)
 {
-    Fb::Statement &read = m_dm.QUser;
-    read.setSql(QStringLiteral("select ARTICLE_ID, LOG from RELATION_USERS where (RAZDEL_ID = ?SECTION) AND (BASE_ID = ?BASE_ID)"));
+    Fb::Statement read(m_dm.T_USER_R, QStringLiteral("select ARTICLE_ID, LOG from RELATION_USERS where (RAZDEL_ID = ?SECTION) AND (BASE_ID = ?BASE_ID)"));
     read.bind(QStringLiteral("SECTION"), request.Id);
     read.bind(QStringLiteral("BASE_ID"), m_context.baseId);
     read.execute();
@@ -282,7 +281,7 @@ void TListComposer::composePersonalFolder(TListQuery &q, const TTreeRec &request
     q.orderText = QStringLiteral("order by u.LOG desc");
 }
 
-void TListComposer::composeArrivalsAndHistory(TListQuery &q, const TTreeRec &request)
+void TListComposer::composeArrivalsAndHistory(TListQuery &q, const TListRequest &request)
 {
     q.docCount = -1;
     q.showWhenEmpty = true;
@@ -318,14 +317,14 @@ void TListComposer::composeArrivalsAndHistory(TListQuery &q, const TTreeRec &req
     Q_UNUSED(request);
 }
 
-TListQuery TListComposer::compose(const TTreeRec &request, int fallbackId, int revisedDocument, bool revisions)
+TListQuery TListComposer::compose(const TListRequest &request, int fallbackId, int revisedDocument, bool revisions)
 {
     TListQuery q;
     q.kind = request.Kind;
     q.caption = request.Name;
     q.docCount = request.DocCount;
     q.showWhenEmpty = request.ShowWhenEmpty != 0;
-    q.sectionId = request.Id == -1 && request.Kind != 15 ? fallbackId : request.Id;
+    q.sectionId = request.Id == -1 && request.Kind != SectionKind::NewArrivalsAndHistory ? fallbackId : request.Id;
 
     switch (request.Kind) {
     case SectionKind::Catalog:
@@ -368,13 +367,8 @@ TListQuery TListComposer::compose(const TTreeRec &request, int fallbackId, int r
             q.values.insert(QStringLiteral("REVISED"), revisedDocument);
             q.orderText = QStringLiteral(" order by a.ID");
             q.caption = caption("strRevs", m_context.language);
+            q.revisionsOf = revisedDocument;
         } else {
-            if (!request.Sql.FromText.isEmpty()) {
-                q.fromText = request.Sql.FromText;
-            }
-            if (!request.Sql.WhereText.isEmpty()) {
-                q.whereText = request.Sql.WhereText;
-            }
             composeSearch(q, request);
         }
         break;

@@ -37,6 +37,9 @@ struct TListQuery
     int kind = 0;
     int docCount = -1;          // known in advance, -1 when not
     bool showWhenEmpty = false;
+    // The list of the revisions of this document (0: not such a list); a document chosen in it
+    // opens itself rather than the list once more.
+    qint32 revisionsOf = 0;
     bool opensNothing = false;  // a year of the adoption-date tree
     // A personal folder: its entries (document, order value) go into UBASE before the query runs.
     bool personalFolder = false;

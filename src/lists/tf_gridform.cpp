@@ -344,7 +344,7 @@ void TF_GridForm::runQuickSearch()
     Q_EMIT quickSearch(text, m_quickArea->currentIndex());
 }
 
-std::optional<THtmlDoc> TF_GridForm::focusedRequest() const
+std::optional<TDocumentRequest> TF_GridForm::focusedRequest() const
 {
     const QModelIndex index = m_grid->currentIndex();
     if (!index.isValid()) {
@@ -354,13 +354,12 @@ std::optional<THtmlDoc> TF_GridForm::focusedRequest() const
     // The words of a text search arrive highlighted in the document, one word per entry.
     static const QRegularExpression separators(QStringLiteral("[+ ]"));
     const QStringList words = query().textWords.split(separators, Qt::SkipEmptyParts);
-    return NewHtmlDoc(QString::number(row.Id), row.DocType.trimmed() + QStringLiteral(" - ") + row.Name.trimmed(), words,
-                      row.DateActual.toString(QStringLiteral("dd.MM.yyyy")), row.Status, row.DocId);
+    return TDocumentRequest::fromList(row.Id, row.DocId, row.DocType.trimmed() + QStringLiteral(" - ") + row.Name.trimmed(), words);
 }
 
 void TF_GridForm::openFocused()
 {
-    if (const std::optional<THtmlDoc> request = focusedRequest()) {
+    if (const std::optional<TDocumentRequest> request = focusedRequest()) {
         Q_EMIT openDocument(*request);
     }
 }

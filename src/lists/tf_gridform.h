@@ -48,10 +48,10 @@ public:
     QWidget *preview() const { return m_preview; }
     bool PreviewShown() const { return m_preview != nullptr; }
     // The request that opens the focused document, or nothing when the list is empty.
-    std::optional<THtmlDoc> focusedRequest() const;
+    std::optional<TDocumentRequest> focusedRequest() const;
 
 Q_SIGNALS:
-    void openDocument(const THtmlDoc &request);
+    void openDocument(const TDocumentRequest &request);
     void captionChanged(const QString &caption);
     // A personal-folder list asks to remove a document from its folder.
     void removeFromFolder(int folder, int document);

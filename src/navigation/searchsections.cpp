@@ -2,6 +2,7 @@
 
 #include "sectionsource.h"
 
+#include <core/errorlog.h>
 #include <data/tdm.h>
 #include <fb/fberror.h>
 #include <schema/sectionkinds.h>
@@ -42,24 +43,22 @@ QList<qint32> TSearchSections::pathTo(int kind, qint32 id)
 
 qint32 TSearchSections::firstStartingWith(int kind, const QString &text)
 {
-    Fb::Statement *statement = m_dm.TreeReadStatement(kind);
+    Fb::Transaction *reader = m_dm.TreeReadTransaction(kind);
     const QString table = SectionKind::treeTable(kind);
-    if (!statement || table.isEmpty() || text.isEmpty()) {
+    if (!reader || table.isEmpty() || text.isEmpty()) {
         return 0;
     }
     try {
         // Both sides upper-cased by the same collation: its upper case of the Ukrainian letters
         // need not be the one Qt gives.
-        statement->setSql(QStringLiteral("select first 1 ID from %1 where (VISIBLE = 1) and (upper(NAME collate PXW_CYRL) starting with "
-                                         "upper(cast(?TEXT as varchar(250) character set WIN1251) collate PXW_CYRL)) order by SORTINDEX, ID")
-                              .arg(table));
-        statement->bind(QStringLiteral("TEXT"), text.left(250));
-        const qint32 id = statement->executeFirst() ? statement->integer(0) : 0;
-        statement->close();
-        return id;
-    } catch (const Fb::Error &) {
+        Fb::Statement q(*reader, QStringLiteral("select first 1 ID from %1 where (VISIBLE = 1) and (upper(NAME collate PXW_CYRL) starting with "
+                                                "upper(cast(?TEXT as varchar(250) character set WIN1251) collate PXW_CYRL)) order by SORTINDEX, ID")
+                                     .arg(table));
+        q.bind(QStringLiteral("TEXT"), text.left(250));
+        return q.executeFirst() ? q.integer(0) : 0;
+    } catch (const Fb::Error &error) {
         // The box then leaves the tree at its first node.
-        statement->close();
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSearchSections::firstStartingWith kind %1").arg(kind));
         return 0;
     }
 }

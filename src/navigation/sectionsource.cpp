@@ -1,5 +1,6 @@
 #include "sectionsource.h"
 
+#include <core/errorlog.h>
 #include <data/tdm.h>
 #include <fb/fberror.h>
 #include <schema/sectionkinds.h>
@@ -55,29 +56,29 @@ QList<TSectionNode> TSectionSource::read(int kind, const QString &sql, const QVa
                                          int parentId, const QString &parentName)
 {
     QList<TSectionNode> nodes;
-    Fb::Statement *statement = m_dm.TreeReadStatement(kind);
-    if (!statement) {
+    Fb::Transaction *reader = m_dm.TreeReadTransaction(kind);
+    if (!reader) {
         return nodes;
     }
     try {
-        statement->setSql(sql);
+        Fb::Statement q(*reader, sql);
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            statement->bind(it.key(), it.value());
+            q.bind(it.key(), it.value());
         }
         ++m_queries;
-        statement->execute();
-        const int visibleColumn = statement->columnIndex(QStringLiteral("VISIBLE"));
-        const int docCountColumn = statement->columnIndex(QStringLiteral("DOCCOUNT"));
-        while (statement->next()) {
+        q.execute();
+        const int visibleColumn = q.columnIndex(QStringLiteral("VISIBLE"));
+        const int docCountColumn = q.columnIndex(QStringLiteral("DOCCOUNT"));
+        while (q.next()) {
             TSectionNode node;
-            TTreeRec &rec = node.Rec;
-            rec.Id = statement->integer(QStringLiteral("ID"));
-            rec.ParentId = statement->integer(QStringLiteral("PARENT_ID"), rec.Id);
+            TSectionRef &rec = node.Rec;
+            rec.Id = q.integer(QStringLiteral("ID"));
+            rec.ParentId = q.integer(QStringLiteral("PARENT_ID"), rec.Id);
             rec.Kind = quint8(kind);
-            rec.Visible = quint8(visibleColumn < 0 || statement->isNull(visibleColumn) ? 1 : statement->integer(visibleColumn, 1));
-            rec.DocCount = kind == SectionKind::PersonalFolders || docCountColumn < 0 ? -1 : statement->integer(docCountColumn, 0);
-            node.ItemsCount = statement->integer(QStringLiteral("ITEMSCOUNT"), 0);
-            QString name = statement->text(QStringLiteral("NAME"));
+            rec.Visible = quint8(visibleColumn < 0 || q.isNull(visibleColumn) ? 1 : q.integer(visibleColumn, 1));
+            rec.DocCount = kind == SectionKind::PersonalFolders || docCountColumn < 0 ? -1 : q.integer(docCountColumn, 0);
+            node.ItemsCount = q.integer(QStringLiteral("ITEMSCOUNT"), 0);
+            QString name = q.text(QStringLiteral("NAME"));
             name.replace(QLatin1Char('"'), QLatin1Char('\''));
             rec.Name = cleanName(name, kind);
             const bool personalRoot = kind == SectionKind::PersonalFolders && parentId == 0;
@@ -97,9 +98,9 @@ QList<TSectionNode> TSectionSource::read(int kind, const QString &sql, const QVa
             }
             nodes.append(node);
         }
-    } catch (const Fb::Error &) {
+    } catch (const Fb::Error &error) {
         // A tree that cannot be read keeps what was read so far.
-        statement->close();
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionSource::read kind %1").arg(kind));
     }
     return nodes;
 }
@@ -173,33 +174,33 @@ QList<TSectionNode> TSectionSource::children(int kind, int parentId, const QStri
 QList<int> TSectionSource::pathTo(int kind, int id)
 {
     QList<int> path;
-    Fb::Statement *statement = m_dm.TreeReadStatement(kind);
+    Fb::Transaction *reader = m_dm.TreeReadTransaction(kind);
     const QString table = SectionKind::treeTable(kind);
-    if (!statement || table.isEmpty()) {
+    if (!reader || table.isEmpty()) {
         return path;
     }
     QSet<int> seen;
     int current = id;
     try {
+        Fb::Statement statement(*reader, QStringLiteral("select ID, PARENT_ID from %1 where (VISIBLE = 1) and (ID = ?ID)").arg(table));
         while (!seen.contains(current)) {
             seen.insert(current);
-            statement->setSql(QStringLiteral("select ID, PARENT_ID from %1 where (VISIBLE = 1) and (ID = ?ID)").arg(table));
-            statement->bind(QStringLiteral("ID"), current);
+            statement.bind(QStringLiteral("ID"), current);
             ++m_queries;
-            if (!statement->executeFirst() || statement->integer(0) <= 0) {
-                statement->close();
+            if (!statement.executeFirst() || statement.integer(0) <= 0) {
+                statement.close();
                 return path.isEmpty() ? path : QList<int>();
             }
-            const int parent = statement->integer(1, current);
-            statement->close();
+            const int parent = statement.integer(1, current);
+            statement.close();
             path.prepend(current);
             if (parent == current) {
                 return path;
             }
             current = parent;
         }
-    } catch (const Fb::Error &) {
-        statement->close();
+    } catch (const Fb::Error &error) {
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionSource::pathTo kind %1 section %2").arg(kind).arg(id));
         return {};
     }
     return {}; // the parents go round in a circle: no way down from the top

@@ -10,7 +10,7 @@ class TDM;
 // A node of a section tree as the loader reads it.
 struct TSectionNode
 {
-    TTreeRec Rec;
+    TSectionRef Rec;
     int ItemsCount = 0;    // child sections: above 0 the node can be expanded
     QString Caption;       // what the tree shows
     int StatePicture = 1;  // 0 with children to open, 1 otherwise

@@ -71,7 +71,7 @@ TSectionTree::TSectionTree(int kind, TSectionSource &source, QWidget *parent)
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *, int) { OpenSelectedSection(); });
 }
 
-int TSectionTree::pictureOf(const TTreeRec &rec, int kind, bool topLevel, bool hasChildren, bool expanded)
+int TSectionTree::pictureOf(const TSectionRef &rec, int kind, bool topLevel, bool hasChildren, bool expanded)
 {
     if (kind == SectionKind::PersonalFolders && rec.Id == 1) {
         return 4;
@@ -190,7 +190,7 @@ bool TSectionTree::NavigateToSection(int id, bool open)
     return true;
 }
 
-const TTreeRec *TSectionTree::selectedRecord() const
+const TSectionRef *TSectionTree::selectedRecord() const
 {
     auto *section = dynamic_cast<TSectionItem *>(currentItem());
     return section ? &section->Rec : nullptr;
@@ -198,13 +198,13 @@ const TTreeRec *TSectionTree::selectedRecord() const
 
 void TSectionTree::OpenSelectedSection()
 {
-    if (const TTreeRec *rec = selectedRecord()) {
-        TTreeRec request = *rec;
+    if (const TSectionRef *rec = selectedRecord()) {
+        TSectionRef section = *rec;
         // A month is asked for by what the tree shows ("март 2009"), every other section by its name.
         if (m_kind == SectionKind::AdoptionDates) {
-            request.Name = currentItem()->text(0);
+            section.Name = currentItem()->text(0);
         }
-        Q_EMIT sectionChosen(request);
+        Q_EMIT sectionChosen(section);
     }
 }
 

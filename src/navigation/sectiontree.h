@@ -9,7 +9,7 @@ class TSectionItem : public QTreeWidgetItem
 {
 public:
     explicit TSectionItem(const TSectionNode &node);
-    TTreeRec Rec;
+    TSectionRef Rec;
     int ItemsCount = 0;
 };
 
@@ -31,11 +31,11 @@ public:
     // Opens the path to the section and selects it; `open` also hands it to the list.
     bool NavigateToSection(int id, bool open);
     TSectionItem *FindNodeById(int id) const;
-    const TTreeRec *selectedRecord() const;
+    const TSectionRef *selectedRecord() const;
     void OpenSelectedSection();
 
     // The picture of a node as the image list numbers it.
-    static int pictureOf(const TTreeRec &rec, int kind, bool topLevel, bool hasChildren, bool expanded);
+    static int pictureOf(const TSectionRef &rec, int kind, bool topLevel, bool hasChildren, bool expanded);
 
     // Documents dragged from a list window: their numbers and the section of the list they came
     // from (its kind and number; -1 for a list of no section).
@@ -52,7 +52,7 @@ public:
     bool acceptsDocuments() const;
 
 Q_SIGNALS:
-    void sectionChosen(const TTreeRec &request);
+    void sectionChosen(const TSectionRef &section);
     // Documents were dropped on a section; `copy` keeps them in the section they came from.
     void documentsDropped(int section, const TDroppedDocuments &documents, bool copy);
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 // The postings of one word form as the index stores them in DOCS (raw, or packed: see
-// app/packedblob.h). All integers are 32-bit little-endian.
+// core/packedblob.h). All integers are 32-bit little-endian.
 //   texts:  document identifiers, ascending
 //   titles: records -1, document identifier, count n, then n word positions (1-based) of the
 //           form in that document's title; integers before a -1 that do not begin a record are

@@ -100,12 +100,11 @@ QString BuildSearchDescription(const TExSearchOptions &options, int language)
     return description;
 }
 
-TTreeRec searchRequest(const TExSearchOptions &options, const QString &description)
+TListRequest searchRequest(const TExSearchOptions &options, const QString &description)
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = SectionKind::SearchResults;
     request.Id = -1;
-    request.ParentId = -1;
     request.Name = description;
     request.ShowWhenEmpty = 0;
     request.DocCount = -1;

@@ -47,7 +47,7 @@ QList<qint32> nodesOfPublisher(qint32 publisher);
 QString BuildSearchDescription(const TExSearchOptions &options, int language);
 
 // The list request of a search (kind 9): its words, modes, title language and typed conditions.
-TTreeRec searchRequest(const TExSearchOptions &options, const QString &description);
+TListRequest searchRequest(const TExSearchOptions &options, const QString &description);
 
 } // namespace SearchOptions
 Q_DECLARE_METATYPE(TExSearchOptions)

@@ -54,7 +54,7 @@ struct TWordPostings
 };
 
 // Answers a word query from the word index for one kind of index. It reads through the statement
-// it is given (the data module's QIndex, or a statement on a connection of its own), whose
+// it is given (over the index connection of the data module, or of a connection of its own), whose
 // transaction it leaves to its owner.
 class TIndex
 {

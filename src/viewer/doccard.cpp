@@ -2,6 +2,7 @@
 
 #include "viewertexts.h"
 
+#include <core/errorlog.h>
 #include <data/tdm.h>
 #include <fb/fberror.h>
 #include <fb/statement.h>
@@ -121,7 +122,9 @@ TDocInfo FillDocInfo(TDM &dm, qint32 id, int language)
             info.Notes = notes.text(0).trimmed();
         }
         notes.close();
-    } catch (const Fb::Error &) {
+    } catch (const Fb::Error &error) {
+        // The card shows without them.
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("document card: base number, input date and notes"));
     }
     return info;
 }
@@ -226,8 +229,9 @@ QString BuildCard(TDM &dm, qint32 id, int language, TDocInfo *infoOut)
                     + QStringLiteral("</TD><TD class=\"stylesmall\">") + InnerTable + table + QStringLiteral("</TABLE></TD></TR>");
             }
         }
-    } catch (const Fb::Error &) {
+    } catch (const Fb::Error &error) {
         // What was written stays; the card is shown without the rest of these tables.
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("document card: replacements and amendments"));
     }
 
     if (!info.Notes.isEmpty()) {
@@ -243,7 +247,9 @@ QString BuildCard(TDM &dm, qint32 id, int language, TDocInfo *infoOut)
             card += attributeRow(rows, t("strPublication", language), q.text(0).trimmed());
         }
         q.close();
-    } catch (const Fb::Error &) {
+    } catch (const Fb::Error &error) {
+        // The card shows without its publications.
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("document card: publications"));
     }
     card += QStringLiteral("</TBODY></TABLE></TD></TR></TBODY></TABLE><BR>");
 
@@ -299,7 +305,10 @@ QString BuildCard(TDM &dm, qint32 id, int language, TDocInfo *infoOut)
                 card += list;
                 card += QStringLiteral("</TBODY></TABLE></TD></TR></TBODY></TABLE><BR>");
             }
-        } catch (const Fb::Error &) {
+        } catch (const Fb::Error &error) {
+            // The card shows without this list of related documents.
+            ErrorLog::LogErrorAtPlace(error.message(), from ? QStringLiteral("document card: documents it refers to")
+                                                            : QStringLiteral("document card: documents referring to it"));
         }
     }
     return card;

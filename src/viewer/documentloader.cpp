@@ -6,9 +6,11 @@
 #include "pagepictures.h"
 #include "pictures.h"
 
-#include <core/cp1251.h>
+#include <core/errorlog.h>
 #include <core/tempfolder.h>
+#include <data/documentops.h>
 #include <data/tdm.h>
+#include <core/cp1251.h>
 #include <fb/fberror.h>
 #include <settings/settings.h>
 
@@ -87,21 +89,21 @@ QString TDocumentLoader::pageFilePath(qint32 id, int mode) const
 QByteArray TDocumentLoader::ReadDocumentText(qint32 id)
 {
     QByteArray text = m_store.text(id).value_or(QByteArray());
-    m_dm.RecordView(QString::number(id));
+    TDocumentOps(m_dm).RecordView(id);
     if (DocumentNumbers::mayHaveEmblemHeader(id)) {
         text = PageComposer::CutEmblemHeader(text);
     }
     return text;
 }
 
-TLoadedDocument TDocumentLoader::load(const QString &number, qint32 family, bool resolveEditions)
+TLoadedDocument TDocumentLoader::load(qint32 id, qint32 family, bool resolveEditions)
 {
-    return run(number, family, resolveEditions, true);
+    return run(id, family, resolveEditions, true);
 }
 
-TLoadedDocument TDocumentLoader::loadEdition(const QString &number)
+TLoadedDocument TDocumentLoader::loadEdition(qint32 id)
 {
-    return run(number, 0, true, true, true);
+    return run(id, 0, true, true, true);
 }
 
 TLoadedDocument TDocumentLoader::loadCard(qint32 id, int language)
@@ -151,19 +153,17 @@ QByteArray TDocumentLoader::withHead(const QByteArray &text, bool stored, int mo
     return page;
 }
 
-TLoadedDocument TDocumentLoader::compose(const QString &number, qint32 family, bool resolveEditions)
+TLoadedDocument TDocumentLoader::compose(qint32 id, qint32 family, bool resolveEditions)
 {
-    return run(number, family, resolveEditions, false);
+    return run(id, family, resolveEditions, false);
 }
 
-TLoadedDocument TDocumentLoader::run(const QString &number, qint32 family, bool resolveEditions, bool write, bool keepEdition)
+TLoadedDocument TDocumentLoader::run(qint32 id, qint32 family, bool resolveEditions, bool write, bool keepEdition)
 {
     TLoadedDocument out;
-    const std::optional<qint32> parsed = DocumentNumbers::parse(number.trimmed());
-    if (!parsed) {
+    if (id < 0) {
         return out;
     }
-    qint32 id = *parsed;
     try {
         if (family != 0 && resolveEditions) {
             const QList<TEdition> editions = m_store.editions(id);
@@ -242,8 +242,9 @@ TLoadedDocument TDocumentLoader::run(const QString &number, qint32 family, bool 
         }
         try {
             Pictures::ExtractImages(out.PageText, m_store);
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
             // A page shows without the pictures that could not be written.
+            ErrorLog::LogErrorAtPlace(QString::fromLocal8Bit(error.what()), QStringLiteral("viewer: the pictures of a page"));
         }
     }
     out.Result = TLoadedDocument::Outcome::Shown;

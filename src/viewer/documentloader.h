@@ -49,15 +49,15 @@ public:
 
     // `family` not 0 with `resolveEditions` asks for the newest edition of the family and its
     // edition list; otherwise exactly the given edition is loaded.
-    TLoadedDocument load(const QString &number, qint32 family, bool resolveEditions);
+    TLoadedDocument load(qint32 id, qint32 family, bool resolveEditions);
     // Exactly the given edition, with its family's editions listed for the tabs (history).
-    TLoadedDocument loadEdition(const QString &number);
+    TLoadedDocument loadEdition(qint32 id);
 
     // The document card of an edition, written anew as its page file.
     TLoadedDocument loadCard(qint32 id, int language);
 
     // The page without writing it (for the command-line tool); Page holds it.
-    TLoadedDocument compose(const QString &number, qint32 family, bool resolveEditions);
+    TLoadedDocument compose(qint32 id, qint32 family, bool resolveEditions);
 
     // The file the page of a document is written to. The name carries a key of everything the
     // page is made from, so a changed setting or another base never shows an old file.
@@ -70,7 +70,7 @@ public:
     QByteArray ReadDocumentText(qint32 id);
 
 private:
-    TLoadedDocument run(const QString &number, qint32 family, bool resolveEditions, bool write, bool keepEdition = false);
+    TLoadedDocument run(qint32 id, qint32 family, bool resolveEditions, bool write, bool keepEdition = false);
     QByteArray withHead(const QByteArray &text, bool stored, int mode);
     QString emblemAddress() const;
 

@@ -206,3 +206,32 @@ std::optional<QByteArray> TDocumentStore::picture(qint32 id)
     }
     return q.bytes(0);
 }
+
+// The statements below are made for each call: their cursors close with them.
+
+qint32 TDocumentStore::currentVersion(qint32 number)
+{
+    Fb::Statement exists(m_dm.T_KVIR, QStringLiteral("select ID from ARTICLES where ID = ?ID"));
+    exists.bind(QStringLiteral("ID"), number);
+    if (exists.executeFirst()) {
+        return number;
+    }
+    Fb::Statement last(m_dm.T_KVIR, QStringLiteral("select ID_LAST from DOCVER where ID = ?ID"));
+    last.bind(QStringLiteral("ID"), number);
+    return last.executeFirst() && !last.isNull(0) ? last.integer(0) : number;
+}
+
+std::optional<TLinkedDocument> TDocumentStore::linkedDocument(qint32 id)
+{
+    Fb::Statement q(m_dm.T_KVIR, QStringLiteral("select a.ID, a.NAME, d.NAME, a.DOC_ID from ARTICLES a, DOCS d "
+                                                "where (a.ID = ?ID) and (d.ID = a.DOCTYPE_ID)"));
+    q.bind(QStringLiteral("ID"), id);
+    if (!q.executeFirst()) {
+        return std::nullopt;
+    }
+    TLinkedDocument out;
+    out.Id = q.integer(0);
+    out.Family = q.integer(3);
+    out.Caption = q.text(2).trimmed() + QStringLiteral(" - ") + q.text(1).trimmed();
+    return out;
+}

@@ -34,6 +34,14 @@ struct TEdition
     QDate Date;
 };
 
+// What a link shows of the document it leads to, for a window of its own.
+struct TLinkedDocument
+{
+    qint32 Id = 0;
+    qint32 Family = 0;
+    QString Caption; // "type - name", as the lists show it
+};
+
 // What the viewer reads from the base: rows, bodies, page frame pieces and pictures, every value
 // bound. Database errors pass to the caller as Fb::Error unless a method says otherwise.
 class TDocumentStore
@@ -66,6 +74,12 @@ public:
 
     // A picture of the texts database; nothing when there is no row.
     std::optional<QByteArray> picture(qint32 id);
+
+    // The number a link leads to: the number itself while it has a row, else the last version of
+    // the document renumbered or merged away from it, else the number again.
+    qint32 currentVersion(qint32 number);
+    // The document a link opens; nothing without its row or its type's.
+    std::optional<TLinkedDocument> linkedDocument(qint32 id);
 
     TDM &dm() const { return m_dm; }
 

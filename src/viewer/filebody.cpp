@@ -4,6 +4,7 @@
 #include "viewertexts.h"
 
 #include <core/tempfolder.h>
+#include <data/documentops.h>
 #include <data/tdm.h>
 #include <fb/fberror.h>
 #include <settings/settings.h>
@@ -50,7 +51,7 @@ TWritten WriteBody(TDocumentStore &store, qint32 id, const TSettings &settings)
             out.Outcome = TWritten::Result::NotAvailable;
             return out;
         }
-        store.dm().RecordView(QString::number(id));
+        TDocumentOps(store.dm()).RecordView(id);
         out.Bytes = *body;
         if (!QFileInfo::exists(out.Path)) {
             QSaveFile file(out.Path);

@@ -1,41 +1,29 @@
 #pragma once
 
 #include "documentloader.h"
+#include "viewerhistory.h"
 
 #include <core/records.h>
 
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class HtmlView;
 class QAction;
-class QLabel;
 class QMenu;
 class QSplitter;
 class QTabBar;
-class QToolBar;
-class QToolButton;
 class QTreeWidget;
-class QTreeWidgetItem;
+class TContentsPanel;
 class TDM;
+class TDocumentFind;
+class TDocumentStatus;
+class TEditionTabs;
+class TFindPrompt;
 class TSettings;
-
-// One entry of a viewer window's own history.
-struct TLink
-{
-    QString DocNumber; // "links" + number for a card window
-    QString Unused;
-    QString Caption;
-    QString DateActualText;
-    int ScrollTop = 0;
-    int Status = 0;
-    qint32 Family = 0;
-    QList<int> ExpandedNodes;
-};
+class TViewerCommands;
 
 // The document viewer: a page in the HTML view with the toolbars, the status of the document, the
 // contents panel and the edition tabs around it. A full window among the main window's documents,
@@ -50,10 +38,9 @@ public:
 
     // Loads a document; false when there was nothing to show (the previous page stays). The page
     // itself arrives in the view afterwards: pageShown() tells when.
-    bool LoadDocument(const QString &number, const QString &caption, bool resolveEditions, bool replaceHistoryEntry,
-                      qint32 family, const QStringList &words);
+    bool LoadDocument(const TDocumentRequest &request);
 
-    // The card of a document in this (new) window: Mode 4, links open documents in new windows.
+    // The card of a document in this (new) window: links open documents in new windows.
     bool ShowDocumentCard(qint32 id);
 
     void setPreviewMode(bool preview);
@@ -62,32 +49,25 @@ public:
     void setHasWindowButton(bool has) { m_hasWindowButton = has; }
     void setLanguage(int language);
     void setLocalDrive(bool local);
+    // Who answers when the user asks to find a text in the document (the find dialog unless set).
+    void setFindPrompt(std::unique_ptr<TFindPrompt> prompt);
 
-    HtmlView *browser() const { return Browser; }
-    QTabBar *editionTabs() const { return pcLinks; }
-    QTreeWidget *contentsTree() const { return TreeIndex; }
+    HtmlView *browser() const { return m_view; }
+    QTabBar *editionTabs() const;
+    QTreeWidget *contentsTree() const;
+    // A command by the name of its button or menu item ("ButtPrevPage", "mCopy", ...).
     QAction *action(const QString &name) const;
     QString statusText() const;
     QString caption() const { return m_caption; }
     // How the last load ended.
-    TLoadedDocument::Outcome LastOutcome = TLoadedDocument::Outcome::NotAvailable;
-
-    // State read by the other parts of the viewer.
-    qint32 CurrentId = 0;
-    qint32 CurrentFamily = 0;
-    QByteArray PageText;
-    qint32 Status = 0;
-    QString DateActualText;
-    int Mode = 0;
-    QList<TEdition> Editions;
-    bool ShowContents = true;
-    int ContentsWidth = 200;
-    int CurrentMatch = 0;
-    int MatchCount = 0;
-    QString PageKind;
-    QList<TLink> History;
-    int HistoryIndex = -1;
-    static constexpr int HistoryLimit = 10;
+    TLoadedDocument::Outcome lastOutcome() const { return m_lastOutcome; }
+    qint32 currentId() const { return m_currentId; }
+    // The page's mode (PageComposer::Mode).
+    int mode() const { return m_mode; }
+    const TViewerHistory &history() const { return m_history; }
+    QMenu *historyPopup() const { return m_historyMenu; }
+    int matchCount() const;
+    int currentMatch() const;
 
     // Commands of the toolbars, menus and hot keys.
     void copySelection();
@@ -95,15 +75,10 @@ public:
     void print();
     void textLarger();
     void textSmaller();
-    void ApplyTextSize();
-    void UpdateSizeButtons();
     void findInDocument();
     // Highlights the words (the first may carry the case mark); `reportNothing` tells the user
     // when nothing was found.
     void highlight(const QStringList &words, bool reportNothing);
-    QString findColor() const;
-    // Replaces the find dialog (tests).
-    std::function<QString()> textSearchAnswer;
     void cancelHighlight();
     void findNext();
     void findPrevious();
@@ -111,17 +86,8 @@ public:
     void goBack();
     void goForward();
     void showHistoryPopup();
-    QMenu *historyPopup() const { return HistoryPopup; }
-    void goToHistoryEntry(const QString &number);
     // What a link does: the address the view is about to follow. True when the view may follow it.
     bool followLink(const QUrl &url);
-    // The number a link to a renumbered or merged document leads to; -1 on failure.
-    qint32 ResolveDocVersion(qint32 number);
-    void showContentsPanel(bool show);
-    void jumpToNode(QTreeWidgetItem *item);
-    // The anchor a contents node leads to: a heading anchor or the node's digest anchor.
-    static QString headingAnchor(const QString &text);
-    static QString nodeAnchor(const QTreeWidgetItem *item);
 
 Q_SIGNALS:
     void busyChanged(bool busy);
@@ -130,7 +96,7 @@ Q_SIGNALS:
     void pageShown(bool ok);
     // A highlight finished with this many matches.
     void highlighted(int count);
-    void openDocumentRequested(const THtmlDoc &document);
+    void openDocumentRequested(const TDocumentRequest &request);
     void cardRequested(qint32 id);
     // A catalog link: the tree of the kind opens at the section.
     void sectionRequested(int kind, int section);
@@ -140,7 +106,7 @@ Q_SIGNALS:
     void mainCloseRequested();
     void mainSearchRequested();
     // Preview pane: show the document in a full window; leave the three-window mode.
-    void maximizeRequested(const THtmlDoc &document);
+    void maximizeRequested(const TDocumentRequest &request);
     void previewCloseRequested();
 
 protected:
@@ -149,60 +115,61 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createActions();
     void createLayout();
+    void connectCommands();
+    void connectParts();
     void retranslate();
-    void FinishLoading();
-    void loadContents(const QString &contents);
-    void fillEditionTabs();
-    void onEditionChosen(int index);
     void showPage(const TLoadedDocument &document, const QStringList &words);
-    bool handleKey(QKeyEvent *event);
-    bool viewMayHaveKey(QKeyEvent *event) const;
-    void onBeforeNavigate(const QUrl &url, bool *cancel);
-    enum class EditionChoice { Newest, Exact, ExactWithTabs };
-    bool load(const QString &number, const QString &caption, EditionChoice editions, bool replaceHistoryEntry, qint32 family,
-              const QStringList &words);
-    void RecordHistory(const QString &number, const QString &caption, bool replace, qint32 family);
-    void SaveViewState();
-    void UpdateHistoryButtons();
-    void restoreExpandedNodes();
-    void updateFindButtons();
+    void finishLoading();
     void setBusy(bool busy);
+    void comingLater();
+    void showCard();
+    void applyTextSize();
+    void updateSizeButtons();
+    void updateFindButtons();
+    void jumpTo(const QString &headingAnchor, const QString &nodeAnchor);
+    bool handleKey(QKeyEvent *event);
     void showContextMenu(const QPoint &globalPos);
+    // The document a link to a number shows: its current version.
+    qint32 linkTarget(qint32 number);
+    void openLinkInWindow(qint32 id);
+    void goToHistoryEntry(qint32 id);
+    void showHistoryEntry(const TLink &entry);
+    // Keeps where the page and its contents were left in the current history entry.
+    void saveViewState();
+    void updateHistoryButtons();
     QString text(const char *key) const;
 
     TSettings &m_settings;
     TDM &m_dm;
     std::unique_ptr<TDocumentLoader> m_loader;
+    std::unique_ptr<TFindPrompt> m_findPrompt;
+    TViewerHistory m_history;
     int m_language = 0;
     bool m_preview = false;
     bool m_hasWindowButton = false;
     bool m_local = true;
     bool m_busy = false;
+    // Counts the loads: a callback of a page that is no longer shown finds it changed.
     int m_loadGeneration = 0;
-    QString m_caption;
-    bool m_highlightActive = false;
-
-    QToolBar *pToolBarPanel = nullptr;
-    QToolBar *ToolBarSmall = nullptr;
-    QToolBar *ToolBarForHelp = nullptr;
-    QWidget *ctStatus1 = nullptr;
-    QAction *m_statusAction = nullptr;
-    QLabel *imgStatus1 = nullptr;
-    QLabel *lbDocState1 = nullptr;
-    QSplitter *TreeBrowsSplitter = nullptr;
-    QWidget *pTreePanel = nullptr;
-    QLabel *m_treeCaption = nullptr;
-    QTreeWidget *TreeIndex = nullptr;
-    QToolButton *ButtOpenTreePanel = nullptr;
-    QWidget *m_treeButtons = nullptr;
-    QTabBar *pcLinks = nullptr;
-    HtmlView *Browser = nullptr;
-    QMenu *RightClickPopup = nullptr;
-    QMenu *HistoryPopup = nullptr;
     int m_scrollAfterLoad = -1;
-    QMap<QString, QAction *> m_actions;
-    QList<QPair<QAction *, QAction *>> m_pairs; // main and small toolbar actions of one command
-    bool m_fillingTabs = false;
+
+    // The document shown.
+    TLoadedDocument::Outcome m_lastOutcome = TLoadedDocument::Outcome::NotAvailable;
+    QString m_caption;
+    qint32 m_currentId = 0;
+    qint32 m_currentFamily = 0;
+    qint32 m_status = 0;
+    QString m_dateActual; // dd.MM.yyyy
+    int m_mode = 0;
+
+    TViewerCommands *m_commands = nullptr;
+    TDocumentStatus *m_statusLabel = nullptr;
+    QAction *m_statusAction = nullptr; // holds the status on the main toolbar
+    QSplitter *m_splitter = nullptr;
+    TContentsPanel *m_contents = nullptr;
+    TEditionTabs *m_editionTabs = nullptr;
+    HtmlView *m_view = nullptr;
+    TDocumentFind *m_find = nullptr;
+    QMenu *m_historyMenu = nullptr;
 };

@@ -54,18 +54,18 @@ TF_TextSearch::TF_TextSearch(int language, QWidget *parent)
     auto *grid = new QGridLayout(this);
     m_byText = new QRadioButton(ViewerText::text("strSearchText", language), this);
     m_byNumber = new QRadioButton(ViewerText::text("strSearchArticle", language), this);
-    CmbText = new QComboBox(this);
-    CmbText->setEditable(true);
-    CmbText->setMaxVisibleItems(HistoryShown);
-    CmbText->setInsertPolicy(QComboBox::NoInsert);
-    CmbText->setMinimumWidth(280);
-    EdStat = new QSpinBox(this);
-    EdStat->setRange(1, 999);
+    m_text = new QComboBox(this);
+    m_text->setEditable(true);
+    m_text->setMaxVisibleItems(HistoryShown);
+    m_text->setInsertPolicy(QComboBox::NoInsert);
+    m_text->setMinimumWidth(280);
+    m_number = new QSpinBox(this);
+    m_number->setRange(1, 999);
     m_case = new QCheckBox(ViewerText::text("strCaseSensitive", language), this);
     grid->addWidget(m_byText, 0, 0);
-    grid->addWidget(CmbText, 0, 1);
+    grid->addWidget(m_text, 0, 1);
     grid->addWidget(m_byNumber, 1, 0);
-    grid->addWidget(EdStat, 1, 1, Qt::AlignLeft);
+    grid->addWidget(m_number, 1, 1, Qt::AlignLeft);
     grid->addWidget(m_case, 2, 0, 1, 2);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *find = buttons->addButton(ViewerText::text("strFind", language), QDialogButtonBox::AcceptRole);
@@ -74,17 +74,17 @@ TF_TextSearch::TF_TextSearch(int language, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     grid->addWidget(buttons, 3, 0, 1, 2);
-    CmbText->lineEdit()->installEventFilter(new FocusSelects(m_byText, this));
-    EdStat->installEventFilter(new FocusSelects(m_byNumber, this));
+    m_text->lineEdit()->installEventFilter(new FocusSelects(m_byText, this));
+    m_number->installEventFilter(new FocusSelects(m_byNumber, this));
     m_byText->setChecked(true);
 }
 
 QString TF_TextSearch::answer() const
 {
     if (m_byNumber->isChecked()) {
-        return QStringLiteral("стаття %1").arg(EdStat->value());
+        return QStringLiteral("стаття %1").arg(m_number->value());
     }
-    const QString text = CmbText->currentText();
+    const QString text = m_text->currentText();
     if (text.isEmpty()) {
         return QString();
     }
@@ -93,19 +93,25 @@ QString TF_TextSearch::answer() const
 
 QString TF_TextSearch::ask()
 {
-    CmbText->clear();
-    CmbText->addItems(history());
-    CmbText->setCurrentText(QString());
-    EdStat->clear();
+    m_text->clear();
+    m_text->addItems(history());
+    m_text->setCurrentText(QString());
+    m_number->clear();
     m_byText->setChecked(true);
-    CmbText->setFocus();
+    m_text->setFocus();
     if (exec() != QDialog::Accepted) {
         return QString();
     }
-    const QString text = CmbText->currentText();
+    const QString text = m_text->currentText();
     if (!m_byNumber->isChecked() && !text.isEmpty()) {
         history().removeAll(text);
         history().prepend(text);
     }
     return answer();
+}
+
+QString TFindDialogPrompt::askText(int language, QWidget *parent)
+{
+    TF_TextSearch dialog(language, parent);
+    return dialog.ask();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QCheckBox;
 class QComboBox;
@@ -23,17 +24,34 @@ public:
     QString ask();
     QString answer() const;
 
-    QComboBox *textBox() const { return CmbText; }
-    QSpinBox *numberBox() const { return EdStat; }
+    QComboBox *textBox() const { return m_text; }
+    QSpinBox *numberBox() const { return m_number; }
     QRadioButton *byNumber() const { return m_byNumber; }
     QCheckBox *caseBox() const { return m_case; }
     // The history shared by every viewer of the program.
     static QStringList &history();
 
 private:
-    QComboBox *CmbText = nullptr;
-    QSpinBox *EdStat = nullptr;
+    QComboBox *m_text = nullptr;
+    QSpinBox *m_number = nullptr;
     QRadioButton *m_byText = nullptr;
     QRadioButton *m_byNumber = nullptr;
     QCheckBox *m_case = nullptr;
+};
+
+// Asks for the text to find in a document. The viewer asks through this, so that a test can answer
+// in place of the user.
+class TFindPrompt
+{
+public:
+    virtual ~TFindPrompt() = default;
+    // The answer as the dialog gives it; empty when nothing is to be found.
+    virtual QString askText(int language, QWidget *parent) = 0;
+};
+
+// The user answers in the find dialog.
+class TFindDialogPrompt : public TFindPrompt
+{
+public:
+    QString askText(int language, QWidget *parent) override;
 };

@@ -145,11 +145,10 @@ void TestUtilities::emblemExclusion()
     QVERIFY(!info.ShowsEmblem(120, 1));
     QVERIFY(!info.ShowsEmblem(1, 15));
     QVERIFY(info.ShowsEmblem(12, 150));
-    const THtmlDoc doc = NewHtmlDoc(QStringLiteral("5000001"), QStringLiteral("Закон"), {QStringLiteral("слово")},
-                                    QStringLiteral("01.02.2020"), 2, 5000001);
-    QCOMPARE(doc.DocId, 5000001);
-    QCOMPARE(doc.Status, 2);
-    QCOMPARE(doc.Words, QStringList {QStringLiteral("слово")});
+    const TDocumentRequest doc = TDocumentRequest::fromList(5000001, 5000001, QStringLiteral("Закон"), {QStringLiteral("слово")});
+    QCOMPARE(doc.family, 5000001);
+    QCOMPARE(doc.origin, TDocumentRequest::Origin::List);
+    QCOMPARE(doc.words, QStringList {QStringLiteral("слово")});
 }
 
 void TestUtilities::temporaryFolderIsPrivate()

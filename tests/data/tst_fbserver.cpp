@@ -3,12 +3,13 @@
 
 #include <support/testfolder.h>
 
-#include <core/tempfolder.h>
 #include <fb/attachment.h>
 #include <fb/fberror.h>
 #include <fb/service.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
+#include <core/tempfolder.h>
+#include <data/documentops.h>
 #include <data/tdm.h>
 #include <location/basefolder.h>
 #include <platform/system.h>
@@ -147,14 +148,14 @@ void TestFbServer::historyKeysOnAServerBase()
     QVERIFY(dm.IsServerConnection());
     const QString user = dm.HistoryUserKey();
     QVERIFY(!user.isEmpty());
-    dm.RecordView(QStringLiteral("5000001"), QDate(2026, 12, 1));
-    dm.RecordView(QStringLiteral("5000001"), QDate(2026, 12, 1));
+    TDocumentOps(dm).RecordView(5000001, QDate(2026, 12, 1));
+    TDocumentOps(dm).RecordView(5000001, QDate(2026, 12, 1));
     // One row for the user and one for the workstation, per document and day.
-    dm.QMainTemp.setSql(QStringLiteral("select USERID from LASTDOC where ID = 5000001 order by USERID"));
-    dm.QMainTemp.execute();
+    Fb::Statement q(dm.T_KVIR, QStringLiteral("select USERID from LASTDOC where ID = 5000001 order by USERID"));
+    q.execute();
     QStringList keys;
-    while (dm.QMainTemp.next()) {
-        keys << dm.QMainTemp.text(0);
+    while (q.next()) {
+        keys << q.text(0);
     }
     QCOMPARE(keys.size(), 2);
     QVERIFY(keys.contains(user));

@@ -10,6 +10,7 @@
 #include <fb/fberror.h>
 #include <location/basedescription.h>
 #include <schema/schema.h>
+#include <schema/sectionkinds.h>
 
 #include <QDir>
 #include <QFile>
@@ -77,9 +78,11 @@ void TestTdm::openAndClose()
     QVERIFY(QFile::exists(m_demo.file(TempFolder::EmblemFile)));
     QVERIFY(QFile::exists(TempFolder::filePath(TempFolder::EmblemFile)));
 
-    dm.QMain.setSql(QStringLiteral("select count(*) from ARTICLES where ID = DOC_ID"));
-    QVERIFY(dm.QMain.executeFirst());
-    QCOMPARE(dm.QMain.integer(0), 200);
+    {
+        Fb::Statement q(dm.T_KVIR, QStringLiteral("select count(*) from ARTICLES where ID = DOC_ID"));
+        QVERIFY(q.executeFirst());
+        QCOMPARE(q.integer(0), 200);
+    }
     dm.SelectPicturesDatabase(5000001);
     QVERIFY(dm.DataBasePic.isConnected());
 
@@ -87,11 +90,11 @@ void TestTdm::openAndClose()
     for (const Fb::Attachment *a : {&dm.DataBase, &dm.DatabaseHTML, &dm.DataBaseIndex, &dm.DataBaseUser, &dm.DataBasePic}) {
         QVERIFY(!a->isConnected());
     }
-    // Opening again after closing works: the shared statements prepare anew.
+    // Opening again after closing works: the transactions start anew on the new connections.
     dm.OpenDatabases();
-    dm.QMain.setSql(QStringLiteral("select count(*) from ARTICLES where ID = DOC_ID"));
-    QVERIFY(dm.QMain.executeFirst());
-    QCOMPARE(dm.QMain.integer(0), 200);
+    Fb::Statement q(dm.T_KVIR, QStringLiteral("select count(*) from ARTICLES where ID = DOC_ID"));
+    QVERIFY(q.executeFirst());
+    QCOMPARE(q.integer(0), 200);
 }
 
 void TestTdm::bodiesPackedAndRawReadAlike()
@@ -99,12 +102,12 @@ void TestTdm::bodiesPackedAndRawReadAlike()
     TDM dm;
     pointAt(dm, m_demo, DriveKind::Local);
     dm.OpenDatabases();
-    dm.QHTML.setSql(QStringLiteral("select ID, HTML from TEXTS"));
-    dm.QHTML.execute();
+    Fb::Statement texts(dm.T_HTML_READ, QStringLiteral("select ID, HTML from TEXTS"));
+    texts.execute();
     int packed = 0;
     int raw = 0;
-    while (dm.QHTML.next()) {
-        const QByteArray stored = dm.QHTML.bytes(1);
+    while (texts.next()) {
+        const QByteArray stored = texts.bytes(1);
         const std::optional<QByteArray> body = PackedBlob::unpack(stored);
         QVERIFY(body.has_value());
         (PackedBlob::isPacked(stored) ? packed : raw)++;
@@ -130,9 +133,8 @@ void TestTdm::readOnlyMainSwitchedFromLocalDrive()
     dm.OpenDatabases();
     QVERIFY(dm.MakeStartupAdditions().isEmpty());
     for (const Schema::Addition &addition : Schema::startupAdditions()) {
-        dm.QMainTemp.setSql(addition.presenceQuery);
-        QVERIFY2(dm.QMainTemp.executeFirst(), qPrintable(addition.presenceQuery));
-        dm.QMainTemp.close();
+        Fb::Statement q(dm.T_KVIR, addition.presenceQuery);
+        QVERIFY2(q.executeFirst(), qPrintable(addition.presenceQuery));
     }
 }
 
@@ -146,12 +148,12 @@ void TestTdm::readOnlyMainKeptOnCd()
     QVERIFY(dm.DataBase.isReadOnly());
     QVERIFY(dm.MakeStartupAdditions().isEmpty());
     // The exchange tables still take rows on a read-only base.
-    dm.QMainTemp.setSql(QStringLiteral("insert into TEMP (ID) values (?ID)"));
-    dm.QMainTemp.bind(QStringLiteral("ID"), 5);
-    dm.QMainTemp.execute();
-    dm.QMainTemp1.setSql(QStringLiteral("select count(*) from TEMP"));
-    QVERIFY(dm.QMainTemp1.executeFirst());
-    QCOMPARE(dm.QMainTemp1.integer(0), 1);
+    Fb::Statement insert(dm.T_KVIR, QStringLiteral("insert into TEMP (ID) values (?ID)"));
+    insert.bind(QStringLiteral("ID"), 5);
+    insert.execute();
+    Fb::Statement count(dm.T_KVIR, QStringLiteral("select count(*) from TEMP"));
+    QVERIFY(count.executeFirst());
+    QCOMPARE(count.integer(0), 1);
     dm.T_KVIR.commit();
 }
 
@@ -190,9 +192,9 @@ void TestTdm::missingPicturesFileMadeFromTemplate()
     QVERIFY(QFile::exists(target));
     QVERIFY(dm.DataBasePic.isConnected());
     QCOMPARE(dm.DataBasePic.location(), target);
-    dm.QPICS.setSql(QStringLiteral("select count(*) from IMAGES"));
-    QVERIFY(dm.QPICS.executeFirst());
-    QCOMPARE(dm.QPICS.integer(0), 0);
+    Fb::Statement pictures(dm.T_PIC_READ, QStringLiteral("select count(*) from IMAGES"));
+    QVERIFY(pictures.executeFirst());
+    QCOMPARE(pictures.integer(0), 0);
 }
 
 void TestTdm::existingPicturesFileNeverReplaced()
@@ -213,16 +215,16 @@ void TestTdm::existingPicturesFileNeverReplaced()
     QCOMPARE(fileBytes(damaged), before);
 
     // A real pictures file keeps its pictures.
-    dm.QMain.setSql(QStringLiteral("select first 1 ID from ARTICLES where BODYTYPE = 7"));
-    QVERIFY(dm.QMain.executeFirst());
-    const int pictureBody = dm.QMain.integer(0);
-    dm.QMain.close();
+    Fb::Statement body(dm.T_KVIR, QStringLiteral("select first 1 ID from ARTICLES where BODYTYPE = 7"));
+    QVERIFY(body.executeFirst());
+    const int pictureBody = body.integer(0);
+    body.close();
     QVERIFY(QFile::exists(dm.picturesFileFor(pictureBody)));
     dm.SelectPicturesDatabase(pictureBody);
     QVERIFY(dm.DataBasePic.isConnected());
-    dm.QPICS.setSql(QStringLiteral("select count(*) from IMAGES"));
-    QVERIFY(dm.QPICS.executeFirst());
-    QVERIFY(dm.QPICS.integer(0) > 0);
+    Fb::Statement pictures(dm.T_PIC_READ, QStringLiteral("select count(*) from IMAGES"));
+    QVERIFY(pictures.executeFirst());
+    QVERIFY(pictures.integer(0) > 0);
 }
 
 void TestTdm::missingMainDatabaseFails()
@@ -272,15 +274,15 @@ void TestTdm::serverConnectionAndHistoryKey()
 void TestTdm::treeTablesByKind()
 {
     TDM dm;
-    QCOMPARE(TDM::TreeTable(0), QStringLiteral("KATALOG"));
-    QCOMPARE(TDM::RelationTable(16), QStringLiteral("RELATION_REGIONLAW"));
-    QCOMPARE(TDM::RelationTable(1), QString());
-    QCOMPARE(dm.TreeReadStatement(3), &dm.QUser);
-    QCOMPARE(dm.TreeWriteStatement(3), &dm.QUser_W);
-    QCOMPARE(dm.TreeWriteStatement(5), &dm.QTEMPTABLE);
-    QCOMPARE(dm.TreeWriteStatement(13), nullptr);
-    QCOMPARE(dm.TreeReadStatement(13), &dm.QMain);
-    QCOMPARE(dm.TreeReadStatement(4), nullptr);
+    QCOMPARE(SectionKind::treeTable(0), QStringLiteral("KATALOG"));
+    QCOMPARE(SectionKind::relationTable(16), QStringLiteral("RELATION_REGIONLAW"));
+    QCOMPARE(SectionKind::relationTable(1), QString());
+    QCOMPARE(dm.TreeReadTransaction(3), &dm.T_USER_R);
+    QCOMPARE(dm.TreeWriteTransaction(3), &dm.T_USER_W);
+    QCOMPARE(dm.TreeWriteTransaction(5), &dm.T_MAIN_W);
+    QCOMPARE(dm.TreeWriteTransaction(13), nullptr);
+    QCOMPARE(dm.TreeReadTransaction(13), &dm.T_KVIR);
+    QCOMPARE(dm.TreeReadTransaction(4), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestTdm)

@@ -32,7 +32,7 @@ private Q_SLOTS:
     void longListArrivesInChunks();
 
 private:
-    std::unique_ptr<TF_GridForm> form(const TTreeRec &request);
+    std::unique_ptr<TF_GridForm> form(const TListRequest &request);
 
     TestFolder m_temp;
     TestFolder m_demo;
@@ -48,7 +48,7 @@ void TestGridForm::initTestCase()
     m_settings->LoadSettings();
 }
 
-std::unique_ptr<TF_GridForm> TestGridForm::form(const TTreeRec &request)
+std::unique_ptr<TF_GridForm> TestGridForm::form(const TListRequest &request)
 {
     TListContext context;
     context.dateMod = m_dm->ReadBaseInfo().DateMod;
@@ -64,7 +64,7 @@ std::unique_ptr<TF_GridForm> TestGridForm::form(const TTreeRec &request)
 
 void TestGridForm::standardAndExtendedViews()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998;
     request.Name = QStringLiteral("Нові надходження");
@@ -89,7 +89,7 @@ void TestGridForm::standardAndExtendedViews()
 
 void TestGridForm::layoutKeptAndReset()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998;
     {
@@ -111,7 +111,7 @@ void TestGridForm::layoutKeptAndReset()
 
 void TestGridForm::captionFollowsTheCurrentRow()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998;
     request.Name = QStringLiteral("Нові надходження");
@@ -127,15 +127,16 @@ void TestGridForm::captionFollowsTheCurrentRow()
 
 void TestGridForm::listPageIsEscaped()
 {
-    m_dm->QMainTemp.setSql(QStringLiteral("select first 1 ID from ARTICLES where ID > 4999999 and ID = DOC_ID and (SORTINDEX <> -2 or SORTINDEX is null)"));
-    QVERIFY(m_dm->QMainTemp.executeFirst());
-    const int id = m_dm->QMainTemp.integer(0);
-    m_dm->QMainTemp.close();
-    m_dm->QTEMPTABLE.setSql(QStringLiteral("update ARTICLES set NAME_RU = ?NAME where ID = ?ID"));
-    m_dm->QTEMPTABLE.bind(QStringLiteral("ID"), id);
-    m_dm->QTEMPTABLE.bind(QStringLiteral("NAME"), QStringLiteral("<script>alert(1)</script> & \"Закон\""));
-    m_dm->QTEMPTABLE.execute();
-    TTreeRec request;
+    Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select first 1 ID from ARTICLES where ID > 4999999 and ID = DOC_ID and (SORTINDEX <> -2 or SORTINDEX is null)"));
+    QVERIFY(q.executeFirst());
+    const int id = q.integer(0);
+    q.close();
+    Fb::Statement write(m_dm->T_MAIN_W, QStringLiteral("update ARTICLES set NAME_RU = ?NAME where ID = ?ID"));
+    write.setCommitAfterExecute(true);
+    write.bind(QStringLiteral("ID"), id);
+    write.bind(QStringLiteral("NAME"), QStringLiteral("<script>alert(1)</script> & \"Закон\""));
+    write.execute();
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998; // every normative document in the administrator's mode
     request.Name = QStringLiteral("A & <B>");
@@ -149,7 +150,7 @@ void TestGridForm::listPageIsEscaped()
 
 void TestGridForm::headerSortsTheWholeList()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998;
     auto grid = form(request);
@@ -173,7 +174,7 @@ void TestGridForm::headerSortsTheWholeList()
 
 void TestGridForm::deleteRemovesFromAPersonalFolder()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 3;
     request.Id = 2;
     auto grid = form(request);
@@ -188,7 +189,7 @@ void TestGridForm::deleteRemovesFromAPersonalFolder()
 
 void TestGridForm::longListArrivesInChunks()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998;
     TListContext context;

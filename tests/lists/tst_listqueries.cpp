@@ -5,6 +5,7 @@
 #include <support/testfolder.h>
 
 #include <core/tempfolder.h>
+#include <data/documentops.h>
 #include <data/tdm.h>
 #include <demobase.h>
 #include <edgebase.h>
@@ -18,9 +19,9 @@
 
 namespace {
 
-QList<int> ids(Fb::Statement &statement, const QString &sql, const QVariantMap &values = {})
+QList<int> ids(Fb::Transaction &transaction, const QString &sql, const QVariantMap &values = {})
 {
-    statement.setSql(sql);
+    Fb::Statement statement(transaction, sql);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         statement.bind(it.key(), it.value());
     }
@@ -32,9 +33,9 @@ QList<int> ids(Fb::Statement &statement, const QString &sql, const QVariantMap &
     return out;
 }
 
-int one(Fb::Statement &statement, const QString &sql)
+int one(Fb::Transaction &transaction, const QString &sql)
 {
-    const QList<int> values = ids(statement, sql);
+    const QList<int> values = ids(transaction, sql);
     return values.isEmpty() ? -1 : values.first();
 }
 
@@ -68,7 +69,7 @@ private Q_SLOTS:
     void failureIsAnError();
 
 private:
-    TListQuery compose(TTreeRec request, int revised = -1, bool revisions = false);
+    TListQuery compose(TListRequest request, int revised = -1, bool revisions = false);
     QList<int> run(const TListQuery &query);
 
     TestFolder m_temp;
@@ -86,7 +87,7 @@ void TestListQueries::initTestCase()
     m_context.baseId = QStringLiteral("TOVIRA-DEMO");
 }
 
-TListQuery TestListQueries::compose(TTreeRec request, int revised, bool revisions)
+TListQuery TestListQueries::compose(TListRequest request, int revised, bool revisions)
 {
     TListComposer composer(*m_dm, m_context);
     return composer.compose(request, -1, revised, revisions);
@@ -135,13 +136,13 @@ void TestListQueries::sectionLists()
     QFETCH(int, kind);
     QFETCH(QString, pickSection);
     QFETCH(QString, expected);
-    const int section = one(m_dm->QMainTemp, pickSection);
-    TTreeRec request;
+    const int section = one(m_dm->T_KVIR, pickSection);
+    TListRequest request;
     request.Kind = quint8(kind);
     request.Id = section;
     request.DocCount = -1;
     const QSet<int> listed = asSet(run(compose(request)));
-    const QSet<int> wanted = asSet(ids(m_dm->QMainTemp, expected + s_listed, {{QStringLiteral("S"), section}}));
+    const QSet<int> wanted = asSet(ids(m_dm->T_KVIR, expected + s_listed, {{QStringLiteral("S"), section}}));
     QCOMPARE(listed, wanted);
     if (kind != 15) {
         QVERIFY2(!wanted.isEmpty(), "the case must list something");
@@ -150,18 +151,18 @@ void TestListQueries::sectionLists()
 
 void TestListQueries::monthOfALeapYear()
 {
-    const int month = one(m_dm->QMainTemp, QStringLiteral(
+    const int month = one(m_dm->T_KVIR, QStringLiteral(
         "select first 1 m.ID from TREEBYDATE m join TREEBYDATE y on y.ID = m.PARENT_ID and y.ID = y.PARENT_ID "
         "where m.ID <> m.PARENT_ID and m.NAME = '2' and mod(cast(y.NAME as integer), 4) = 0 order by y.NAME desc"));
     QVERIFY(month > 0);
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 13;
     request.Id = month;
     request.Name = QStringLiteral("февраль");
     const TListQuery query = compose(request);
     const QDate last = query.values.value(QStringLiteral("MONTH_TO")).toDate();
     QCOMPARE(last.day(), 29);
-    const QSet<int> wanted = asSet(ids(m_dm->QMainTemp, QStringLiteral("select a.ID from ARTICLES a where a.DATE_VED between ?F and ?T") + s_listed,
+    const QSet<int> wanted = asSet(ids(m_dm->T_KVIR, QStringLiteral("select a.ID from ARTICLES a where a.DATE_VED between ?F and ?T") + s_listed,
                                        {{QStringLiteral("F"), QDate(last.year(), 2, 1)}, {QStringLiteral("T"), last}}));
     QVERIFY(!wanted.isEmpty());
     QCOMPARE(asSet(run(query)), wanted);
@@ -169,8 +170,8 @@ void TestListQueries::monthOfALeapYear()
 
 void TestListQueries::yearOpensNothing()
 {
-    const int year = one(m_dm->QMainTemp, QStringLiteral("select first 1 ID from TREEBYDATE where ID = PARENT_ID"));
-    TTreeRec request;
+    const int year = one(m_dm->T_KVIR, QStringLiteral("select first 1 ID from TREEBYDATE where ID = PARENT_ID"));
+    TListRequest request;
     request.Kind = 13;
     request.Id = year;
     QVERIFY(compose(request).opensNothing);
@@ -180,16 +181,18 @@ void TestListQueries::historyListsEachDocumentOnceNewestFirst()
 {
     TDM &dm = *m_dm;
     dm.setDriveKind(DriveKind::Local);
-    dm.QMAINW.setSql(QStringLiteral("delete from LASTDOC"));
-    dm.QMAINW.execute();
-    dm.T_MAIN_W.commit();
+    {
+        Fb::Statement clear(dm.T_MAIN_W, QStringLiteral("delete from LASTDOC"));
+        clear.setCommitAfterExecute(true);
+        clear.execute();
+    }
     const QDate today = m_context.today;
-    dm.RecordView(QStringLiteral("28944"), today.addDays(-20));
-    dm.RecordView(QStringLiteral("28944"), today.addDays(-3));
-    dm.RecordView(QStringLiteral("28944"), today);
-    dm.RecordView(QStringLiteral("1000001"), today.addDays(-1));
-    dm.RecordView(QStringLiteral("2000001"), today.addDays(-40));
-    TTreeRec request;
+    TDocumentOps(dm).RecordView(28944, today.addDays(-20));
+    TDocumentOps(dm).RecordView(28944, today.addDays(-3));
+    TDocumentOps(dm).RecordView(28944, today);
+    TDocumentOps(dm).RecordView(1000001, today.addDays(-1));
+    TDocumentOps(dm).RecordView(2000001, today.addDays(-40));
+    TListRequest request;
     request.Kind = 15;
     request.Id = 200104;
     QCOMPARE(run(compose(request)), (QList<int> {28944, 1000001, 2000001}));
@@ -206,11 +209,11 @@ void TestListQueries::historyListsEachDocumentOnceNewestFirst()
 
 void TestListQueries::personalFoldersPerBaseAndNeverMixed()
 {
-    TTreeRec folder;
+    TListRequest folder;
     folder.Kind = 3;
     folder.Id = 2;
     const QList<int> first = run(compose(folder));
-    const QSet<int> wanted = asSet(ids(m_dm->QUser, QStringLiteral("select ARTICLE_ID from RELATION_USERS where RAZDEL_ID = 2 and BASE_ID = 'TOVIRA-DEMO'")));
+    const QSet<int> wanted = asSet(ids(m_dm->T_USER_R, QStringLiteral("select ARTICLE_ID from RELATION_USERS where RAZDEL_ID = 2 and BASE_ID = 'TOVIRA-DEMO'")));
     QVERIFY(!wanted.isEmpty());
     QCOMPARE(asSet(first), wanted);
     // The folder of two bases shows only this base's documents; two folders one after the other never mix.
@@ -223,15 +226,15 @@ void TestListQueries::personalFoldersPerBaseAndNeverMixed()
 
 void TestListQueries::smallListsByDateLargeKeepTheirOrder()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 3;
     request.Id = 2;
     QCOMPARE(compose(request).orderText.trimmed(), QStringLiteral("order by a.date_ved desc"));
-    TTreeRec big;
+    TListRequest big;
     big.Kind = 9;
     big.Id = 5000001;
     QVERIFY(compose(big, 5000001, true).orderText.contains(QLatin1String("a.ID")));
-    TTreeRec large;
+    TListRequest large;
     large.Kind = 0;
     large.Id = 1295;
     large.DocCount = 5000;
@@ -248,7 +251,7 @@ void TestListQueries::editionsOnceHiddenNeverOnTheEdgeBase()
     dm.setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
     dm.OpenDatabases();
     TListComposer composer(dm, m_context);
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = EdgeBase::QuotedSection;
     TDocumentList list(dm, composer.compose(request));
@@ -259,7 +262,7 @@ void TestListQueries::editionsOnceHiddenNeverOnTheEdgeBase()
 
 void TestListQueries::sortingSortsTheWholeList()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998;
     m_context.adminMode = true; // every normative document
@@ -289,23 +292,22 @@ void TestListQueries::searchListsInTheOrderOfTypes()
         update.execute();
         writer.commit();
     };
-    const int type = one(m_dm->QMainTemp, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES group by DOCTYPE_ID order by count(*) desc"));
-    const int place = one(m_dm->QMainTemp, QStringLiteral("select SORTINDEX from DOCS where ID = %1").arg(type));
+    const int type = one(m_dm->T_KVIR, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES group by DOCTYPE_ID order by count(*) desc"));
+    const int place = one(m_dm->T_KVIR, QStringLiteral("select SORTINDEX from DOCS where ID = %1").arg(type));
     setPlace(QVariant(), type);
 
-    TTreeRec everything;
+    TListRequest everything;
     everything.Kind = 9;
     everything.Id = -1;
-    TTreeRec current = everything;
+    TListRequest current = everything;
     current.Conditions.Status = 1;
-    for (const TTreeRec &request : {everything, current}) {
+    for (const TListRequest &request : {everything, current}) {
         const TListQuery query = compose(request);
         QCOMPARE(query.orderText, TListQuery::TypeOrder);
         // The sort keys of the whole list in one statement, and the documents it holds.
         QList<QPair<QVariant, QDate>> wanted;
         QSet<int> wantedIds;
-        Fb::Statement &plain = m_dm->QMainTemp;
-        plain.setSql(QStringLiteral("SELECT a.ID, d.SORTINDEX, a.DATE_VED ") + query.fromText + query.whereText + query.orderText);
+        Fb::Statement plain(m_dm->T_KVIR, QStringLiteral("SELECT a.ID, d.SORTINDEX, a.DATE_VED ") + query.fromText + query.whereText + query.orderText);
         for (auto it = query.values.cbegin(); it != query.values.cend(); ++it) {
             plain.bind(it.key(), it.value());
         }
@@ -342,7 +344,7 @@ void TestListQueries::searchListsInTheOrderOfTypes()
 
 void TestListQueries::pagesReadOnlyWhenShown()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998;
     m_context.adminMode = true; // every normative document
@@ -363,27 +365,28 @@ void TestListQueries::pagesReadOnlyWhenShown()
 
 void TestListQueries::quotesInRequestsArePlainText()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 1;
-    request.Id = one(m_dm->QMainTemp, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES"));
+    request.Id = one(m_dm->T_KVIR, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES"));
     request.Name = QStringLiteral("' or 1=1 --");
     const TListQuery query = compose(request);
     QCOMPARE(query.caption, request.Name);
     QVERIFY(!query.sql().contains(QLatin1String("1=1")));
-    const QSet<int> wanted = asSet(ids(m_dm->QMainTemp, QStringLiteral("select a.ID from ARTICLES a where a.DOCTYPE_ID = ?S") + s_listed,
+    const QSet<int> wanted = asSet(ids(m_dm->T_KVIR, QStringLiteral("select a.ID from ARTICLES a where a.DOCTYPE_ID = ?S") + s_listed,
                                        {{QStringLiteral("S"), request.Id}}));
     QCOMPARE(asSet(run(query)), wanted);
 }
 
 void TestListQueries::failureIsAnError()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 9;
-    request.Sql.WhereText = TListQuery::BaseWhere + QStringLiteral("and (a.no_such_column = 1)");
-    QVERIFY_THROWS_EXCEPTION(Fb::Error, run(compose(request)));
+    TListQuery broken = compose(request);
+    broken.whereText += QStringLiteral("and (a.no_such_column = 1)");
+    QVERIFY_THROWS_EXCEPTION(Fb::Error, run(broken));
     TDM closed;
     TListComposer composer(closed, m_context);
-    TTreeRec section;
+    TListRequest section;
     section.Kind = 0;
     section.Id = 1295;
     TDocumentList list(closed, composer.compose(section));

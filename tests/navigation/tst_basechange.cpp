@@ -86,10 +86,11 @@ void TestBaseChange::failedChangeKeepsTheOldBase()
     QCOMPARE(dm.baseId(), QStringLiteral("TOVIRA-DEMO"));
     QCOMPARE(selection.current().identification.id, QStringLiteral("TOVIRA-DEMO"));
     QCOMPARE(settings.ActiveDataBase, demo);
-    dm.QMain.setSql(QStringLiteral("select count(*) from ARTICLES"));
-    QVERIFY(dm.QMain.executeFirst());
-    QVERIFY(dm.QMain.integer(0) > 0);
-    dm.QMain.close();
+    {
+        Fb::Statement q(dm.T_KVIR, QStringLiteral("select count(*) from ARTICLES"));
+        QVERIFY(q.executeFirst());
+        QVERIFY(q.integer(0) > 0);
+    }
 }
 
 void TestBaseChange::changeToAnotherBase()

@@ -8,10 +8,15 @@
 #include <data/tdm.h>
 #include <demobase.h>
 #include <fb/statement.h>
+#include <lists/listcomposer.h>
 #include <lists/tf_gridform.h>
 #include <location/basedescription.h>
+#include <navigation/listwindows.h>
+#include <navigation/searchcommands.h>
 #include <navigation/sectiontree.h>
 #include <navigation/tf_main.h>
+#include <navigation/viewerwindows.h>
+#include <navigation/windowbar.h>
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
 
@@ -32,6 +37,7 @@ private Q_SLOTS:
     void failureIsShownAndThePreviousListStays();
     void emptySections();
     void openingDocuments();
+    void revisionsListOpensDocumentsAfterLanguageSwitch();
     void documentsDroppedOnPersonalFolders();
     void quickSearchWithinTheList();
 
@@ -46,7 +52,7 @@ private:
     std::unique_ptr<TSettings> m_settings;
     std::unique_ptr<TF_Main> m_main;
     QStringList m_notices;
-    QList<THtmlDoc> m_opened;
+    QList<TDocumentRequest> m_opened;
 };
 
 void TestMainLists::initTestCase()
@@ -62,8 +68,11 @@ void TestMainLists::initTestCase()
 void TestMainLists::init()
 {
     m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
-    m_main->showNotice = [this](const QString &message) { m_notices << message; };
-    m_main->openDocumentWindow = [this](const THtmlDoc &document) { m_opened << document; };
+    connect(m_main.get(), &TF_Main::notified, this, [this](const QString &message) { m_notices << message; });
+    // Documents chosen in lists are kept here instead of opening viewers.
+    QVERIFY(disconnect(m_main->lists(), &TListWindows::documentRequested, m_main->viewers(), &TViewerWindows::openFromList));
+    connect(m_main->lists(), &TListWindows::documentRequested, this,
+            [this](TF_GridForm *, const TDocumentRequest &request) { m_opened << request; });
     m_main->show();
     m_notices.clear();
     m_opened.clear();
@@ -150,7 +159,7 @@ void TestMainLists::quickSearchWithinTheList()
         }
     }
     QVERIFY(!word.isEmpty());
-    m_main->quickSearch(list, word, 0);
+    m_main->searches()->quickSearch(list, word, 0);
     TF_GridForm *found = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(([&] {
         for (TF_GridForm *grid : grids()) {
@@ -181,15 +190,14 @@ QList<TF_GridForm *> TestMainLists::grids() const
 
 int TestMainLists::one(const QString &sql)
 {
-    m_dm->QMainTemp.setSql(sql);
-    const int value = m_dm->QMainTemp.executeFirst() ? m_dm->QMainTemp.integer(0) : 0;
-    m_dm->QMainTemp.close();
+    Fb::Statement q(m_dm->T_KVIR, sql);
+    const int value = q.executeFirst() ? q.integer(0) : 0;
     return value;
 }
 
 TF_GridForm *TestMainLists::openSection(int kind, int id, quint8 showWhenEmpty)
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = quint8(kind);
     request.Id = id;
     request.DocCount = -1;
@@ -214,17 +222,18 @@ void TestMainLists::sectionListReplacedInPlace()
     QVERIFY(openSection(0, second));
     QTRY_COMPARE(grids().size(), 1);
     QCOMPARE(grids().first()->query().sectionId, second);
-    QTRY_COMPARE(m_main->windowButtonCount(), 1);
+    QTRY_COMPARE(m_main->windowBar()->count(), 1);
 }
 
 void TestMainLists::failureIsShownAndThePreviousListStays()
 {
     const int section = one(QStringLiteral("select first 1 RAZDEL_ID from RELATION"));
     QVERIFY(openSection(0, section));
-    TTreeRec broken;
-    broken.Kind = 9;
-    broken.Sql.WhereText = QStringLiteral("WHERE (a.no_such_column = 1)");
-    m_main->OpenDocumentList(broken);
+    TListRequest request;
+    request.Kind = 9;
+    TListQuery broken = TListComposer(*m_dm, m_main->lists()->context()).compose(request);
+    broken.whereText += QStringLiteral("and (a.no_such_column = 1)");
+    m_main->lists()->open(broken);
     QCOMPARE(m_notices.size(), 1);
     QVERIFY(m_notices.first().contains(QLatin1String("NO_SUCH_COLUMN"), Qt::CaseInsensitive));
     QCOMPARE(grids().size(), 1);
@@ -284,8 +293,35 @@ void TestMainLists::openingDocuments()
     withExcluded->grid()->setCurrentIndex(withExcluded->model()->index(plain, 0));
     QTest::keyClick(withExcluded->grid(), Qt::Key_Return);
     QCOMPARE(m_opened.size(), 1);
-    QCOMPARE(m_opened.first().Number.toInt(), withExcluded->model()->list().keys().at(plain));
-    QVERIFY(m_opened.first().Caption.contains(QLatin1String(" - ")));
+    QCOMPARE(m_opened.first().id, withExcluded->model()->list().keys().at(plain));
+    QVERIFY(m_opened.first().caption.contains(QLatin1String(" - ")));
+}
+
+void TestMainLists::revisionsListOpensDocumentsAfterLanguageSwitch()
+{
+    // A revisions list knows what it is by its query, not by its caption: after the interface
+    // language changes, a document chosen in it opens instead of the revisions list once more.
+    const int revised = one(QStringLiteral("select first 1 ID from DOCREVS"));
+    QVERIFY(revised > 0);
+    m_main->lists()->openRevisions(revised);
+    QCoreApplication::processEvents();
+    TF_GridForm *revisions = nullptr;
+    for (TF_GridForm *grid : grids()) {
+        if (grid->query().revisionsOf == revised) {
+            revisions = grid;
+        }
+    }
+    QVERIFY(revisions);
+    QVERIFY(revisions->documentCount() > 0);
+    for (const int language : {1, 0}) {
+        m_main->setLanguage(language);
+        m_opened.clear();
+        revisions->grid()->setCurrentIndex(revisions->model()->index(0, TDocumentListModel::Name));
+        QTest::keyClick(revisions->grid(), Qt::Key_Return);
+        QCOMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first().id, revisions->model()->list().keys().at(0));
+        QCOMPARE(grids().size(), 1);
+    }
 }
 
 QTEST_MAIN(TestMainLists)

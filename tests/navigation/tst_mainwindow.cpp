@@ -4,6 +4,7 @@
 
 #include <app/dialogs.h>
 #include <navigation/tf_main.h>
+#include <navigation/windowbar.h>
 #include <data/tdm.h>
 #include <settings/settings.h>
 
@@ -126,19 +127,14 @@ void TestMainWindow::windowButtonsAndTheWindowsMenu()
     }
     QVERIFY(windows);
     QVERIFY(!windows->menuAction()->isVisible());
-    main.openDocumentList = [&main](const TTreeRec &request) {
-        QMdiSubWindow *window = main.documentArea()->addSubWindow(new QLabel(request.Name));
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        main.AddWindowButton(window, request.Name, 0);
-        window->show();
-    };
     for (int i = 0; i < 11; ++i) {
-        TTreeRec request;
-        request.Id = 1000 + i;
-        request.Name = QStringLiteral("Розділ %1").arg(i);
-        main.OpenDocumentList(request);
+        const QString caption = QStringLiteral("Розділ %1").arg(i);
+        QMdiSubWindow *window = main.documentArea()->addSubWindow(new QLabel(caption));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        main.windowBar()->add(window, caption, 0);
+        window->show();
     }
-    QCOMPARE(main.windowButtonCount(), 11);
+    QCOMPARE(main.windowBar()->count(), 11);
     QVERIFY(windows->menuAction()->isVisible());
     int listed = 0;
     for (QAction *item : windows->actions()) {
@@ -146,7 +142,7 @@ void TestMainWindow::windowButtonsAndTheWindowsMenu()
     }
     QCOMPARE(listed, 10);
     main.closeAllWindows();
-    QTRY_COMPARE(main.windowButtonCount(), 0);
+    QTRY_COMPARE(main.windowBar()->count(), 0);
     QVERIFY(!windows->menuAction()->isVisible());
 }
 

@@ -243,17 +243,17 @@ void TestSectionTrees::navigationOpensThePathAndTheSection()
     TSectionTree tree(SectionKind::Catalog, source);
     tree.LoadTreeTopLevel(true, false);
     // A third-level visible section below a visible subtopic.
-    dm.QMainTemp.setSql(QStringLiteral(
+    Fb::Statement q(dm.T_KVIR, QStringLiteral(
         "select first 1 l.ID from KATALOG l join KATALOG s on s.ID = l.PARENT_ID and s.ID <> s.PARENT_ID and s.VISIBLE = 1 "
         "join KATALOG t on t.ID = s.PARENT_ID and t.ID = t.PARENT_ID where l.ID <> l.PARENT_ID and l.VISIBLE = 1 order by t.SORTINDEX desc"));
-    QVERIFY(dm.QMainTemp.executeFirst());
-    const int target = dm.QMainTemp.integer(0);
-    dm.QMainTemp.close();
+    QVERIFY(q.executeFirst());
+    const int target = q.integer(0);
+    q.close();
     QSignalSpy chosen(&tree, &TSectionTree::sectionChosen);
     QVERIFY(tree.NavigateToSection(target, true));
     QCOMPARE(tree.selectedRecord()->Id, target);
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.first().first().value<TTreeRec>().Id, target);
+    QCOMPARE(chosen.first().first().value<TSectionRef>().Id, target);
     QVERIFY(tree.currentItem()->parent()->isExpanded());
     QVERIFY(!tree.NavigateToSection(987654321, true));
 }

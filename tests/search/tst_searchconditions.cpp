@@ -59,7 +59,7 @@ private:
     QSet<int> run(const TListQuery &query);
     QSet<int> rowsWhere(const std::function<bool(const Row &)> &keep) const;
     QSet<int> idsOf(const QString &sql);
-    TListQuery compose(const TTreeRec &request);
+    TListQuery compose(const TListRequest &request);
     TListQuery withWords(TListQuery query);
 
     TestFolder m_temp;
@@ -78,8 +78,7 @@ void TestSearchConditions::initTestCase()
     m_context.today = QDate(2026, 12, 10);
     m_context.baseId = QStringLiteral("TOVIRA-DEMO");
 
-    Fb::Statement &q = m_dm->QMain;
-    q.setSql(QStringLiteral("select a.ID, a.DATE_VED, a.NUMBER_VED, a.DATE_MU, a.NUMBER_MU, a.AUTHOR_ID, a.DOCTYPE_ID, a.STATUS, a.SPECIAL, "
+    Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select a.ID, a.DATE_VED, a.NUMBER_VED, a.DATE_MU, a.NUMBER_MU, a.AUTHOR_ID, a.DOCTYPE_ID, a.STATUS, a.SPECIAL, "
                             "a.NAME, a.NAME_RU from ARTICLES a where a.ID = a.DOC_ID and (a.SORTINDEX <> -2 or a.SORTINDEX is null) "
                             "and exists (select 1 from AUTHORS s where s.ID = a.AUTHOR_ID) "
                             "and exists (select 1 from DOCS d where d.ID = a.DOCTYPE_ID)"));
@@ -118,16 +117,15 @@ QSet<int> TestSearchConditions::rowsWhere(const std::function<bool(const Row &)>
 QSet<int> TestSearchConditions::idsOf(const QString &sql)
 {
     QSet<int> ids;
-    m_dm->QMain.setSql(sql);
-    m_dm->QMain.execute();
-    while (m_dm->QMain.next()) {
-        ids.insert(m_dm->QMain.integer(0));
+    Fb::Statement q(m_dm->T_KVIR, sql);
+    q.execute();
+    while (q.next()) {
+        ids.insert(q.integer(0));
     }
-    m_dm->QMain.close();
     return ids;
 }
 
-TListQuery TestSearchConditions::compose(const TTreeRec &request)
+TListQuery TestSearchConditions::compose(const TListRequest &request)
 {
     TListComposer composer(*m_dm, m_context);
     return composer.compose(request);
@@ -138,7 +136,8 @@ TListQuery TestSearchConditions::withWords(TListQuery query)
 {
     if (query.hasWordsToFind()) {
         Fb::Transaction reader(m_dm->DataBase, Fb::TransactionKind::Reader);
-        const Search::TSearchResult found = ListWords::find(query, m_dm->QIndex, reader);
+        Fb::Statement index(m_dm->T_INDEX_READ);
+        const Search::TSearchResult found = ListWords::find(query, index, reader);
         if (!found.ok()) {
             qWarning() << found.error;
         }
@@ -169,56 +168,56 @@ void TestSearchConditions::eachConditionAloneAndAllTogether()
     struct Case
     {
         const char *name;
-        std::function<void(TTreeRec &)> set;
+        std::function<void(TListRequest &)> set;
         QString where; // after the base's own condition
         std::function<bool(const Row &)> keep;
     };
     const QDate from = s.dateVed.addDays(-200);
     const QList<Case> cases = {
-        {"adopted on a day", [&](TTreeRec &r) { r.Conditions.AdoptedFrom = s.dateVed; },
+        {"adopted on a day", [&](TListRequest &r) { r.Conditions.AdoptedFrom = s.dateVed; },
          QStringLiteral("and(a.DATE_VED = ?ADOPTED_FROM) "), [&](const Row &r) { return r.dateVed == s.dateVed; }},
-        {"adopted within a period", [&](TTreeRec &r) { r.Conditions.AdoptedFrom = from; r.Conditions.AdoptedTo = s.dateVed; },
+        {"adopted within a period", [&](TListRequest &r) { r.Conditions.AdoptedFrom = from; r.Conditions.AdoptedTo = s.dateVed; },
          QStringLiteral("and(a.DATE_VED between ?ADOPTED_FROM and ?ADOPTED_TO) "),
          [&](const Row &r) { return r.dateVed >= from && r.dateVed <= s.dateVed; }},
-        {"adopted up to a day", [&](TTreeRec &r) { r.Conditions.AdoptedTo = from; },
+        {"adopted up to a day", [&](TListRequest &r) { r.Conditions.AdoptedTo = from; },
          QStringLiteral("and(a.DATE_VED between ?ADOPTED_FROM and ?ADOPTED_TO) "), [&](const Row &r) { return r.dateVed <= from; }},
-        {"registration number", [&](TTreeRec &r) { r.Conditions.RegNumber = s.numberVed; },
+        {"registration number", [&](TListRequest &r) { r.Conditions.RegNumber = s.numberVed; },
          QStringLiteral("and((a.NUMBER_VED containing ?REG_NUMBER)) "), [&](const Row &r) { return r.numberVed.contains(s.numberVed, Qt::CaseInsensitive); }},
-        {"ministry number", [&](TTreeRec &r) { r.Conditions.MuNumber = s.numberMu; },
+        {"ministry number", [&](TListRequest &r) { r.Conditions.MuNumber = s.numberMu; },
          QStringLiteral("and((a.NUMBER_MU containing ?MU_NUMBER)) "), [&](const Row &r) { return r.numberMu.contains(s.numberMu, Qt::CaseInsensitive); }},
-        {"ministry registration on a day", [&](TTreeRec &r) { r.Conditions.MuFrom = s.dateMu; },
+        {"ministry registration on a day", [&](TListRequest &r) { r.Conditions.MuFrom = s.dateMu; },
          QStringLiteral("and(a.DATE_MU = ?MU_FROM) "), [&](const Row &r) { return r.dateMu == s.dateMu; }},
-        {"ministry registration within a period", [&](TTreeRec &r) { r.Conditions.MuFrom = from; r.Conditions.MuTo = s.dateMu; },
+        {"ministry registration within a period", [&](TListRequest &r) { r.Conditions.MuFrom = from; r.Conditions.MuTo = s.dateMu; },
          QStringLiteral("and(a.DATE_MU between ?MU_FROM and ?MU_TO) "),
          [&](const Row &r) { return r.dateMu.isValid() && r.dateMu >= from && r.dateMu <= s.dateMu; }},
-        {"publishers", [&](TTreeRec &r) { r.Conditions.AuthorIds = {s.author, 9999}; },
+        {"publishers", [&](TListRequest &r) { r.Conditions.AuthorIds = {s.author, 9999}; },
          QStringLiteral("and(a.AUTHOR_ID in (?AUTHOR0, ?AUTHOR1)) "), [&](const Row &r) { return r.author == s.author || r.author == 9999; }},
-        {"document types", [&](TTreeRec &r) { r.Conditions.DocTypeIds = {s.docType, otherType}; },
+        {"document types", [&](TListRequest &r) { r.Conditions.DocTypeIds = {s.docType, otherType}; },
          QStringLiteral("and(a.DOCTYPE_ID in (?DOCTYPE0, ?DOCTYPE1)) "), [&](const Row &r) { return r.docType == s.docType || r.docType == otherType; }},
-        {"status", [&](TTreeRec &r) { r.Conditions.Status = 2; }, QStringLiteral("and(a.STATUS = ?STATUS) "),
+        {"status", [&](TListRequest &r) { r.Conditions.Status = 2; }, QStringLiteral("and(a.STATUS = ?STATUS) "),
          [&](const Row &r) { return r.status == 2; }},
-        {"normative", [&](TTreeRec &r) { r.Conditions.Special = 1; }, QStringLiteral("and(a.SPECIAL = ?SPECIAL) "),
+        {"normative", [&](TListRequest &r) { r.Conditions.Special = 1; }, QStringLiteral("and(a.SPECIAL = ?SPECIAL) "),
          [&](const Row &r) { return r.special == QLatin1String("F"); }},
-        {"special", [&](TTreeRec &r) { r.Conditions.Special = 2; }, QStringLiteral("and(a.SPECIAL = ?SPECIAL) "),
+        {"special", [&](TListRequest &r) { r.Conditions.Special = 2; }, QStringLiteral("and(a.SPECIAL = ?SPECIAL) "),
          [&](const Row &r) { return r.special == QLatin1String("T"); }},
-        {"amending documents left out", [&](TTreeRec &r) { r.ExcludeAmending = 1; },
+        {"amending documents left out", [&](TListRequest &r) { r.ExcludeAmending = 1; },
          QStringLiteral("and (a.id not in (select id from DOCHANGE)) "), [&](const Row &r) { return !amending.contains(r.id); }},
-        {"normative area", [&](TTreeRec &r) { r.Conditions.Area = 1; },
+        {"normative area", [&](TListRequest &r) { r.Conditions.Area = 1; },
          QStringLiteral("and((a.DOCTYPE_ID not in (103, 104, 105, 106)) and (a.AUTHOR_ID not in (101, 729))) "),
          [&](const Row &r) { return !QList<int> {103, 104, 105, 106}.contains(r.docType) && r.author != 101 && r.author != 729; }},
-        {"consultations", [&](TTreeRec &r) { r.Conditions.Area = 2; }, QStringLiteral("and(a.ID in (select ARTICLE_ID from RELATION_KONSUL)) "),
+        {"consultations", [&](TListRequest &r) { r.Conditions.Area = 2; }, QStringLiteral("and(a.ID in (select ARTICLE_ID from RELATION_KONSUL)) "),
          [&](const Row &r) { return consultations.contains(r.id); }},
-        {"court decisions", [&](TTreeRec &r) { r.Conditions.Area = 3; }, QStringLiteral("and(a.ID in (select ARTICLE_ID from RELATION_SYD)) "),
+        {"court decisions", [&](TListRequest &r) { r.Conditions.Area = 3; }, QStringLiteral("and(a.ID in (select ARTICLE_ID from RELATION_SYD)) "),
          [&](const Row &r) { return court.contains(r.id); }},
-        {"reference books", [&](TTreeRec &r) { r.Conditions.Area = 4; }, QStringLiteral("and(a.ID in (select ARTICLE_ID from RELATION_SPRAV)) "),
+        {"reference books", [&](TListRequest &r) { r.Conditions.Area = 4; }, QStringLiteral("and(a.ID in (select ARTICLE_ID from RELATION_SPRAV)) "),
          [&](const Row &r) { return references.contains(r.id); }},
-        {"templates", [&](TTreeRec &r) { r.Conditions.Area = 5; }, QStringLiteral("and(a.ID in (select ARTICLE_ID from RELATION_BLANKS)) "),
+        {"templates", [&](TListRequest &r) { r.Conditions.Area = 5; }, QStringLiteral("and(a.ID in (select ARTICLE_ID from RELATION_BLANKS)) "),
          [&](const Row &r) { return templates.contains(r.id); }},
-        {"regions", [&](TTreeRec &r) { r.Conditions.Area = 6; }, QStringLiteral("and(a.ID in (select ARTICLE_ID from RELATION_REGIONLAW)) "),
+        {"regions", [&](TListRequest &r) { r.Conditions.Area = 6; }, QStringLiteral("and(a.ID in (select ARTICLE_ID from RELATION_REGIONLAW)) "),
          [&](const Row &r) { return regions.contains(r.id); }},
     };
 
-    TTreeRec all;
+    TListRequest all;
     all.Kind = 9;
     all.Id = -1;
     QString allWhere;
@@ -226,7 +225,7 @@ void TestSearchConditions::eachConditionAloneAndAllTogether()
         // The areas and the opposite kinds of document exclude each other: the sample's own are kept together.
         const QByteArray name(c.name);
         const bool sampleFits = rowsWhere(c.keep).contains(s.id);
-        TTreeRec request;
+        TListRequest request;
         request.Kind = 9;
         request.Id = -1;
         c.set(request);
@@ -267,7 +266,7 @@ void TestSearchConditions::numbersAreNormalisedAsTheBaseWritesThem()
     typed.insert(typed.indexOf(QLatin1Char('-')), QLatin1Char(' '));
     QCOMPARE(TListComposer::NormalizeNumber(typed), m_sample.numberVed.toUpper());
 
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 9;
     request.Conditions.RegNumber = typed;
     request.Conditions.RegNumberInTitles = inTitles;
@@ -286,7 +285,7 @@ void TestSearchConditions::numbersAreNormalisedAsTheBaseWritesThem()
              }));
 
     // A word of titles given as a number finds titles only when titles are asked for.
-    TTreeRec word;
+    TListRequest word;
     word.Kind = 9;
     word.Conditions.RegNumber = QStringLiteral("затвердження");
     word.Conditions.RegNumberInTitles = inTitles;
@@ -340,7 +339,7 @@ void TestSearchConditions::descriptions()
     QFETCH(QString, description);
     QCOMPARE(SearchOptions::BuildSearchDescription(options, language), description);
     // The request of the search carries the description as its caption and the words trimmed.
-    const TTreeRec request = SearchOptions::searchRequest(options, description);
+    const TListRequest request = SearchOptions::searchRequest(options, description);
     QCOMPARE(request.Kind, quint8(9));
     QCOMPARE(request.Name, description);
     QCOMPARE(request.TitleWords, options.TitleWords.trimmed());
@@ -360,7 +359,7 @@ void TestSearchConditions::searchWithinAListNeverWidensIt()
     TListComposer composer(*m_dm, m_context);
 
     // A word-search list: titles holding "затвердження".
-    TTreeRec words;
+    TListRequest words;
     words.Kind = 9;
     words.Language = 4;
     words.TitleWords = QStringLiteral("затвердження");
@@ -370,7 +369,7 @@ void TestSearchConditions::searchWithinAListNeverWidensIt()
     QVERIFY(shown.size() > 5);
 
     // Within it, "any of these words" in titles: on its own it finds far more than the list.
-    TTreeRec any;
+    TListRequest any;
     any.Kind = 9;
     any.Language = 4;
     any.TitleWords = QStringLiteral("порядку правил");
@@ -385,13 +384,13 @@ void TestSearchConditions::searchWithinAListNeverWidensIt()
     // Within a catalog section with a status: the section's join and values stay, a second status
     // is a second condition, not a replacement of the first.
     const int section = *idsOf(QStringLiteral("select first 1 RAZDEL_ID from RELATION group by RAZDEL_ID order by count(*) desc")).cbegin();
-    TTreeRec catalog;
+    TListRequest catalog;
     catalog.Kind = 0;
     catalog.Id = section;
     catalog.DocCount = -1;
     const TListQuery sectionList = compose(catalog);
     const QSet<int> inSection = run(sectionList);
-    TTreeRec status;
+    TListRequest status;
     status.Kind = 9;
     status.Conditions.Status = 1;
     const TListQuery current = composer.composeWithin(status, sectionList);
@@ -399,7 +398,7 @@ void TestSearchConditions::searchWithinAListNeverWidensIt()
     QCOMPARE(current.fromText, sectionList.fromText);
     const QSet<int> currentIds = run(current);
     QCOMPARE(currentIds, inSection & rowsWhere([](const Row &r) { return r.status == 1; }));
-    TTreeRec lost;
+    TListRequest lost;
     lost.Kind = 9;
     lost.Conditions.Status = 2;
     const TListQuery both = composer.composeWithin(lost, current);
@@ -413,7 +412,7 @@ void TestSearchConditions::searchWithinAListNeverWidensIt()
 
 void TestSearchConditions::quotesInConditionsAreData()
 {
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 9;
     request.Conditions.RegNumber = QStringLiteral("1' or '1' = '1");
     request.Conditions.MuNumber = QStringLiteral("'); delete from ARTICLES; --");
@@ -447,7 +446,7 @@ void TestSearchConditions::titleWordsAlsoFindTitlesTheIndexLacks()
            {QStringLiteral("AUTHOR"), m_sample.author},
            {QStringLiteral("DOCTYPE"), m_sample.docType}});
     const auto titleSearch = [this](const QString &typed, int mode, int status = 0) {
-        TTreeRec request;
+        TListRequest request;
         request.Kind = 9;
         request.Language = 4;
         request.TitleWords = typed;
@@ -486,12 +485,13 @@ void TestSearchConditions::titleWordsAlsoFindTitlesTheIndexLacks()
     QVERIFY(approval.size() > 5);
     QCOMPARE(QSet<int>(approval.cbegin(), approval.cend()).size(), approval.size());
     QHash<int, QPair<QDate, QDate>> dates; // entered, adopted
-    m_dm->QMain.setSql(QStringLiteral("select ID, DATEIN, DATE_VED from ARTICLES"));
-    m_dm->QMain.execute();
-    while (m_dm->QMain.next()) {
-        dates.insert(m_dm->QMain.integer(0), {m_dm->QMain.date(1), m_dm->QMain.date(2)});
+    {
+        Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select ID, DATEIN, DATE_VED from ARTICLES"));
+        q.execute();
+        while (q.next()) {
+            dates.insert(q.integer(0), {q.date(1), q.date(2)});
+        }
     }
-    m_dm->QMain.close();
     for (qsizetype i = 1; i < approval.size(); ++i) {
         const auto before = dates.value(approval[i - 1]);
         const auto after = dates.value(approval[i]);
@@ -512,11 +512,11 @@ void TestSearchConditions::titleWordsAlsoFindTitlesTheIndexLacks()
         writer.commit();
     };
     writeUser(QStringLiteral("insert into RELATION_USERS (RAZDEL_ID, ARTICLE_ID, BASE_ID, LOG) values (?FOLDER, ?ID, ?BASE, 1)"));
-    TTreeRec folderRequest;
+    TListRequest folderRequest;
     folderRequest.Kind = 3;
     folderRequest.Id = folder;
     folderRequest.DocCount = -1;
-    TTreeRec number;
+    TListRequest number;
     number.Kind = 9;
     number.Language = 4;
     number.TitleWords = QStringLiteral("77/q");

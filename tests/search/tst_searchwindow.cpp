@@ -16,6 +16,7 @@
 #include <lists/tf_gridform.h>
 #include <navigation/searchsections.h>
 #include <navigation/sectionsource.h>
+#include <navigation/searchcommands.h>
 #include <navigation/tf_main.h>
 #include <search/checktree.h>
 #include <search/searchstore.h>
@@ -117,9 +118,10 @@ void TestSearchWindow::initTestCase()
     m_dm->BaseInfo = m_dm->ReadBaseInfo();
     m_source = std::make_unique<TSectionSource>(*m_dm);
     m_sections = std::make_unique<TSearchSections>(*m_source, *m_dm);
-    m_dm->QMain.setSql(QStringLiteral("select first 1 d.ID from DOCS d where d.ID <> d.PARENT_ID and d.VISIBLE = 1 order by d.ID"));
-    m_docType = m_dm->QMain.executeFirst() ? m_dm->QMain.integer(0) : 0;
-    m_dm->QMain.close();
+    {
+        Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select first 1 d.ID from DOCS d where d.ID <> d.PARENT_ID and d.VISIBLE = 1 order by d.ID"));
+        m_docType = q.executeFirst() ? q.integer(0) : 0;
+    }
     QVERIFY(m_docType > 0);
 }
 
@@ -345,7 +347,7 @@ void TestSearchWindow::mainWindowRunsWordSearchesWithinAndNothingFound()
     settings.AskExit = false;
     TF_Main main(settings, *m_dm);
     QStringList notices;
-    main.showNotice = [&notices](const QString &message) { notices << message; };
+    connect(&main, &TF_Main::notified, &main, [&notices](const QString &message) { notices << message; });
     main.show();
     const auto searchGrids = [&main] {
         QList<TF_GridForm *> grids;
@@ -372,8 +374,9 @@ void TestSearchWindow::mainWindowRunsWordSearchesWithinAndNothingFound()
     Search::TWordSearch words;
     words.titleWords = result.Options.TitleWords;
     words.language = 4;
-    const QVector<int> indexed = Search::FindDocuments(m_dm->QIndex, words).ids;
-    main.runSearch(result, nullptr);
+    Fb::Statement index(m_dm->T_INDEX_READ);
+    const QVector<int> indexed = Search::FindDocuments(index, words).ids;
+    main.searches()->run(result, nullptr);
     QTRY_COMPARE(searchGrids().size(), 1);
     TF_GridForm *found = searchGrids().first();
     const QSet<int> first = keysOf(found);
@@ -389,7 +392,7 @@ void TestSearchWindow::mainWindowRunsWordSearchesWithinAndNothingFound()
     within.Options.Language = 4;
     within.Options.SubSearch = true;
     within.Description = QStringLiteral("Название: \"порядку правил\"");
-    main.runSearch(within, found);
+    main.searches()->run(within, found);
     QTRY_VERIFY(!searchGrids().isEmpty() && searchGrids().first()->caption() == within.Description);
     const QSet<int> narrowed = keysOf(searchGrids().first());
     QVERIFY(!narrowed.isEmpty());
@@ -401,7 +404,7 @@ void TestSearchWindow::mainWindowRunsWordSearchesWithinAndNothingFound()
     nothing.Options.Conditions.RegNumber = QStringLiteral("немає-такого-номера");
     nothing.Description = QStringLiteral("Номер:\"немає-такого-номера\"");
     notices.clear();
-    main.runSearch(nothing, nullptr);
+    main.searches()->run(nothing, nullptr);
     QTRY_COMPARE(notices.size(), 1);
     QCOMPARE(notices.first(), QStringLiteral("На Ваш запрос ничего не найдено:\n\n") + nothing.Description);
 }

@@ -85,7 +85,7 @@ void TestCli::listInTheListsOrder()
     dm.OpenDatabases();
     TListContext context;
     context.dateMod = dm.ReadBaseInfo().DateMod;
-    TTreeRec request;
+    TListRequest request;
     request.Kind = 0;
     request.Id = 99998;
     context.adminMode = false;
@@ -119,7 +119,7 @@ void TestCli::showPrintsThePage()
     dm.OpenDatabases();
     dm.BaseInfo = dm.ReadBaseInfo();
     TSettings settings(m_base.path(), m_temp.file(QStringLiteral("none.ini")));
-    const QByteArray expected = TDocumentLoader(dm, settings).compose(QStringLiteral("28944"), 0, true).Page;
+    const QByteArray expected = TDocumentLoader(dm, settings).compose(28944, 0, true).Page;
     dm.CloseDatabases();
     QVERIFY(!expected.isEmpty());
 
@@ -145,14 +145,13 @@ void TestCli::searchFindsTitleWordsWithConditions()
     dm.setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
     dm.OpenDatabases();
     QMap<int, int> typeOf;
-    dm.QMain.setSql(QStringLiteral("SELECT a.ID, a.NAME, a.DOCTYPE_ID ") + TListQuery::StandardFrom + TListQuery::BaseWhere);
-    dm.QMain.execute();
-    while (dm.QMain.next()) {
-        if (dm.QMain.text(1).toLower().contains(word)) {
-            typeOf.insert(dm.QMain.integer(0), dm.QMain.integer(2));
+    Fb::Statement q(dm.T_KVIR, QStringLiteral("SELECT a.ID, a.NAME, a.DOCTYPE_ID ") + TListQuery::StandardFrom + TListQuery::BaseWhere);
+    q.execute();
+    while (q.next()) {
+        if (q.text(1).toLower().contains(word)) {
+            typeOf.insert(q.integer(0), q.integer(2));
         }
     }
-    dm.QMain.close();
     dm.CloseDatabases();
     QVERIFY(typeOf.size() > 1);
 

@@ -31,7 +31,10 @@ private Q_SLOTS:
     void cardAsReviewed();
     void linkRules_data();
     void linkRules();
+    void linkTargets_data();
+    void linkTargets();
     void historyOverEditionsAndItsLimit();
+    void historyWithoutAWindow();
     void clickedLinkOpensTheLinkedDocument();
     void cardLinksOpenNewWindows();
     void fileBodies();
@@ -136,59 +139,153 @@ void TestCardLinks::linkRules()
     QCOMPARE(found.Number, number);
 }
 
+void TestCardLinks::linkTargets_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("family"); // of the document a window opens for the link; 0 none
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("a document of its own") << EdgeBase::EmblemByType << EdgeBase::EmblemByType << EdgeBase::EmblemByType
+                                           << QStringLiteral("Лист - Лист без герба типу");
+    QTest::newRow("an edition names its family") << EdgeBase::ThreeEditions + 1 << EdgeBase::ThreeEditions + 1 << EdgeBase::ThreeEditions
+                                                 << QStringLiteral("Закон - Закон про три редакції (редакція 2)");
+    QTest::newRow("merged into another") << EdgeBase::MergedNumber << EdgeBase::EmblemByType << 0 << QString();
+    QTest::newRow("no row and no version") << 4999999 << 4999999 << 0 << QString();
+}
+
+void TestCardLinks::linkTargets()
+{
+    QFETCH(int, number);
+    QFETCH(int, current);
+    QFETCH(int, family);
+    QFETCH(QString, caption);
+    // Read without a window.
+    TDocumentStore store(m_dm);
+    QCOMPARE(store.currentVersion(number), current);
+    const std::optional<TLinkedDocument> linked = store.linkedDocument(number);
+    QCOMPARE(bool(linked), family != 0);
+    if (linked) {
+        QCOMPARE(linked->Id, number);
+        QCOMPARE(linked->Family, family);
+        QCOMPARE(linked->Caption, caption);
+    }
+}
+
 void TestCardLinks::historyOverEditionsAndItsLimit()
 {
     auto view = viewer();
-    QVERIFY(view->LoadDocument(QString::number(EdgeBase::ThreeEditions), QString(), true, false, EdgeBase::ThreeEditions, {}));
+    QVERIFY(view->LoadDocument(TDocumentRequest::fromList(EdgeBase::ThreeEditions, EdgeBase::ThreeEditions)));
     QVERIFY(waitShown(view.get()));
     // The first edition through its tab: the entry is replaced, not added.
     view->editionTabs()->setCurrentIndex(0);
     QVERIFY(waitShown(view.get()));
-    QCOMPARE(view->History.size(), 1);
-    QVERIFY(view->LoadDocument(QString::number(EdgeBase::EmblemShown), QString(), true, false, 0, {}));
+    QCOMPARE(view->history().entries().size(), 1);
+    QVERIFY(view->LoadDocument(TDocumentRequest::fromList(EdgeBase::EmblemShown)));
     QVERIFY(waitShown(view.get()));
-    QCOMPARE(view->History.size(), 2);
+    QCOMPARE(view->history().entries().size(), 2);
 
     // Back returns to the edition that was shown, with its family's tabs.
     view->goBack();
     QVERIFY(waitShown(view.get()));
-    QCOMPARE(view->CurrentId, EdgeBase::ThreeEditions);
+    QCOMPARE(view->currentId(), EdgeBase::ThreeEditions);
     QCOMPARE(view->editionTabs()->count(), 3);
     QCOMPARE(view->editionTabs()->currentIndex(), 0);
     QVERIFY(view->action(QStringLiteral("ButtNextPage"))->isEnabled());
     view->goForward();
     QVERIFY(waitShown(view.get()));
-    QCOMPARE(view->CurrentId, EdgeBase::EmblemShown);
+    QCOMPARE(view->currentId(), EdgeBase::EmblemShown);
 
     // Ten entries at most: the eleventh document drops the first.
     const int documents[] = {EdgeBase::EmblemByAuthor, EdgeBase::EmblemByType, EdgeBase::HeaderMissing, EdgeBase::StoredPage};
     for (int i = 0; i < 9; ++i) {
-        QVERIFY(view->LoadDocument(QString::number(documents[i % 4]), QString(), true, false, 0, {}));
+        QVERIFY(view->LoadDocument(TDocumentRequest::fromList(documents[i % 4])));
     }
-    QCOMPARE(view->History.size(), TF_HTMLViewer::HistoryLimit);
-    QCOMPARE(view->HistoryIndex, TF_HTMLViewer::HistoryLimit - 1);
-    QCOMPARE(view->History.first().DocNumber, QString::number(EdgeBase::EmblemShown));
+    QCOMPARE(view->history().entries().size(), TViewerHistory::Limit);
+    QCOMPARE(view->history().index(), TViewerHistory::Limit - 1);
+    QCOMPARE(view->history().entries().first().Id, EdgeBase::EmblemShown);
 
     // Going back twice and opening another document drops the two entries ahead.
     view->goBack();
     view->goBack();
-    QVERIFY(view->LoadDocument(QString::number(EdgeBase::HeaderAtStart), QString(), true, false, 0, {}));
-    QCOMPARE(view->History.size(), TF_HTMLViewer::HistoryLimit - 1);
-    QCOMPARE(view->History.last().DocNumber, QString::number(EdgeBase::HeaderAtStart));
+    QVERIFY(view->LoadDocument(TDocumentRequest::fromList(EdgeBase::HeaderAtStart)));
+    QCOMPARE(view->history().entries().size(), TViewerHistory::Limit - 1);
+    QCOMPARE(view->history().entries().last().Id, EdgeBase::HeaderAtStart);
     QVERIFY(!view->action(QStringLiteral("ButtNextPage"))->isEnabled());
     QVERIFY(waitShown(view.get()));
 
-    // The list of entries shortens long captions.
-    view->History.first().Caption = QString(75, QLatin1Char('a'));
+    // The list of entries names each of them.
     view->showHistoryPopup();
-    QCOMPARE(view->historyPopup()->actions().first()->text(), QString(70, QLatin1Char('a')) + QStringLiteral("..."));
+    QCOMPARE(view->historyPopup()->actions().size(), view->history().entries().size());
+    QCOMPARE(view->historyPopup()->actions().first()->text(), TViewerHistory::menuText(view->history().entries().first()));
     view->historyPopup()->close();
+}
+
+void TestCardLinks::historyWithoutAWindow()
+{
+    TViewerHistory history;
+    QVERIFY(!history.current());
+    QVERIFY(!history.back());
+    auto ids = [&history] {
+        QList<qint32> out;
+        for (const TLink &entry : history.entries()) {
+            out << entry.Id;
+        }
+        return out;
+    };
+    // An edition chosen takes the place of the entry it replaces.
+    history.record(1, 1, QStringLiteral("one"), false);
+    history.record(2, 2, QStringLiteral("two"), false);
+    history.record(3, 2, QStringLiteral("two, its second edition"), true);
+    QCOMPARE(ids(), (QList<qint32> {1, 3}));
+    QCOMPARE(history.current()->Family, 2);
+
+    // Back and forward stop at the ends; another document after a step back drops the rest.
+    QCOMPARE(history.back()->Id, 1);
+    QVERIFY(!history.back());
+    QCOMPARE(history.index(), 0);
+    QCOMPARE(history.forward()->Id, 3);
+    QVERIFY(!history.forward());
+    history.back();
+    history.record(4, 4, QStringLiteral("four"), false);
+    QCOMPARE(ids(), (QList<qint32> {1, 4}));
+    QVERIFY(!history.canGoForward());
+
+    // At the limit the oldest entry goes; a document shown twice is found at its first entry.
+    for (int id = 10; id < 10 + TViewerHistory::Limit; ++id) {
+        history.record(id, id, QString(), false);
+    }
+    history.record(12, 12, QString(), false);
+    QCOMPARE(history.entries().size(), TViewerHistory::Limit);
+    QCOMPARE(history.entries().first().Id, 11);
+    QCOMPARE(history.index(), TViewerHistory::Limit - 1);
+    history.moveTo(12);
+    QCOMPARE(history.index(), 1);
+    history.moveTo(999);
+    QCOMPARE(history.index(), 0);
+
+    // A card window's entry names no document to go to.
+    TViewerHistory card;
+    card.recordCard(EdgeBase::EmblemShown);
+    card.moveTo(EdgeBase::EmblemShown);
+    QCOMPARE(card.index(), 0);
+    QVERIFY(card.current()->Card);
+
+    // The list of entries shortens long captions and names an entry without one by its number.
+    TLink entry;
+    entry.Id = EdgeBase::EmblemShown;
+    QCOMPARE(TViewerHistory::menuText(entry), QStringLiteral("300001"));
+    QCOMPARE(TViewerHistory::menuText(card.entries().first()), QStringLiteral("links300001"));
+    entry.Caption = QString(70, QLatin1Char('a'));
+    QCOMPARE(TViewerHistory::menuText(entry), entry.Caption);
+    entry.Caption = QString(75, QLatin1Char('a'));
+    QCOMPARE(TViewerHistory::menuText(entry), QString(70, QLatin1Char('a')) + QStringLiteral("..."));
 }
 
 void TestCardLinks::clickedLinkOpensTheLinkedDocument()
 {
     auto view = viewer();
-    QVERIFY(view->LoadDocument(QString::number(EdgeBase::EmblemByAuthor), QString(), true, false, 0, {}));
+    QVERIFY(view->LoadDocument(TDocumentRequest::fromList(EdgeBase::EmblemByAuthor)));
     QVERIFY(waitShown(view.get()));
     // The page's own link, clicked in the page: the view asks the viewer, which opens the target.
     QSignalSpy asked(view->browser(), &HtmlView::beforeNavigate);
@@ -197,15 +294,15 @@ void TestCardLinks::clickedLinkOpensTheLinkedDocument()
     QVERIFY(shown.wait(30000));
     QCOMPARE(asked.count(), 1);
     QVERIFY(asked.first().first().toUrl().path().endsWith(QStringLiteral("/300003")));
-    QCOMPARE(view->CurrentId, EdgeBase::EmblemByType);
-    QCOMPARE(view->History.size(), 2);
+    QCOMPARE(view->currentId(), EdgeBase::EmblemByType);
+    QCOMPARE(view->history().entries().size(), 2);
 
     // A number merged into another document opens that one.
-    QVERIFY(!view->LoadDocument(QString::number(EdgeBase::MergedNumber), QString(), true, false, 0, {}));
+    QVERIFY(!view->LoadDocument(TDocumentRequest::fromList(EdgeBase::MergedNumber)));
     QVERIFY(!view->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/4999990"))));
     QVERIFY(waitShown(view.get()));
-    QCOMPARE(view->CurrentId, EdgeBase::EmblemByType);
-    QCOMPARE(view->History.size(), 3);
+    QCOMPARE(view->currentId(), EdgeBase::EmblemByType);
+    QCOMPARE(view->history().entries().size(), 3);
     // A catalog link asks the main window for its section.
     QSignalSpy section(view.get(), &TF_HTMLViewer::sectionRequested);
     QVERIFY(!view->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/KVIR1300"))));
@@ -218,14 +315,29 @@ void TestCardLinks::cardLinksOpenNewWindows()
     auto card = viewer();
     QVERIFY(card->ShowDocumentCard(EdgeBase::EmblemShown));
     QVERIFY(waitShown(card.get()));
-    QCOMPARE(card->Mode, 4);
+    QCOMPARE(card->mode(), 4);
     QVERIFY(card->browser()->currentFile().endsWith(QStringLiteral("links300001.htm")));
     QSignalSpy opened(card.get(), &TF_HTMLViewer::openDocumentRequested);
     QVERIFY(!card->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/300002"))));
     QCOMPARE(opened.count(), 1);
-    QCOMPARE(opened.first().first().value<THtmlDoc>().Number, QStringLiteral("300002"));
-    QCOMPARE(card->CurrentId, EdgeBase::EmblemShown); // the card stays
+    QCOMPARE(opened.first().first().value<TDocumentRequest>().id, 300002);
+    QCOMPARE(card->currentId(), EdgeBase::EmblemShown); // the card stays
     QVERIFY(card->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/links300001.htm"))));
+
+    // A preview pane set to open links in windows of their own asks for one, named as a list names
+    // the document, the merged number leading to the document it went into.
+    m_settings->OpenLinkInNewWin = true;
+    auto pane = viewer();
+    pane->setPreviewMode(true);
+    QSignalSpy asked(pane.get(), &TF_HTMLViewer::openDocumentRequested);
+    QVERIFY(!pane->followLink(QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/%1").arg(EdgeBase::MergedNumber))));
+    m_settings->OpenLinkInNewWin = false;
+    QCOMPARE(asked.count(), 1);
+    const auto request = asked.first().first().value<TDocumentRequest>();
+    QCOMPARE(request.id, EdgeBase::EmblemByType);
+    QCOMPARE(request.family, EdgeBase::EmblemByType);
+    QCOMPARE(request.caption, QStringLiteral("Лист - Лист без герба типу"));
+    QCOMPARE(request.origin, TDocumentRequest::Origin::Link);
 }
 
 void TestCardLinks::fileBodies()

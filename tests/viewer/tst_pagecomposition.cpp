@@ -8,6 +8,7 @@
 #include <support/testbase.h>
 #include <support/testfolder.h>
 #include <viewer/documentloader.h>
+#include <viewer/documentnumbers.h>
 #include <viewer/imageparser.h>
 #include <viewer/pictures.h>
 
@@ -93,7 +94,7 @@ void TestPageComposition::pagesAsReviewed()
     m_settings->BgColor = dark ? QStringLiteral("202428") : QStringLiteral("FFFFFF");
     m_settings->BgroundMode = !dark;
     TDocumentLoader loader(m_dm, *m_settings);
-    const TLoadedDocument document = loader.load(QString::number(id), 0, true);
+    const TLoadedDocument document = loader.load(id, 0, true);
     QCOMPARE(int(document.Result), int(TLoadedDocument::Outcome::Shown));
     QCOMPARE(document.Id, id);
     QCOMPARE(document.Mode, mode);
@@ -142,23 +143,23 @@ void TestPageComposition::editions()
 {
     TDocumentLoader loader(m_dm, *m_settings);
     // From a list: the newest edition, with every edition for the tabs.
-    TLoadedDocument newest = loader.load(QString::number(EdgeBase::ThreeEditions), EdgeBase::ThreeEditions, true);
+    TLoadedDocument newest = loader.load(EdgeBase::ThreeEditions, EdgeBase::ThreeEditions, true);
     QCOMPARE(int(newest.Result), int(TLoadedDocument::Outcome::Shown));
     QCOMPARE(newest.Id, EdgeBase::ThreeEditions + 2);
     QCOMPARE(newest.Editions.size(), 3);
     QCOMPARE(newest.Editions.last().Id, EdgeBase::ThreeEditions + 2);
     QVERIFY(newest.PageText.contains(Cp1251::fromUnicode(QStringLiteral("Редакція 3"))));
     // By a link to the first edition (no family given): still the newest, described by its own row.
-    TLoadedDocument linked = loader.load(QString::number(EdgeBase::ThreeEditions), 0, true);
+    TLoadedDocument linked = loader.load(EdgeBase::ThreeEditions, 0, true);
     QCOMPARE(linked.Id, EdgeBase::ThreeEditions + 2);
     QVERIFY(linked.Name.contains(QStringLiteral("редакція 3")));
     // A tab: exactly that edition, the tabs left alone.
-    TLoadedDocument tab = loader.load(QString::number(EdgeBase::ThreeEditions + 1), 0, false);
+    TLoadedDocument tab = loader.load(EdgeBase::ThreeEditions + 1, 0, false);
     QCOMPARE(tab.Id, EdgeBase::ThreeEditions + 1);
     QVERIFY(tab.Editions.isEmpty());
     QVERIFY(tab.PageText.contains(Cp1251::fromUnicode(QStringLiteral("Редакція 2"))));
     // A document of one edition lists it, and the tab row stays hidden (fewer than two).
-    TLoadedDocument single = loader.load(QString::number(EdgeBase::EmblemShown), EdgeBase::EmblemShown, true);
+    TLoadedDocument single = loader.load(EdgeBase::EmblemShown, EdgeBase::EmblemShown, true);
     QCOMPARE(single.Editions.size(), 1);
     QCOMPARE(single.Contents, QStringLiteral("Стаття 1\r\n\tПоказники\r\n\t\tСтавка\r\nСтаття 2"));
 }
@@ -182,7 +183,9 @@ void TestPageComposition::nothingToShow()
     QFETCH(QString, number);
     QFETCH(int, outcome);
     TDocumentLoader loader(m_dm, *m_settings);
-    const TLoadedDocument document = loader.load(number, 0, true);
+    // A number arriving as text is read at the edge; text that is no number asks for nothing.
+    const std::optional<qint32> id = DocumentNumbers::parse(number);
+    const TLoadedDocument document = id ? loader.load(*id, 0, true) : TLoadedDocument();
     QCOMPARE(int(document.Result), outcome);
     QVERIFY(document.PageFile.isEmpty());
 }
@@ -192,20 +195,20 @@ void TestPageComposition::pageFileIsACacheKeyedBySettings()
     m_settings->FontColor = QStringLiteral("000000");
     m_settings->BgroundMode = true;
     TDocumentLoader loader(m_dm, *m_settings);
-    const TLoadedDocument first = loader.load(QString::number(EdgeBase::EmblemByType), 0, true);
+    const TLoadedDocument first = loader.load(EdgeBase::EmblemByType, 0, true);
     // The file written first serves again while the settings are the same...
     QFile file(first.PageFile);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("cached");
     file.close();
-    const TLoadedDocument again = loader.load(QString::number(EdgeBase::EmblemByType), 0, true);
+    const TLoadedDocument again = loader.load(EdgeBase::EmblemByType, 0, true);
     QCOMPARE(again.PageFile, first.PageFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("cached"));
     file.close();
     // ...and a changed colour makes a page of its own.
     m_settings->FontColor = QStringLiteral("112233");
-    const TLoadedDocument recoloured = loader.load(QString::number(EdgeBase::EmblemByType), 0, true);
+    const TLoadedDocument recoloured = loader.load(EdgeBase::EmblemByType, 0, true);
     QVERIFY(recoloured.PageFile != first.PageFile);
     QFile fresh(recoloured.PageFile);
     QVERIFY(fresh.open(QIODevice::ReadOnly));
@@ -216,7 +219,7 @@ void TestPageComposition::pageFileIsACacheKeyedBySettings()
 void TestPageComposition::picturesWrittenOnceAndOnlyForValidNames()
 {
     TDocumentLoader loader(m_dm, *m_settings);
-    QVERIFY(loader.load(QString::number(EdgeBase::EmblemShown), 0, true).Result == TLoadedDocument::Outcome::Shown);
+    QVERIFY(loader.load(EdgeBase::EmblemShown, 0, true).Result == TLoadedDocument::Outcome::Shown);
     const QString img = TempFolder::path() + QStringLiteral("/img/");
     // Both a quoted SRC and a bare background value; the bytes are the rows' bytes.
     for (int id : {1, 3}) {
@@ -230,7 +233,7 @@ void TestPageComposition::picturesWrittenOnceAndOnlyForValidNames()
         QVERIFY(picture.open(QIODevice::WriteOnly));
         picture.write("kept");
     }
-    QVERIFY(loader.load(QString::number(EdgeBase::StoredPage), 0, true).Result == TLoadedDocument::Outcome::Shown);
+    QVERIFY(loader.load(EdgeBase::StoredPage, 0, true).Result == TLoadedDocument::Outcome::Shown);
     QVERIFY(QFile::exists(img + QStringLiteral("2.png")));
     QFile kept(img + QStringLiteral("1.png"));
     QVERIFY(kept.open(QIODevice::ReadOnly));

@@ -6,9 +6,12 @@
 #include <settings/settings.h>
 #include <support/testbase.h>
 #include <support/testfolder.h>
+#include <viewer/contentspanel.h>
+#include <viewer/documentstatus.h>
 #include <viewer/htmlview.h>
 #include <viewer/tf_htmlviewer.h>
 #include <viewer/tf_textsearch.h>
+#include <viewer/viewerkeys.h>
 
 #include <QAction>
 #include <QKeyEvent>
@@ -17,6 +20,24 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+namespace {
+
+// Answers the find question in place of the user.
+class FixedAnswer : public TFindPrompt
+{
+public:
+    explicit FixedAnswer(const QString &answer)
+        : m_answer(answer)
+    {
+    }
+    QString askText(int, QWidget *) override { return m_answer; }
+
+private:
+    QString m_answer;
+};
+
+} // namespace
 
 class TestViewerWindow : public QObject
 {
@@ -28,6 +49,7 @@ private Q_SLOTS:
     void editionTabs();
     void contentsPanel();
     void keys();
+    void hotKeys();
     void escape();
     void findInDocument();
     void closedWhileLoading();
@@ -56,7 +78,7 @@ std::unique_ptr<TF_HTMLViewer> TestViewerWindow::open(int id, qint32 family)
     viewer->resize(900, 600);
     viewer->show();
     QSignalSpy shown(viewer.get(), &TF_HTMLViewer::pageShown);
-    if (!viewer->LoadDocument(QString::number(id), QString(), true, false, family, {})) {
+    if (!viewer->LoadDocument(TDocumentRequest::fromList(id, family))) {
         return nullptr;
     }
     if (!shown.wait(30000) || !shown.first().first().toBool()) {
@@ -69,7 +91,7 @@ void TestViewerWindow::documentWithItsStatusAndCaption()
 {
     auto viewer = open(EdgeBase::EmblemShown);
     QVERIFY(viewer);
-    QCOMPARE(viewer->CurrentId, EdgeBase::EmblemShown);
+    QCOMPARE(viewer->currentId(), EdgeBase::EmblemShown);
     // The type names the window; the name's inner quotes become apostrophes.
     QCOMPARE(viewer->caption(), QStringLiteral("Закон - Закон про \"герб\" і м'ясо"));
     QCOMPARE(viewer->statusText(), QStringLiteral("Статус:\nДействующий"));
@@ -77,11 +99,8 @@ void TestViewerWindow::documentWithItsStatusAndCaption()
     QTRY_COMPARE_WITH_TIMEOUT(viewer->browser()->title(), QStringLiteral("Tovira"), 10000);
 
     // A status of 0 reads "not yet in force"; lost force names its date.
-    viewer->Status = 0;
-    QCOMPARE(viewer->statusText(), QStringLiteral("Статус:\nНе вступил в силу"));
-    viewer->Status = 2;
-    viewer->DateActualText = QStringLiteral("01.02.2020");
-    QCOMPARE(viewer->statusText(), QStringLiteral("Статус:\nУтративший силу\nс 01.02.2020"));
+    QCOMPARE(TDocumentStatus::text(0, QString(), 0), QStringLiteral("Статус:\nНе вступил в силу"));
+    QCOMPARE(TDocumentStatus::text(2, QStringLiteral("01.02.2020"), 0), QStringLiteral("Статус:\nУтративший силу\nс 01.02.2020"));
 }
 
 void TestViewerWindow::editionTabs()
@@ -89,7 +108,7 @@ void TestViewerWindow::editionTabs()
     auto viewer = open(EdgeBase::ThreeEditions, EdgeBase::ThreeEditions);
     QVERIFY(viewer);
     QTabBar *tabs = viewer->editionTabs();
-    QCOMPARE(viewer->CurrentId, EdgeBase::ThreeEditions + 2);
+    QCOMPARE(viewer->currentId(), EdgeBase::ThreeEditions + 2);
     QCOMPARE(tabs->count(), 3);
     QVERIFY(tabs->isVisible());
     QCOMPARE(tabs->currentIndex(), 2);
@@ -98,7 +117,7 @@ void TestViewerWindow::editionTabs()
     QSignalSpy shown(viewer.get(), &TF_HTMLViewer::pageShown);
     tabs->setCurrentIndex(0);
     QVERIFY(shown.wait(30000));
-    QCOMPARE(viewer->CurrentId, EdgeBase::ThreeEditions);
+    QCOMPARE(viewer->currentId(), EdgeBase::ThreeEditions);
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->currentIndex(), 0);
 
@@ -118,11 +137,11 @@ void TestViewerWindow::contentsPanel()
     QCOMPARE(tree->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("Ставка"));
     QVERIFY(tree->isVisible());
 
-    QCOMPARE(TF_HTMLViewer::headingAnchor(QStringLiteral("Стаття 12. Права")), QStringLiteral("S12"));
-    QCOMPARE(TF_HTMLViewer::headingAnchor(QStringLiteral("Глава 3 Загальне")), QStringLiteral("G3"));
-    QCOMPARE(TF_HTMLViewer::headingAnchor(QStringLiteral("Додаток 1")), QString());
-    QVERIFY(TF_HTMLViewer::nodeAnchor(tree->topLevelItem(0)->child(0)).startsWith(QStringLiteral("cnode_")));
-    QCOMPARE(TF_HTMLViewer::nodeAnchor(tree->topLevelItem(0)->child(0)).size(), 6 + 32);
+    QCOMPARE(TContentsPanel::headingAnchor(QStringLiteral("Стаття 12. Права")), QStringLiteral("S12"));
+    QCOMPARE(TContentsPanel::headingAnchor(QStringLiteral("Глава 3 Загальне")), QStringLiteral("G3"));
+    QCOMPARE(TContentsPanel::headingAnchor(QStringLiteral("Додаток 1")), QString());
+    QVERIFY(TContentsPanel::nodeAnchor(tree->topLevelItem(0)->child(0)).startsWith(QStringLiteral("cnode_")));
+    QCOMPARE(TContentsPanel::nodeAnchor(tree->topLevelItem(0)->child(0)).size(), 6 + 32);
 
     // Without contents: a narrow strip whose button says there is none.
     auto plain = open(EdgeBase::EmblemByAuthor);
@@ -158,11 +177,15 @@ void TestViewerWindow::keys()
         QCOMPARE(viewer->browser()->keyFilter(&press), c.reachesPage);
     }
     // In a document card every key reaches the page, but never Alt + arrows.
-    viewer->Mode = 4;
+    auto card = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
+    card->show();
+    QSignalSpy cardShown(card.get(), &TF_HTMLViewer::pageShown);
+    QVERIFY(card->ShowDocumentCard(EdgeBase::EmblemShown));
+    QVERIFY(cardShown.wait(30000));
     QKeyEvent plainKey(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
-    QVERIFY(viewer->browser()->keyFilter(&plainKey));
+    QVERIFY(card->browser()->keyFilter(&plainKey));
     QKeyEvent altLeft(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier);
-    QVERIFY(!viewer->browser()->keyFilter(&altLeft));
+    QVERIFY(!card->browser()->keyFilter(&altLeft));
 
     // The text size buttons follow the level and stop at its ends.
     m_settings->FontSize800 = 3;
@@ -177,6 +200,45 @@ void TestViewerWindow::keys()
     QCOMPARE(m_settings->FontSize800, 0);
     QVERIFY(!viewer->action(QStringLiteral("ButtSmall"))->isEnabled());
     QVERIFY(viewer->action(QStringLiteral("ButtLarge"))->isEnabled());
+}
+
+void TestViewerWindow::hotKeys()
+{
+    using Kind = ViewerKeys::TKeyCommand::Kind;
+    struct Case
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int mode;
+        Kind kind;
+        const char *action;
+    };
+    const int text = PageComposer::Document;
+    const int card = PageComposer::DocumentCard;
+    const Case cases[] = {
+        {Qt::Key_F, Qt::ControlModifier, text, Kind::Action, "ButtFind"},
+        {Qt::Key_Left, Qt::ControlModifier, text, Kind::Action, "ButtPrevPage"},
+        {Qt::Key_F3, Qt::NoModifier, text, Kind::Action, "ButtFindNext"},
+        {Qt::Key_A, Qt::ControlModifier, text, Kind::Action, "mSelectAll"}, // not a setting
+        {Qt::Key_I, Qt::ControlModifier, text, Kind::Action, "ButtDocInfo"},
+        {Qt::Key_I, Qt::ControlModifier, card, Kind::Taken, ""},           // a card has no card
+        {Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier, text, Kind::None, ""},
+        {Qt::Key_Escape, Qt::NoModifier, text, Kind::Close, ""},
+        {Qt::Key_F1, Qt::NoModifier, text, Kind::Taken, ""},
+        {Qt::Key_Menu, Qt::NoModifier, text, Kind::ContextMenu, ""},
+        {Qt::Key_F4, Qt::AltModifier, text, Kind::CloseMain, ""},
+        {Qt::Key_S, Qt::ControlModifier, text, Kind::SearchMain, ""},
+        {Qt::Key_A, Qt::NoModifier, text, Kind::None, ""},
+    };
+    for (const Case &c : cases) {
+        const QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        const ViewerKeys::TKeyCommand command = ViewerKeys::commandFor(&press, TSettings::defaultHotKeys(), c.mode);
+        QCOMPARE(int(command.Command), int(c.kind));
+        QCOMPARE(command.ActionName, QString::fromLatin1(c.action));
+    }
+    // Adding to the personal folders stays quiet while its button is hidden (a base on a CD).
+    const QKeyEvent favorite(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(ViewerKeys::commandFor(&favorite, TSettings::defaultHotKeys(), text).OnlyWhenVisible);
 }
 
 void TestViewerWindow::escape()
@@ -210,7 +272,7 @@ void TestViewerWindow::findInDocument()
     QSignalSpy notices(viewer.get(), &TF_HTMLViewer::notice);
     auto find = [&](const QString &asked) {
         done.clear();
-        viewer->textSearchAnswer = [asked] { return asked; };
+        viewer->setFindPrompt(std::make_unique<FixedAnswer>(asked));
         viewer->findInDocument();
         return done.wait(10000) ? done.first().first().toInt() : -1;
     };
@@ -229,19 +291,19 @@ void TestViewerWindow::findInDocument()
     QCOMPARE(numbers(), QStringLiteral("1"));
     viewer->highlight({QStringLiteral("текст"), QStringLiteral("наказ")}, true);
     QVERIFY(done.wait(10000));
-    QCOMPARE(viewer->MatchCount, 3);
+    QCOMPARE(viewer->matchCount(), 3);
     QCOMPARE(numbers(), QStringLiteral("2,1,3"));
     // The first match is current; previous stops at it, next at the last.
-    QCOMPARE(viewer->CurrentMatch, 1);
+    QCOMPARE(viewer->currentMatch(), 1);
     QVERIFY(!viewer->action(QStringLiteral("ButtFindPrev"))->isEnabled());
     viewer->findNext();
     viewer->findNext();
-    QCOMPARE(viewer->CurrentMatch, 3);
+    QCOMPARE(viewer->currentMatch(), 3);
     QVERIFY(!viewer->action(QStringLiteral("ButtFindNext"))->isEnabled());
     viewer->findNext();
-    QCOMPARE(viewer->CurrentMatch, 3);
+    QCOMPARE(viewer->currentMatch(), 3);
     viewer->findPrevious();
-    QCOMPARE(viewer->CurrentMatch, 2);
+    QCOMPARE(viewer->currentMatch(), 2);
 
     // Case matters only when asked for; one character is never looked for.
     QCOMPARE(find(QString(TF_TextSearch::CaseMark) + QStringLiteral("наказ")), 1);
@@ -261,10 +323,10 @@ void TestViewerWindow::findInDocument()
     auto searched = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
     searched->show();
     QSignalSpy arrived(searched.get(), &TF_HTMLViewer::highlighted);
-    QVERIFY(searched->LoadDocument(QString::number(EdgeBase::EmblemShown), QString(), true, false, 0, {QStringLiteral("закон")}));
+    QVERIFY(searched->LoadDocument(TDocumentRequest::fromList(EdgeBase::EmblemShown, 0, QString(), {QStringLiteral("закон")})));
     QVERIFY(arrived.wait(30000));
     QCOMPARE(arrived.first().first().toInt(), 1);
-    QCOMPARE(searched->CurrentMatch, 1);
+    QCOMPARE(searched->currentMatch(), 1);
 }
 
 void TestViewerWindow::closedWhileLoading()
@@ -273,7 +335,7 @@ void TestViewerWindow::closedWhileLoading()
         auto viewer = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
         viewer->show();
         QSignalSpy busy(viewer.get(), &TF_HTMLViewer::busyChanged);
-        QVERIFY(viewer->LoadDocument(QString::number(EdgeBase::HeaderInside), QString(), true, false, 0, {}));
+        QVERIFY(viewer->LoadDocument(TDocumentRequest::fromList(EdgeBase::HeaderInside)));
         QTest::qWait(round * 20);
         viewer.reset();
         // The busy indicator the load switched on is switched off again.

@@ -15,6 +15,12 @@
 
 #include <stdexcept>
 
+// The demo base: catalog trees, documents of every family with their editions, bodies and
+// relations, then the extras and the word index. The documents are written by one class,
+// DocumentBuilder, because they share its running state (identifier ranges, file pools, the
+// documents already written that later ones refer to); split up, that state would have to be
+// passed around, so this file runs somewhat past 600 lines.
+
 using DemoContent::Family;
 using DemoContent::Generator;
 

@@ -16,6 +16,9 @@
 //
 // An empty QByteArray always means "this kind could not be made here"; the
 // caller then stores a body of another kind.
+//
+// The office packages are made in demofiles.cpp, the PDF in demopdf.cpp, the
+// drawings and the DjVu picture in demopictures.cpp, the emblem in demogif.cpp.
 namespace DemoFiles {
 
 // Office Open XML word-processing document: one bold centred title paragraph,

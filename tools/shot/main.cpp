@@ -5,6 +5,7 @@
 #include <location/basedescription.h>
 #include <location/baselist.h>
 #include <settings/settings.h>
+#include <viewer/documentnumbers.h>
 #include <viewer/htmlview.h>
 #include <viewer/tf_htmlviewer.h>
 
@@ -85,7 +86,8 @@ int main(int argc, char *argv[])
             app.quit();
         });
     });
-    if (!viewer.LoadDocument(parser.value(document), QString(), true, false, 0, {})) {
+    const std::optional<qint32> id = DocumentNumbers::parse(parser.value(document).trimmed());
+    if (!id || !viewer.LoadDocument(TDocumentRequest::fromList(*id))) {
         err << "tovira-shot: document " << parser.value(document) << " has no page to show\n";
         return 1;
     }

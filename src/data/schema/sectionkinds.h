@@ -2,22 +2,26 @@
 
 #include <QString>
 
-// Section kinds: the byte code that names a tree and the tables behind it.
+// Section kinds: the byte code that names a tree and the tables behind it. Stored in records and
+// requests as that number, so the enumerators convert to int.
 namespace SectionKind {
 
-constexpr int Catalog = 0;
-constexpr int DocumentTypes = 1;
-constexpr int Publishers = 2;
-constexpr int PersonalFolders = 3;
-constexpr int Templates = 5;
-constexpr int Consultations = 6;
-constexpr int CourtPractice = 7;
-constexpr int ReferenceBooks = 8;
-constexpr int SearchResults = 9;
-constexpr int AdoptionDates = 13;
-constexpr int Telephones = 14;
-constexpr int NewArrivalsAndHistory = 15;
-constexpr int Regions = 16;
+enum : int {
+    Catalog = 0,
+    DocumentTypes = 1,
+    Publishers = 2,
+    PersonalFolders = 3,
+    Terminology = 4, // the dictionary: a family of the toolbar without a tree
+    Templates = 5,
+    Consultations = 6,
+    CourtPractice = 7,
+    ReferenceBooks = 8,
+    SearchResults = 9,
+    AdoptionDates = 13,
+    Telephones = 14,
+    NewArrivalsAndHistory = 15,
+    Regions = 16,
+};
 
 // The fixed map from a kind to its tables; empty for kinds without one. Table names reach SQL text
 // only through these functions.

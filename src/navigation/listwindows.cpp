@@ -1,0 +1,247 @@
+#include "listwindows.h"
+
+#include "maintexts.h"
+#include "windowbar.h"
+
+#include <core/errorlog.h>
+#include <data/documentops.h>
+#include <data/tdm.h>
+#include <lists/listcomposer.h>
+#include <lists/tf_gridform.h>
+#include <schema/sectionkinds.h>
+#include <search/searchtexts.h>
+#include <settings/settings.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QTableView>
+#include <QTextBrowser>
+
+TListWindows::TListWindows(TDM &dm, TSettings &settings, QMdiArea *area, TWindowBar &bar, QObject *parent)
+    : QObject(parent)
+    , m_dm(dm)
+    , m_settings(settings)
+    , m_area(area)
+    , m_bar(bar)
+    , m_opener(dm)
+{
+    m_opener.setFirstChunk(TDocumentListModel::FirstChunk);
+}
+
+QString TListWindows::text(const char *key) const
+{
+    return MainText::text(key, m_language);
+}
+
+TListContext TListWindows::context() const
+{
+    TListContext context;
+    context.dateMod = m_dm.BaseInfo.DateMod.isValid() ? m_dm.BaseInfo.DateMod : QDate::currentDate();
+    context.today = QDate::currentDate();
+    context.adminMode = m_settings.BaseAdmin;
+    context.historyKey = m_dm.HistoryUserKey();
+    context.baseId = m_dm.baseId();
+    context.language = m_language;
+    return context;
+}
+
+void TListWindows::open(const TListRequest &request)
+{
+    m_opener.open(request, context(), [this](TOpenedList opened) { show(std::move(opened)); });
+}
+
+void TListWindows::openWithin(const TListRequest &request, TF_GridForm *within)
+{
+    m_opener.openWithin(request, within->query(), context(), [this](TOpenedList opened) { show(std::move(opened)); });
+}
+
+void TListWindows::open(TListQuery query)
+{
+    m_opener.open(std::move(query), [this](TOpenedList opened) { show(std::move(opened)); });
+}
+
+void TListWindows::openRevisions(qint32 base)
+{
+    TListRequest request;
+    request.Kind = SectionKind::SearchResults;
+    request.Id = base;
+    request.DocCount = -1;
+    TListQuery query;
+    try {
+        query = TListComposer(m_dm, context()).compose(request, -1, base, true);
+    } catch (const std::exception &e) {
+        Q_EMIT notice(text("strListFailed") + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    open(std::move(query));
+}
+
+void TListWindows::show(TOpenedList opened)
+{
+    switch (opened.outcome) {
+    case TOpenedList::Outcome::Nothing:
+    case TOpenedList::Outcome::Cancelled:
+        return;
+    case TOpenedList::Outcome::Failed:
+        // A list that cannot be read is an error, never an empty list.
+        Q_EMIT notice((opened.searchFailed ? SearchText::text("strSearchFailed", m_language) : text("strListFailed")) + QStringLiteral("\n\n")
+                      + opened.error);
+        return;
+    case TOpenedList::Outcome::Opened:
+        break;
+    }
+    Q_EMIT busyChanged(true);
+    const TListQuery &query = opened.list->query();
+    const bool search = query.kind == SectionKind::SearchResults;
+    if (opened.list->count() == 0 && !query.showWhenEmpty) {
+        Q_EMIT busyChanged(false);
+        if (search) {
+            Q_EMIT nothingFound(query.caption);
+        }
+        return;
+    }
+    const int picture = search ? (query.revisionsOf != 0 ? 11 : 1) : query.kind == SectionKind::NewArrivalsAndHistory ? 8 : 0;
+    auto *form = new TF_GridForm(std::move(opened.list), m_settings, m_language);
+    if (form->documentCount() == 0) {
+        form->showEmptyPanel();
+    }
+    QMdiSubWindow *window = m_area->addSubWindow(form);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(form->style()->standardIcon(QStyle::SP_FileDialogListView));
+    m_bar.add(window, form->windowCaption(), picture);
+    connect(form, &TF_GridForm::captionChanged, this, [this, window](const QString &caption) {
+        window->setWindowTitle(caption);
+        m_bar.rename(window, caption);
+    });
+    connect(form, &TF_GridForm::openDocument, this, [this, form](const TDocumentRequest &request) { chooseDocument(form, request); });
+    connect(form, &TF_GridForm::quickSearch, this,
+            [this, form](const QString &searched, int area) { Q_EMIT quickSearchRequested(form, searched, area); });
+    connect(form, &TF_GridForm::extendedSearchRequested, this, [this, form] { Q_EMIT searchRequested(form); });
+    connect(form->model(), &TDocumentListModel::readFailed, this,
+            [this](const QString &message) { Q_EMIT notice(text("strListFailed") + QStringLiteral("\n\n") + message); });
+    form->model()->completeInBackground();
+    connect(form, &TF_GridForm::viewTypeChosen, this, [this](int viewType) {
+        m_settings.ViewType = viewType;
+        m_settings.SaveSettings();
+        for (TF_GridForm *grid : lists()) {
+            grid->applyView(viewType);
+        }
+    });
+    connect(form, &TF_GridForm::showPage, this, [this](const QString &title, const QString &html) {
+        auto *page = new QTextBrowser;
+        page->setHtml(html);
+        QMdiSubWindow *pageWindow = m_area->addSubWindow(page);
+        pageWindow->setAttribute(Qt::WA_DeleteOnClose);
+        pageWindow->setWindowTitle(title);
+        m_bar.add(pageWindow, title, 2);
+        pageWindow->showMaximized();
+        m_bar.activate(pageWindow);
+    });
+    connect(form, &TF_GridForm::removeFromFolder, this, [this, form](int folder, int document) {
+        if (TDocumentOps(m_dm).UnlinkDocument(folder, document, SectionKind::PersonalFolders)) {
+            form->model()->list().removeDocument(document);
+            form->model()->reload();
+        }
+    });
+    window->setWindowTitle(form->windowCaption());
+    window->showMaximized();
+    Q_EMIT listShown(form);
+    // A list of the same class is replaced in place.
+    QPointer<QMdiSubWindow> &slot = search ? m_searchList : m_sectionList;
+    if (slot && slot != window) {
+        slot->close();
+    }
+    slot = window;
+    m_bar.activate(window);
+    form->grid()->setFocus();
+    Q_EMIT busyChanged(false);
+}
+
+void TListWindows::chooseDocument(TF_GridForm *form, const TDocumentRequest &request)
+{
+    // A document that is a revision of another, or that has revisions, opens the list of revisions
+    // unless it was chosen in that list.
+    if (form->query().revisionsOf == 0) {
+        if (const qint32 base = TDocumentOps(m_dm).RevisionsBase(request.id)) {
+            openRevisions(base);
+            return;
+        }
+    }
+    bool excluded = false;
+    try {
+        excluded = TDocumentOps(m_dm).IsExcludedDocument(request.id);
+    } catch (const std::exception &e) {
+        // The viewer then decides: what it cannot show, it reports.
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("TListWindows::chooseDocument %1").arg(request.id));
+    }
+    if (excluded) {
+        Q_EMIT notice(text("strNotAvailable"));
+        return;
+    }
+    Q_EMIT documentRequested(form, request);
+}
+
+void TListWindows::chooseFocusedDocuments()
+{
+    for (TF_GridForm *form : lists()) {
+        if (const std::optional<TDocumentRequest> focused = form->focusedRequest(); focused && !form->PreviewShown()) {
+            chooseDocument(form, *focused);
+        }
+    }
+}
+
+TF_GridForm *TListWindows::activeList() const
+{
+    QMdiSubWindow *active = m_area->activeSubWindow();
+    return active ? qobject_cast<TF_GridForm *>(active->widget()) : nullptr;
+}
+
+QList<TF_GridForm *> TListWindows::lists() const
+{
+    QList<TF_GridForm *> forms;
+    for (QMdiSubWindow *window : m_area->subWindowList()) {
+        if (auto *form = qobject_cast<TF_GridForm *>(window->widget())) {
+            forms << form;
+        }
+    }
+    return forms;
+}
+
+void TListWindows::dropDocuments(int kind, int section, const TSectionTree::TDroppedDocuments &documents, bool copy)
+{
+    // Dropping on the section the list came from changes nothing.
+    if (documents.sourceKind == kind && documents.sourceSection == section) {
+        return;
+    }
+    Q_EMIT busyChanged(true);
+    // A move takes the documents out of their section only within one tree: a section number of
+    // another tree names an unrelated section of this one.
+    const bool unlink = !copy && documents.sourceSection != -1 && documents.sourceKind == kind && kind != SectionKind::DocumentTypes
+        && kind != SectionKind::Publishers;
+    int failed = 0;
+    TDocumentOps ops(m_dm);
+    for (const int id : documents.ids) {
+        if (!ops.LinkDocument(section, id, kind)) {
+            ++failed;
+            continue;
+        }
+        if (unlink) {
+            ops.UnlinkDocument(documents.sourceSection, id, kind);
+        }
+    }
+    // The list of the section the documents left shows them no more.
+    if (unlink && m_sectionList) {
+        if (auto *form = qobject_cast<TF_GridForm *>(m_sectionList->widget());
+            form && form->query().kind == kind && form->query().sectionId == documents.sourceSection) {
+            form->model()->reload();
+            if (form->model()->rowCount() == 0) {
+                m_sectionList->close();
+            }
+        }
+    }
+    Q_EMIT busyChanged(false);
+    if (failed > 0) {
+        Q_EMIT notice(text("strDropFailed").arg(failed));
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "sectiontree.h"
+
+#include <core/records.h>
+#include <lists/listopener.h>
+
+#include <QObject>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+class TDM;
+class TF_GridForm;
+class TSettings;
+class TWindowBar;
+
+// The document lists of the main window: opens them through the list opener, shows each in a list
+// window among the document windows (a section list and a search list each replace the previous
+// one of their class), and passes on what the user asks of a list.
+class TListWindows : public QObject
+{
+    Q_OBJECT
+
+public:
+    TListWindows(TDM &dm, TSettings &settings, QMdiArea *area, TWindowBar &bar, QObject *parent = nullptr);
+
+    TListOpener &opener() { return m_opener; }
+    void setLanguage(int language) { m_language = language; }
+    // What lists are composed in now: the base's dates, the mode, the user and the base.
+    TListContext context() const;
+
+    // Opens the list of a section or a request; a search within `within` narrows that list.
+    void open(const TListRequest &request);
+    void openWithin(const TListRequest &request, TF_GridForm *within);
+    // Shows a composed list (its words are looked up first).
+    void open(TListQuery query);
+    // The list of revisions of a document.
+    void openRevisions(qint32 base);
+
+    // Documents dropped on a section of a tree of the kind: linked there, and taken out of the
+    // section they came from on a move within one tree.
+    void dropDocuments(int kind, int section, const TSectionTree::TDroppedDocuments &documents, bool copy);
+
+    // The three-window mode was entered: each list window without a preview shows its focused
+    // document as if it had been chosen.
+    void chooseFocusedDocuments();
+
+    // The list window that is the active document window, if any.
+    TF_GridForm *activeList() const;
+    QList<TF_GridForm *> lists() const;
+
+Q_SIGNALS:
+    // A document chosen in a list, after the revisions and the excluded documents are dealt with.
+    void documentRequested(TF_GridForm *form, const TDocumentRequest &request);
+    void searchRequested(TF_GridForm *within);
+    void quickSearchRequested(TF_GridForm *within, const QString &text, int area);
+    // A search found nothing: its description.
+    void nothingFound(const QString &description);
+    // Something the user must be told (failures carry the reason).
+    void notice(const QString &message);
+    void busyChanged(bool busy);
+    // A list window is shown (the main window may point out an outdated base over it).
+    void listShown(TF_GridForm *form);
+
+private:
+    void show(TOpenedList opened);
+    void chooseDocument(TF_GridForm *form, const TDocumentRequest &request);
+    QString text(const char *key) const;
+
+    TDM &m_dm;
+    TSettings &m_settings;
+    QMdiArea *m_area;
+    TWindowBar &m_bar;
+    TListOpener m_opener;
+    int m_language = 0;
+    QPointer<QMdiSubWindow> m_sectionList;
+    QPointer<QMdiSubWindow> m_searchList;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <core/records.h>
+
+#include <QMap>
+#include <QObject>
+
+class QAction;
+class QActionGroup;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+// The main window's menu bar and toolbar: the buttons of the section families, the commands with
+// their keys, and their texts in the interface language. What a command does is the main window's
+// business: each one is a signal here.
+class TMainMenus : public QObject
+{
+    Q_OBJECT
+
+public:
+    TMainMenus(QMainWindow *window, int interfaceLanguage);
+
+    void setLanguage(int language);
+    // The mode button names the mode it switches to.
+    void setViewMode(bool threeWindows);
+    // From a CD or a network folder there are no personal folders and no history.
+    void setLocalDrive(bool local);
+    void setBaseChoice(bool severalBases, bool movableBase);
+    // Checks the family's button and answers the family's caption.
+    QString checkFamily(int kind);
+    QString familyCaption(int kind) const;
+
+    QMenu *windowsMenu() const;
+    // The "Документ" menu: shown while a viewer is the active window; its items run the viewer's
+    // own commands, named by the viewer's action names.
+    void setDocumentMenuVisible(bool visible);
+    void setDocumentCommandEnabled(const QString &viewerAction, bool enabled);
+    QStringList documentCommands() const;
+
+Q_SIGNALS:
+    void familyChosen(int kind);
+    void searchRequested();
+    void searchWithinRequested();
+    void viewModeToggled();
+    void changeBaseRequested();
+    void changeFolderRequested();
+    void languageChosen(int language);
+    // The history periods and the new arrivals.
+    void listRequested(const TListRequest &request);
+    void closeAllRequested();
+    void aboutRequested();
+    void exitRequested();
+    // A command whose function comes in a later version.
+    void unavailableCommand();
+    void documentCommand(const QString &viewerAction);
+    void documentMenuShowing();
+
+private:
+    void retranslate();
+    QString text(const char *key) const;
+
+    int m_language = 0;
+    bool m_threeWindows = false;
+    bool m_local = true;
+    QToolBar *m_toolbar = nullptr;
+    QActionGroup *m_families = nullptr;
+    QMap<int, QAction *> m_familyActions;
+    QAction *m_search = nullptr;
+    QAction *m_update = nullptr;
+    QAction *m_gridMode = nullptr;
+    QAction *m_changeBaseButton = nullptr;
+    QMap<QString, QAction *> m_menuActions;
+    QMap<QString, QMenu *> m_menus;
+    QMap<QString, QAction *> m_documentCommands;
+};

@@ -1,0 +1,174 @@
+#include "searchcommands.h"
+
+#include "listwindows.h"
+#include "searchsections.h"
+
+#include <app/uitexts.h>
+#include <data/tdm.h>
+#include <lists/tf_gridform.h>
+#include <platform/shell.h>
+#include <schema/sectionkinds.h>
+#include <search/searchoptions.h>
+#include <search/searchstore.h>
+#include <search/searchtexts.h>
+#include <search/tf_search.h>
+#include <search/tf_searchnotfound.h>
+#include <search/tindex.h>
+#include <settings/settings.h>
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace {
+
+// The area a search starts in: the one of the catalog family shown, the whole base otherwise.
+int areaOfFamily(int family)
+{
+    switch (family) {
+    case SectionKind::Templates: return 5;
+    case SectionKind::Consultations: return 2;
+    case SectionKind::CourtPractice: return 3;
+    case SectionKind::ReferenceBooks: return 4;
+    case SectionKind::Regions: return 6;
+    default: return 0;
+    }
+}
+
+constexpr int SubSearchArea = 7;
+
+} // namespace
+
+TSearchCommands::TSearchCommands(TDM &dm, TSettings &settings, TSectionSource &source, TListWindows &lists, QWidget *window)
+    : QObject(window)
+    , m_dm(dm)
+    , m_settings(settings)
+    , m_source(source)
+    , m_lists(lists)
+    , m_window(window)
+{
+    connect(&m_lists.opener(), &TListOpener::searchingChanged, this, &TSearchCommands::showProgress);
+    connect(&m_lists, &TListWindows::nothingFound, this, &TSearchCommands::showNothingFound);
+    connect(&m_lists, &TListWindows::searchRequested, this, [this](TF_GridForm *within) { openSearch(within); });
+    connect(&m_lists, &TListWindows::quickSearchRequested, this, &TSearchCommands::quickSearch);
+}
+
+TSearchCommands::~TSearchCommands()
+{
+    // The search window is a child of the main window and may outlive this object's last use.
+    delete m_searchWindow.data();
+}
+
+TF_Search *TSearchCommands::searchWindow()
+{
+    // The window's texts are made in one language: another language makes it anew.
+    if (m_searchWindow && m_searchWindowLanguage != m_language) {
+        delete m_searchWindow.data();
+    }
+    if (!m_searchWindow) {
+        if (!m_sections) {
+            m_sections = std::make_unique<TSearchSections>(m_source, m_dm);
+        }
+        m_searchWindow = new TF_Search(m_settings.store(), *m_sections, m_language, m_window);
+        m_searchWindowLanguage = m_language;
+    }
+    m_searchWindow->setLocalDrive(m_local);
+    return m_searchWindow;
+}
+
+void TSearchCommands::reloadTrees()
+{
+    if (m_searchWindow) {
+        m_searchWindow->reloadTrees();
+    }
+}
+
+void TSearchCommands::openSearch(TF_GridForm *within)
+{
+    const bool asked = within != nullptr;
+    if (!within) {
+        within = m_lists.activeList();
+    }
+    if (within && within->documentCount() == 0) {
+        within = nullptr;
+    }
+    QPointer<TF_GridForm> list(within);
+    // While the options are chosen the title forms are read, if they have not been yet.
+    QThreadPool::globalInstance()->start([index = m_dm.DataBaseIndex.location(), params = m_dm.connectParams()] {
+        Search::PreloadTitleForms(index, params);
+    });
+    const TExSearchResult result = searchWindow()->RunSearchDialog(list != nullptr, asked && list ? SubSearchArea : areaOfFamily(m_family));
+    if (!result.Accepted || (result.Options.SubSearch && !list)) {
+        return;
+    }
+    run(result, result.Options.SubSearch ? list.data() : nullptr);
+}
+
+void TSearchCommands::quickSearch(TF_GridForm *form, const QString &text, int area)
+{
+    // Titles as a phrase, or every word of the texts, within the list shown.
+    TExSearchResult result;
+    result.Accepted = true;
+    if (area == 0) {
+        result.Options.TitleWords = text;
+        result.Options.TitleMode = 0;
+    } else {
+        result.Options.TextWords = text;
+        result.Options.TextMode = 1;
+    }
+    result.Options.SubSearch = true;
+    result.Options.Language = TSearchStore(m_settings.store()).searchLanguage(m_language) == 0 ? 4 : 5;
+    const bool uk = m_language == 1;
+    result.Description = (uk ? QStringLiteral("Швидкий пошук: ") : QStringLiteral("Быстрый поиск: "))
+        + (area == 0 ? (uk ? QStringLiteral("Назва") : QStringLiteral("Название")) : (uk ? QStringLiteral("Текст") : QStringLiteral("Текст")))
+        + QStringLiteral(" \"") + text + QLatin1Char('"');
+    run(result, form);
+}
+
+void TSearchCommands::run(const TExSearchResult &result, TF_GridForm *within)
+{
+    const TListRequest request = SearchOptions::searchRequest(result.Options, result.Description);
+    if (within) {
+        m_lists.openWithin(request, within);
+    } else {
+        m_lists.open(request);
+    }
+}
+
+void TSearchCommands::showProgress(bool searching)
+{
+    // The window stays live while the words are looked up; the progress window only keeps a
+    // second command from starting meanwhile and offers to stop.
+    if (!searching) {
+        delete m_progress.data();
+        return;
+    }
+    if (m_progress) {
+        return;
+    }
+    auto *progress = new QProgressDialog(SearchText::text("strSearching", m_language), SearchText::text("strCancel", m_language), 0, 0, m_window);
+    progress->setWindowTitle(m_window->windowTitle());
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setMinimumDuration(300);
+    connect(progress, &QProgressDialog::canceled, this, [this] { m_lists.opener().cancel(); });
+    m_progress = progress;
+}
+
+void TSearchCommands::showNothingFound(const QString &description)
+{
+    Q_EMIT notice(SearchText::text("nfLine", m_language) + QStringLiteral("\n\n") + description);
+    auto *dialog = new TF_SearchNotFound(TF_SearchNotFound::Kind::Search, description, UiText::productCaption(m_language), m_language, m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TF_SearchNotFound::adviceRequested, this, [this] {
+        const QString page = m_dm.programFolder() + QStringLiteral("/help/advicesearch.htm");
+        if (!QFileInfo::exists(page) || !Platform::openInShell(page, m_dm.programFolder())) {
+            Q_EMIT notice(page);
+        }
+    });
+    connect(dialog, &TF_SearchNotFound::searchFormRequested, this, [this] { QTimer::singleShot(0, this, [this] { openSearch(); }); });
+    dialog->open();
+}

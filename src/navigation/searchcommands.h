@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+class TDM;
+class TF_GridForm;
+class TF_Search;
+class TListWindows;
+class TSearchSections;
+class TSectionSource;
+class TSettings;
+struct TExSearchResult;
+
+// The main window's searches: the search window, searches within a list and the quick search of a
+// list window, the progress of a word search with its stop button, and the nothing-found window.
+// The lists themselves open through the list windows.
+class TSearchCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    TSearchCommands(TDM &dm, TSettings &settings, TSectionSource &source, TListWindows &lists, QWidget *window);
+    ~TSearchCommands() override;
+
+    void setLanguage(int language) { m_language = language; }
+    void setLocalDrive(bool local) { m_local = local; }
+    // The family shown in the main window: a search starts in its part of the base.
+    void setFamily(int kind) { m_family = kind; }
+
+    // The search window; made anew when the language has changed since it was made.
+    TF_Search *searchWindow();
+    // Asks for a search; it may be made within a list window: the one given, or else the active
+    // one when it shows documents.
+    void openSearch(TF_GridForm *within = nullptr);
+    // Runs the search the search window gave: within the list window's documents or in the base.
+    void run(const TExSearchResult &result, TF_GridForm *within);
+    // The list window's quick search: its text in titles (area 0) or texts (1), within that list.
+    void quickSearch(TF_GridForm *form, const QString &text, int area);
+    // A search found nothing: its description and the way to the advice on searching.
+    void showNothingFound(const QString &description);
+    // The trees of the search window follow a new base.
+    void reloadTrees();
+
+Q_SIGNALS:
+    void notice(const QString &message);
+
+private:
+    void showProgress(bool searching);
+
+    TDM &m_dm;
+    TSettings &m_settings;
+    TSectionSource &m_source;
+    TListWindows &m_lists;
+    QWidget *m_window;
+    int m_language = 0;
+    bool m_local = true;
+    int m_family = 0;
+    QPointer<TF_Search> m_searchWindow;
+    int m_searchWindowLanguage = -1;
+    QPointer<QProgressDialog> m_progress;
+    std::unique_ptr<TSearchSections> m_sections;
+};

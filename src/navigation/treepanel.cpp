@@ -1,0 +1,169 @@
+#include "treepanel.h"
+
+#include "maintexts.h"
+#include "sectionsource.h"
+
+#include <schema/sectionkinds.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Trees in the order they load, with the start-up log's texts.
+const std::pair<int, const char *> s_loadOrder[] = {
+    {SectionKind::Catalog, "Init F_Main KatalogTree"},
+    {SectionKind::DocumentTypes, "Init F_Main DocTypeTree"},
+    {SectionKind::Publishers, "Init F_Main AuthorsTree"},
+    {SectionKind::Templates, "Init F_Main KatalogTree"},
+    {SectionKind::Consultations, "Init F_Main KonsulTree"},
+    {SectionKind::ReferenceBooks, "Init F_Main SpravTree"},
+    {SectionKind::CourtPractice, "Init F_Main SydTree"},
+    {SectionKind::Telephones, "Init F_Main TelTree"},
+    {SectionKind::Regions, "Init F_Main RegionLawTree"},
+    {SectionKind::PersonalFolders, "Init F_Main UserTree"},
+    {SectionKind::AdoptionDates, "Init F_Main DateTree"},
+};
+
+} // namespace
+
+TTreePanel::TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *panelLayout = new QHBoxLayout(this);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    m_unfold = new QToolButton(this);
+    m_unfold->setArrowType(Qt::RightArrow);
+    m_unfold->setAutoRaise(true);
+    m_unfold->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_unfold->hide();
+    connect(m_unfold, &QToolButton::clicked, this, [this] { Q_EMIT unfoldRequested(true); });
+    panelLayout->addWidget(m_unfold);
+
+    m_content = new QWidget(this);
+    auto *content = new QVBoxLayout(m_content);
+    content->setContentsMargins(4, 4, 2, 4);
+    auto *captionRow = new QHBoxLayout;
+    m_caption = new QLabel(m_content);
+    QFont bold = m_caption->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 1);
+    m_caption->setFont(bold);
+    m_fold = new QToolButton(m_content);
+    m_fold->setArrowType(Qt::LeftArrow);
+    m_fold->setAutoRaise(true);
+    connect(m_fold, &QToolButton::clicked, this, [this] { Q_EMIT unfoldRequested(false); });
+    captionRow->addWidget(m_caption, 1);
+    captionRow->addWidget(m_fold);
+    content->addLayout(captionRow);
+    m_pages = new QStackedWidget(m_content);
+    content->addWidget(m_pages, 1);
+    panelLayout->addWidget(m_content, 1);
+
+    for (const auto &[kind, step] : s_loadOrder) {
+        Q_UNUSED(step);
+        auto *tree = new TSectionTree(kind, source, m_pages);
+        tree->setAdminMode(adminMode);
+        m_trees.insert(kind, tree);
+        m_pageOfKind.insert(kind, m_pages->addWidget(tree));
+        connect(tree, &TSectionTree::sectionChosen, this, &TTreePanel::sectionChosen);
+        connect(tree, &TSectionTree::documentsDropped, this,
+                [this, tree](int section, const TSectionTree::TDroppedDocuments &documents, bool copy) {
+                    Q_EMIT documentsDropped(tree->kind(), section, documents, copy);
+                });
+        tree->setAcceptDrops(true);
+        tree->viewport()->setAcceptDrops(true);
+        tree->setDropIndicatorShown(true);
+        tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tree, &QWidget::customContextMenuRequested, this, [this, tree](const QPoint &at) { showTreeMenu(tree, at); });
+    }
+    m_terminologyPage = new QLabel(m_pages);
+    m_terminologyPage->setWordWrap(true);
+    m_terminologyPage->setAlignment(Qt::AlignCenter);
+    m_pageOfKind.insert(SectionKind::Terminology, m_pages->addWidget(m_terminologyPage));
+}
+
+QString TTreePanel::text(const char *key) const
+{
+    return MainText::text(key, m_language);
+}
+
+void TTreePanel::setLanguage(int language)
+{
+    m_language = language;
+    m_fold->setToolTip(text("btCloseTree"));
+    m_unfold->setToolTip(text("btnOpenTree"));
+    m_terminologyPage->setText(text("strTerminPage"));
+}
+
+void TTreePanel::showTreeMenu(TSectionTree *tree, const QPoint &at)
+{
+    if (QTreeWidgetItem *item = tree->itemAt(at)) {
+        tree->setCurrentItem(item);
+    }
+    QMenu menu(this);
+    menu.addAction(text("smCollapseAll"), tree, [this, tree] {
+        Q_EMIT busyChanged(true);
+        tree->collapseAll();
+        Q_EMIT busyChanged(false);
+    });
+    menu.addAction(text("smExpandAll"), tree, [this, tree] {
+        Q_EMIT busyChanged(true);
+        tree->expandAll();
+        Q_EMIT busyChanged(false);
+    });
+    if (tree->kind() == SectionKind::DocumentTypes || tree->kind() == SectionKind::Publishers) {
+        menu.addSeparator();
+        QAction *treeMode = menu.addAction(text("smTreeMode"), tree, [tree] { tree->LoadTreeTopLevel(true, false); });
+        QAction *listMode = menu.addAction(text("smListMode"), tree, [tree] { tree->LoadTreeTopLevel(true, true); });
+        treeMode->setCheckable(true);
+        listMode->setCheckable(true);
+        (tree->listMode() ? listMode : treeMode)->setChecked(true);
+    }
+    menu.exec(tree->viewport()->mapToGlobal(at));
+}
+
+void TTreePanel::showFamily(int kind, const QString &caption)
+{
+    m_caption->setText(caption);
+    m_pages->setCurrentIndex(m_pageOfKind.value(kind));
+}
+
+void TTreePanel::setCaption(const QString &caption)
+{
+    m_caption->setText(caption);
+}
+
+void TTreePanel::setUnfolded(bool unfolded)
+{
+    m_content->setVisible(unfolded);
+    m_unfold->setVisible(!unfolded);
+}
+
+void TTreePanel::loadAll(bool adminMode, const std::function<void(const QString &)> &step)
+{
+    auto say = [&](const char *message) {
+        if (step) {
+            step(QString::fromLatin1(message));
+        }
+    };
+    say("PreInit F_Main KatalogTree");
+    for (const auto &[kind, message] : s_loadOrder) {
+        TSectionTree *tree = m_trees.value(kind);
+        tree->setAdminMode(adminMode);
+        tree->LoadTreeTopLevel(true, tree->listMode());
+        if ((kind == SectionKind::DocumentTypes || kind == SectionKind::PersonalFolders) && tree->topLevelItemCount() > 0) {
+            tree->setCurrentItem(tree->topLevelItem(0));
+            tree->topLevelItem(0)->setExpanded(true);
+        }
+        say(message);
+        if (kind == SectionKind::Catalog) {
+            say("Init F_Main Termin");
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sectiontree.h"
+
+#include <QMap>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QStackedWidget;
+class QToolButton;
+class TSectionSource;
+
+// The panel of catalog trees at the main window's left: one tree per section kind, shown one at a
+// time under the caption of its family, with the dictionary's page for the terminology family. The
+// panel folds down to a narrow button.
+class TTreePanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent = nullptr);
+
+    TSectionTree *tree(int kind) const { return m_trees.value(kind); }
+    // Shows the family's tree (or the dictionary's page) under its caption.
+    void showFamily(int kind, const QString &caption);
+    void setCaption(const QString &caption);
+    // Unfolded: the trees; folded: only the narrow button that unfolds it.
+    void setUnfolded(bool unfolded);
+    // Loads every tree in the order the start-up log names; each step is reported.
+    void loadAll(bool adminMode, const std::function<void(const QString &)> &step);
+    void setLanguage(int language);
+
+Q_SIGNALS:
+    void sectionChosen(const TSectionRef &section);
+    void documentsDropped(int kind, qint32 section, const TSectionTree::TDroppedDocuments &documents, bool copy);
+    // The fold buttons: the main window gives the panel its width.
+    void unfoldRequested(bool unfold);
+    void busyChanged(bool busy);
+
+private:
+    void showTreeMenu(TSectionTree *tree, const QPoint &at);
+    QString text(const char *key) const;
+
+    int m_language = 0;
+    QToolButton *m_unfold = nullptr;
+    QToolButton *m_fold = nullptr;
+    QWidget *m_content = nullptr;
+    QLabel *m_caption = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QLabel *m_terminologyPage = nullptr;
+    QMap<int, TSectionTree *> m_trees;
+    QMap<int, int> m_pageOfKind;
+};

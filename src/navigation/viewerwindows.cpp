@@ -1,0 +1,180 @@
+#include "viewerwindows.h"
+
+#include "maintexts.h"
+#include "windowbar.h"
+
+#include <core/tempfolder.h>
+#include <lists/tf_gridform.h>
+#include <platform/shell.h>
+#include <settings/settings.h>
+#include <viewer/documentstore.h>
+#include <viewer/filebody.h>
+#include <viewer/tf_htmlviewer.h>
+#include <viewer/tf_imageview.h>
+#include <viewer/viewertexts.h>
+
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QStyle>
+#include <QUrl>
+
+#include <memory>
+
+TViewerWindows::TViewerWindows(TDM &dm, TSettings &settings, QMdiArea *area, TWindowBar &bar, QWidget *dialogParent, QObject *parent)
+    : QObject(parent)
+    , m_dm(dm)
+    , m_settings(settings)
+    , m_area(area)
+    , m_bar(bar)
+    , m_dialogParent(dialogParent)
+{
+}
+
+QString TViewerWindows::text(const char *key) const
+{
+    return MainText::text(key, m_language);
+}
+
+void TViewerWindows::setLocalDrive(bool local)
+{
+    m_local = local;
+}
+
+TF_HTMLViewer *TViewerWindows::activeViewer() const
+{
+    QMdiSubWindow *window = m_area->activeSubWindow();
+    auto *viewer = window ? qobject_cast<TF_HTMLViewer *>(window->widget()) : nullptr;
+    return viewer && !viewer->isPreview() ? viewer : nullptr;
+}
+
+void TViewerWindows::connectViewer(TF_HTMLViewer *viewer)
+{
+    viewer->setLocalDrive(m_local);
+    connect(viewer, &TF_HTMLViewer::busyChanged, this, &TViewerWindows::busyChanged);
+    connect(viewer, &TF_HTMLViewer::notice, this, &TViewerWindows::notice);
+    connect(viewer, &TF_HTMLViewer::fileBodyRequested, this, &TViewerWindows::openFileBody);
+    connect(viewer, &TF_HTMLViewer::cardRequested, this, &TViewerWindows::openCard);
+    connect(viewer, &TF_HTMLViewer::sectionRequested, this, &TViewerWindows::sectionRequested);
+    connect(viewer, &TF_HTMLViewer::mainCloseRequested, this, &TViewerWindows::mainCloseRequested);
+    connect(viewer, &TF_HTMLViewer::mainSearchRequested, this, &TViewerWindows::searchRequested);
+    connect(viewer, &TF_HTMLViewer::openDocumentRequested, this, [this](const TDocumentRequest &next) { open(next); });
+}
+
+void TViewerWindows::openFromList(TF_GridForm *form, const TDocumentRequest &request)
+{
+    if (m_settings.ViewMode) {
+        preview(form, request);
+    } else {
+        open(request);
+    }
+}
+
+TF_HTMLViewer *TViewerWindows::open(const TDocumentRequest &request)
+{
+    Q_EMIT busyChanged(true);
+    auto viewer = std::make_unique<TF_HTMLViewer>(m_settings, m_dm, m_language);
+    viewer->setHasWindowButton(true);
+    connectViewer(viewer.get());
+    if (!viewer->LoadDocument(request)) {
+        Q_EMIT busyChanged(false);
+        if (viewer->lastOutcome() == TLoadedDocument::Outcome::NotAvailable) {
+            Q_EMIT notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + request.caption);
+        }
+        return nullptr;
+    }
+    TF_HTMLViewer *shown = viewer.release();
+    addWindow(shown, 3);
+    Q_EMIT busyChanged(false);
+    return shown;
+}
+
+TF_HTMLViewer *TViewerWindows::openCard(qint32 id)
+{
+    Q_EMIT busyChanged(true);
+    auto viewer = std::make_unique<TF_HTMLViewer>(m_settings, m_dm, m_language);
+    viewer->setHasWindowButton(true);
+    connectViewer(viewer.get());
+    if (!viewer->ShowDocumentCard(id)) {
+        Q_EMIT busyChanged(false);
+        return nullptr;
+    }
+    TF_HTMLViewer *shown = viewer.release();
+    addWindow(shown, 2);
+    Q_EMIT busyChanged(false);
+    return shown;
+}
+
+QMdiSubWindow *TViewerWindows::addWindow(TF_HTMLViewer *shown, int picture)
+{
+    QMdiSubWindow *window = m_area->addSubWindow(shown);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(shown->style()->standardIcon(QStyle::SP_FileIcon));
+    window->setWindowTitle(shown->caption());
+    m_bar.add(window, shown->caption(), picture);
+    connect(shown, &TF_HTMLViewer::captionChanged, this, [this, window](const QString &caption) {
+        window->setWindowTitle(caption);
+        m_bar.rename(window, caption);
+    });
+    connect(shown, &TF_HTMLViewer::closeRequested, window, &QWidget::close);
+    window->showMaximized();
+    m_bar.activate(window);
+    return window;
+}
+
+void TViewerWindows::openFileBody(qint32 id, const QString &caption)
+{
+    Q_EMIT busyChanged(true);
+    TDocumentStore store(m_dm);
+    TFileBodyOpener opener(store, m_settings);
+    opener.language = m_language;
+    opener.notice = [this](const QString &message) { Q_EMIT notice(message); };
+    opener.hasProgram = [](const QString &file) { return Platform::hasAssociatedProgram(file); };
+    opener.openFile = [](const QString &file) { return Platform::openInShell(QUrl::fromLocalFile(file).toString(), TempFolder::path()); };
+    opener.showPicture = [this](const QString &file, const QString &pictureCaption) {
+        auto *view = new TF_ImageView(file, pictureCaption, m_language, m_dialogParent);
+        view->show();
+    };
+    opener.askSave = [this](const QString &extension) {
+        Q_EMIT busyChanged(false);
+        const bool save = QMessageBox::warning(m_dialogParent, m_dialogParent->windowTitle(),
+                                               ViewerText::text("strNotApplication", m_language).arg(extension),
+                                               QMessageBox::Ok | QMessageBox::Cancel)
+            == QMessageBox::Ok;
+        Q_EMIT busyChanged(true);
+        return save;
+    };
+    opener.chooseSaveFile = [this](const QString &suggested) {
+        Q_EMIT busyChanged(false);
+        // The extension is appended whatever was typed.
+        QString chosen = QFileDialog::getSaveFileName(m_dialogParent, QString(), suggested);
+        Q_EMIT busyChanged(true);
+        return chosen;
+    };
+    opener.OpenFileBody(id, true, caption);
+    Q_EMIT busyChanged(false);
+}
+
+void TViewerWindows::preview(TF_GridForm *form, const TDocumentRequest &request)
+{
+    auto *viewer = qobject_cast<TF_HTMLViewer *>(form->preview());
+    if (!viewer) {
+        viewer = new TF_HTMLViewer(m_settings, m_dm, m_language);
+        viewer->setPreviewMode(true);
+        connectViewer(viewer);
+        connect(viewer, &TF_HTMLViewer::maximizeRequested, this, [this](const TDocumentRequest &shown) { open(shown); });
+        connect(viewer, &TF_HTMLViewer::previewCloseRequested, this, &TViewerWindows::threeWindowModeLeft);
+        form->setPreview(viewer, m_previewHeight);
+    }
+    if (!viewer->LoadDocument(request) && viewer->lastOutcome() == TLoadedDocument::Outcome::NotAvailable) {
+        Q_EMIT notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + request.caption);
+    }
+}
+
+void TViewerWindows::removePreviews(const QList<TF_GridForm *> &lists)
+{
+    for (TF_GridForm *form : lists) {
+        form->setPreview(nullptr);
+    }
+}

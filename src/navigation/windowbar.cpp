@@ -1,0 +1,121 @@
+#include "windowbar.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+TWindowBar::TWindowBar(QMdiArea *area, QToolBar *bar, QMenu *windowsMenu, QObject *parent)
+    : QObject(parent)
+    , m_area(area)
+    , m_bar(bar)
+    , m_menu(windowsMenu)
+{
+    for (int i = 0; i < 10; ++i) {
+        QAction *item = m_menu->addAction(QString());
+        item->setCheckable(true);
+        item->setVisible(false);
+        connect(item, &QAction::triggered, this, [this, item] {
+            if (auto *window = item->data().value<QMdiSubWindow *>()) {
+                activate(window);
+            }
+        });
+        m_menuItems << item;
+    }
+    m_menu->menuAction()->setVisible(false);
+    connect(m_area, &QMdiArea::subWindowActivated, this, &TWindowBar::windowActivated);
+}
+
+void TWindowBar::windowActivated(QMdiSubWindow *window)
+{
+    if (QToolButton *button = m_buttons.value(window)) {
+        button->setChecked(true);
+    }
+    refresh();
+}
+
+QToolButton *TWindowBar::add(QMdiSubWindow *window, const QString &caption, int picture)
+{
+    auto *button = new QToolButton(m_bar);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setIcon(m_bar->style()->standardIcon(picture == 1 ? QStyle::SP_FileDialogListView : QStyle::SP_FileIcon));
+    button->setToolTip(caption);
+    button->setProperty("caption", caption);
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_bar->addWidget(button);
+    m_buttons.insert(window, button);
+    connect(button, &QToolButton::clicked, this, [this, window] { activate(window); });
+    connect(button, &QWidget::customContextMenuRequested, this, [this, window, button](const QPoint &at) {
+        activate(window);
+        QMenu menu(button);
+        menu.addAction(m_closeText, window, &QWidget::close);
+        menu.exec(button->mapToGlobal(at));
+    });
+    connect(window, &QObject::destroyed, this, [this, window] {
+        if (QToolButton *gone = m_buttons.take(window)) {
+            gone->deleteLater();
+        }
+        if (m_closing) {
+            return;
+        }
+        refresh();
+        if (!m_buttons.isEmpty() && !m_area->activeSubWindow()) {
+            activate(m_buttons.firstKey());
+        }
+    });
+    button->setChecked(true);
+    refresh();
+    return button;
+}
+
+void TWindowBar::rename(QMdiSubWindow *window, const QString &caption)
+{
+    if (QToolButton *button = m_buttons.value(window)) {
+        button->setToolTip(caption);
+        button->setProperty("caption", caption);
+    }
+    refresh();
+}
+
+void TWindowBar::activate(QMdiSubWindow *window)
+{
+    if (QToolButton *button = m_buttons.value(window)) {
+        button->setChecked(true);
+    }
+    m_area->setActiveSubWindow(window);
+    window->raise();
+    refresh();
+}
+
+void TWindowBar::refresh()
+{
+    // Buttons share the bar; each is at most 250 pixels and shows as much of its caption as fits.
+    const int count = int(m_buttons.size());
+    const int width = count == 0 ? 250 : qBound(60, (m_bar->width() - 15) / count, 250);
+    const QFontMetrics metrics = m_bar->fontMetrics();
+    const int charWidth = qMax(1, metrics.horizontalAdvance(QLatin1Char('m')));
+    int i = 0;
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it, ++i) {
+        QToolButton *button = it.value();
+        button->setFixedWidth(width);
+        const QString caption = button->property("caption").toString();
+        const int n = qMax(2, (width - 24) / charWidth);
+        button->setText(caption.size() > n - 2 ? caption.left(n - 2) + QStringLiteral(" ...") : caption);
+        if (i < m_menuItems.size()) {
+            QAction *item = m_menuItems[i];
+            item->setText(metrics.elidedText(caption, Qt::ElideRight, 650));
+            item->setData(QVariant::fromValue(it.key()));
+            item->setChecked(button->isChecked());
+            item->setVisible(true);
+        }
+    }
+    for (; i < m_menuItems.size(); ++i) {
+        m_menuItems[i]->setVisible(false);
+    }
+    m_menu->menuAction()->setVisible(count > 0);
+}

@@ -1,0 +1,41 @@
+#include "documentstatus.h"
+
+#include "viewericons.h"
+#include "viewertexts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+TDocumentStatus::TDocumentStatus(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 0, 8, 0);
+    m_picture = new QLabel(this);
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("lbDocState1"));
+    // Three lines (status, its text, the date it changed) fit the toolbar's height.
+    QFont small = m_text->font();
+    small.setPixelSize(10);
+    m_text->setFont(small);
+    layout->addStretch();
+    layout->addWidget(m_picture);
+    layout->addWidget(m_text);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void TDocumentStatus::setStatus(qint32 status, const QString &dateActual, int language)
+{
+    m_picture->setPixmap(ViewerIcons::status(status == 2 || status == 3 ? status : 1, 24));
+    m_text->setText(text(status, dateActual, language));
+}
+
+QString TDocumentStatus::text(qint32 status, const QString &dateActual, int language)
+{
+    const char *key = status == 2 ? "strCanceled" : status == 1 ? "strActive" : "strNotForce";
+    QString out = ViewerText::text("strStatus", language) + QLatin1Char('\n') + ViewerText::text(key, language);
+    if (status == 2 && !dateActual.isEmpty()) {
+        out += QLatin1Char('\n') + ViewerText::text("strDateActual", language) + dateActual;
+    }
+    return out;
+}

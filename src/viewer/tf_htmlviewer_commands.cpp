@@ -1,0 +1,237 @@
+// The viewer window's commands: what its buttons, its menus and its keys do.
+
+#include "tf_htmlviewer.h"
+
+#include "documentfind.h"
+#include "htmlview.h"
+#include "tf_textsearch.h"
+#include "viewercommands.h"
+#include "viewerkeys.h"
+
+#include <data/documentops.h>
+#include <data/tdm.h>
+#include <schema/sectionkinds.h>
+#include <settings/settings.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+
+void TF_HTMLViewer::connectCommands()
+{
+    const QList<QPair<const char *, void (TF_HTMLViewer::*)()>> commands = {
+        {"ButtClipboard", &TF_HTMLViewer::copySelection},    {"ButtPrint", &TF_HTMLViewer::print},
+        {"ButtFind", &TF_HTMLViewer::findInDocument},        {"ButtCancelFind", &TF_HTMLViewer::cancelHighlight},
+        {"ButtFindPrev", &TF_HTMLViewer::findPrevious},      {"ButtFindNext", &TF_HTMLViewer::findNext},
+        {"Buttfavorite", &TF_HTMLViewer::addToPersonal},     {"ButtLarge", &TF_HTMLViewer::textLarger},
+        {"ButtSmall", &TF_HTMLViewer::textSmaller},          {"ButtPrevPage", &TF_HTMLViewer::goBack},
+        {"ButtNextPage", &TF_HTMLViewer::goForward},         {"ButtHistory", &TF_HTMLViewer::showHistoryPopup},
+        {"ButtDocInfo", &TF_HTMLViewer::showCard},           {"ButtToWord", &TF_HTMLViewer::comingLater},
+        {"mCopy", &TF_HTMLViewer::copySelection},            {"mSelectAll", &TF_HTMLViewer::selectAll},
+        {"mStdSearch", &TF_HTMLViewer::findInDocument},      {"mSearchResult", &TF_HTMLViewer::cancelHighlight},
+        {"mWord", &TF_HTMLViewer::comingLater},              {"mWordFragment", &TF_HTMLViewer::comingLater},
+        {"mPrint", &TF_HTMLViewer::print},
+    };
+    for (const auto &[name, slot] : commands) {
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, slot);
+    }
+    // The view's own back and forward, within a help page.
+    connect(action(QStringLiteral("BtnLocalGoBack")), &QAction::triggered, m_view, &HtmlView::goBack);
+    connect(action(QStringLiteral("BtnLocalGoForw")), &QAction::triggered, m_view, &HtmlView::goForward);
+    connect(action(QStringLiteral("previewMaximize")), &QAction::triggered, this, [this] {
+        if (m_currentId != 0) {
+            Q_EMIT maximizeRequested(TDocumentRequest::fromList(m_currentId, m_currentFamily, m_caption));
+        }
+    });
+    connect(action(QStringLiteral("previewClose")), &QAction::triggered, this, &TF_HTMLViewer::previewCloseRequested);
+}
+
+void TF_HTMLViewer::comingLater()
+{
+    Q_EMIT notice(text("strComingLater"));
+}
+
+void TF_HTMLViewer::showCard()
+{
+    // A document's text has a card; a card or a page of its own has none.
+    if (m_currentId != 0 && m_mode <= PageComposer::Document) {
+        Q_EMIT cardRequested(m_currentId);
+    }
+}
+
+void TF_HTMLViewer::copySelection()
+{
+    m_view->copySelection();
+}
+
+void TF_HTMLViewer::selectAll()
+{
+    m_view->selectAllText();
+}
+
+void TF_HTMLViewer::print()
+{
+    if (!m_view->hasDocument()) {
+        return;
+    }
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    QPointer<TF_HTMLViewer> self(this);
+    m_view->print(printer.get(), this, [self, printer](bool ok) {
+        if (self && !ok) {
+            Q_EMIT self->notice(self->text("strPrintFailed"));
+        }
+    });
+}
+
+void TF_HTMLViewer::applyTextSize()
+{
+    m_settings.FontSize800 = qBound(0, m_settings.FontSize800, HtmlView::MaxTextSize);
+    updateSizeButtons();
+    m_view->setTextSizeLevel(m_settings.FontSize800);
+    if (!m_preview && m_view->isVisible()) {
+        m_view->focusPage();
+    }
+}
+
+void TF_HTMLViewer::updateSizeButtons()
+{
+    const int level = m_settings.FontSize800;
+    action(QStringLiteral("ButtLarge"))->setEnabled(level < HtmlView::MaxTextSize);
+    action(QStringLiteral("ButtSmall"))->setEnabled(level > 0);
+}
+
+void TF_HTMLViewer::textLarger()
+{
+    if (m_settings.FontSize800 >= HtmlView::MaxTextSize) {
+        return;
+    }
+    ++m_settings.FontSize800;
+    applyTextSize();
+    m_settings.SaveSettings();
+}
+
+void TF_HTMLViewer::textSmaller()
+{
+    if (m_settings.FontSize800 <= 0) {
+        return;
+    }
+    --m_settings.FontSize800;
+    applyTextSize();
+    m_settings.SaveSettings();
+}
+
+void TF_HTMLViewer::findInDocument()
+{
+    const QString asked = m_findPrompt->askText(m_language, this);
+    if (asked.isEmpty()) {
+        if (!m_preview) {
+            m_view->focusPage();
+        }
+        return;
+    }
+    cancelHighlight();
+    highlight({asked}, true);
+}
+
+void TF_HTMLViewer::highlight(const QStringList &words, bool reportNothing)
+{
+    m_find->highlight(words, reportNothing);
+}
+
+void TF_HTMLViewer::cancelHighlight()
+{
+    m_find->cancel();
+}
+
+void TF_HTMLViewer::findNext()
+{
+    m_find->next();
+}
+
+void TF_HTMLViewer::findPrevious()
+{
+    m_find->previous();
+}
+
+void TF_HTMLViewer::updateFindButtons()
+{
+    action(QStringLiteral("ButtCancelFind"))->setEnabled(m_find->isActive());
+    action(QStringLiteral("mSearchResult"))->setEnabled(m_find->isActive());
+    action(QStringLiteral("ButtFindPrev"))->setEnabled(m_find->currentMatch() > 1);
+    action(QStringLiteral("ButtFindNext"))->setEnabled(m_find->currentMatch() < m_find->matchCount());
+}
+
+void TF_HTMLViewer::addToPersonal()
+{
+    if (!m_local || m_currentId == 0) {
+        return;
+    }
+    const bool done = TDocumentOps(m_dm).LinkDocument(1, m_currentFamily != 0 ? m_currentFamily : m_currentId, SectionKind::PersonalFolders);
+    Q_EMIT notice(text(done ? "strAddedToPersonal" : "strNotAddedToPersonal"));
+}
+
+bool TF_HTMLViewer::handleKey(QKeyEvent *event)
+{
+    using Kind = ViewerKeys::TKeyCommand::Kind;
+    const ViewerKeys::TKeyCommand command = ViewerKeys::commandFor(event, m_settings.HotKeys, m_mode);
+    switch (command.Command) {
+    case Kind::None:
+        return false;
+    case Kind::Taken:
+        return true;
+    case Kind::Close:
+        // A preview pane stays, and so does a window while a load keeps the hourglass up.
+        if (!m_preview && !m_busy && QApplication::overrideCursor() == nullptr) {
+            Q_EMIT closeRequested();
+        }
+        return true;
+    case Kind::ContextMenu:
+        showContextMenu(QCursor::pos());
+        return true;
+    case Kind::CloseMain:
+        Q_EMIT mainCloseRequested();
+        return true;
+    case Kind::SearchMain:
+        Q_EMIT mainSearchRequested();
+        return true;
+    case Kind::Action:
+        if (QAction *target = action(command.ActionName);
+            target && target->isEnabled() && (target->isVisible() || !command.OnlyWhenVisible)) {
+            target->trigger();
+        }
+        return true;
+    }
+    return false;
+}
+
+void TF_HTMLViewer::keyPressEvent(QKeyEvent *event)
+{
+    // Keys of the page were handled on their way in; what the page did not take arrives here too.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == m_view || m_view->isAncestorOf(focus))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!handleKey(event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TF_HTMLViewer::showContextMenu(const QPoint &globalPos)
+{
+    action(QStringLiteral("mWordFragment"))->setEnabled(false);
+    action(QStringLiteral("mCopy"))->setEnabled(m_view->hasSelectionNow());
+    m_commands->contextMenu()->popup(globalPos);
+}
+
+void TF_HTMLViewer::contextMenuEvent(QContextMenuEvent *event)
+{
+    showContextMenu(event->globalPos());
+}
