@@ -3,16 +3,10 @@
 #include <core/cp1251.h>
 #include <core/packedblob.h>
 #include <data/tdm.h>
+#include <fb/cursorguard.h>
 #include <fb/statement.h>
 
 namespace {
-
-// Leaves a statement's cursor closed however the read ends.
-struct Closer
-{
-    Fb::Statement &statement;
-    ~Closer() { statement.close(); }
-};
 
 QByteArray decoded(const QByteArray &stored)
 {
@@ -50,7 +44,7 @@ std::optional<TArticle> TDocumentStore::article(qint32 id)
 {
     Fb::Statement &q = mainStatement(QStringLiteral(
         "select ID, DOC_ID, NAME, STATUS, DATE_ACTUAL, AUTHOR_ID, DOCTYPE_ID, BODYTYPE from ARTICLES where ID = ?ID"));
-    Closer closer {q};
+    Fb::CursorGuard closer {q};
     q.bind(QStringLiteral("ID"), id);
     if (!q.executeFirst()) {
         return std::nullopt;
@@ -70,7 +64,7 @@ std::optional<TArticle> TDocumentStore::article(qint32 id)
 QString TDocumentStore::typeName(qint32 docTypeId)
 {
     Fb::Statement &q = mainStatement(QStringLiteral("select NAME from DOCS where ID = ?ID"));
-    Closer closer {q};
+    Fb::CursorGuard closer {q};
     q.bind(QStringLiteral("ID"), docTypeId);
     return q.executeFirst() ? q.text(0).trimmed() : QString();
 }
@@ -80,7 +74,7 @@ TDocumentStore::Body TDocumentStore::body(qint32 id)
     int bodyType = 0;
     {
         Fb::Statement &q = mainStatement(QStringLiteral("select BODYTYPE from ARTICLES where ID = ?ID"));
-        Closer closer {q};
+        Fb::CursorGuard closer {q};
         q.bind(QStringLiteral("ID"), id);
         if (q.executeFirst()) {
             bodyType = q.integer(0);
@@ -99,7 +93,7 @@ TDocumentStore::Body TDocumentStore::body(qint32 id)
         return found ? Body::Present : Body::Missing;
     }
     Fb::Statement &q = textsStatement(QStringLiteral("select ID from TEXTS where ID = ?ID"));
-    Closer closer {q};
+    Fb::CursorGuard closer {q};
     q.bind(QStringLiteral("ID"), id);
     return q.executeFirst() ? Body::Present : Body::Missing;
 }
@@ -107,7 +101,7 @@ TDocumentStore::Body TDocumentStore::body(qint32 id)
 std::optional<QByteArray> TDocumentStore::text(qint32 id)
 {
     Fb::Statement &q = textsStatement(QStringLiteral("select HTML from TEXTS where ID = ?ID"));
-    Closer closer {q};
+    Fb::CursorGuard closer {q};
     q.bind(QStringLiteral("ID"), id);
     if (!q.executeFirst()) {
         return std::nullopt;
@@ -133,7 +127,7 @@ QString TDocumentStore::contents(qint32 id)
         return QString();
     }
     Fb::Statement &q = textsStatement(QStringLiteral("select CONTENT from TEXTS where ID = ?ID"));
-    Closer closer {q};
+    Fb::CursorGuard closer {q};
     q.bind(QStringLiteral("ID"), id);
     if (!q.executeFirst() || q.isNull(0)) {
         return QString();
@@ -159,7 +153,7 @@ std::optional<QByteArray> TDocumentStore::fileBody(qint32 id)
         return out;
     }
     Fb::Statement &q = textsStatement(QStringLiteral("select HTML from TEXTS where ID = ?ID"));
-    Closer closer {q};
+    Fb::CursorGuard closer {q};
     q.bind(QStringLiteral("ID"), id);
     if (!q.executeFirst()) {
         return std::nullopt;
@@ -171,7 +165,7 @@ QList<TEdition> TDocumentStore::editions(qint32 family)
 {
     Fb::Statement &q = mainStatement(QStringLiteral(
         "select ID, DATE_ACTUAL, DATE_VED, DATE_MU from ARTICLES where DOC_ID = ?DOC_ID order by ID"));
-    Closer closer {q};
+    Fb::CursorGuard closer {q};
     q.bind(QStringLiteral("DOC_ID"), family);
     q.execute();
     QList<TEdition> out;
@@ -195,7 +189,7 @@ QString TDocumentStore::macro(const QString &name)
         return *cached;
     }
     Fb::Statement &q = mainStatement(QStringLiteral("select MACRO from HTMLMACRO where NAME = ?NAME"));
-    Closer closer {q};
+    Fb::CursorGuard closer {q};
     q.bind(QStringLiteral("NAME"), name);
     const QString value = q.executeFirst() ? q.text(0) : QString();
     m_macros.insert(name, value);
@@ -205,7 +199,7 @@ QString TDocumentStore::macro(const QString &name)
 std::optional<QByteArray> TDocumentStore::picture(qint32 id)
 {
     Fb::Statement &q = textsStatement(QStringLiteral("select IMAGE from IMAGES where ID = ?ID"));
-    Closer closer {q};
+    Fb::CursorGuard closer {q};
     q.bind(QStringLiteral("ID"), id);
     if (!q.executeFirst()) {
         return std::nullopt;

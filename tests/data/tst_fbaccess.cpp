@@ -31,6 +31,9 @@ private Q_SLOTS:
     void cyrillicOrdering();
     void parameterUsedTwice();
     void missingParameterIsAnError();
+    void refusedBindingLeavesTheStatementUsable_data();
+    void refusedBindingLeavesTheStatementUsable();
+    void failedInsertDiscardsItsBlob();
     void errorsCarryMessageAndCode();
     void newTopLevelRowIsItsOwnParent();
     void personalFolderLogIncreases();
@@ -224,6 +227,86 @@ void TestFbAccess::missingParameterIsAnError()
     } catch (const Fb::Error &e) {
         QVERIFY2(e.message().contains(QLatin1String("DOC")), qPrintable(e.message()));
     }
+}
+
+void TestFbAccess::refusedBindingLeavesTheStatementUsable_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariant>("refused");
+    QTest::addColumn<QString>("expected");
+    const QString compare = QStringLiteral("select count(*) from RDB$DATABASE where cast(?T as varchar(10)) = 'x' and ?N = 1");
+    QTest::newRow("no value") << compare << QVariant() << QStringLiteral("N has no value");
+    QTest::newRow("text too long") << compare << QVariant(QString(40000, QLatin1Char('x'))) << QStringLiteral("too long");
+    QTest::newRow("bytes too long") << compare << QVariant(QByteArray(40000, 'x')) << QStringLiteral("too long");
+}
+
+// The input message is built before the engine sees anything: a refused value must let go of what
+// was made for it and leave the statement, its transaction and the connection as they were.
+void TestFbAccess::refusedBindingLeavesTheStatementUsable()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariant, refused);
+    QFETCH(QString, expected);
+    Fb::Transaction reader(*m_main, Fb::TransactionKind::Reader);
+    Fb::Statement select(reader, sql);
+    for (int round = 0; round < 3; ++round) {
+        select.clearBindings();
+        if (refused.isValid()) {
+            select.bind(QStringLiteral("T"), refused);
+            select.bind(QStringLiteral("N"), 1);
+        } else {
+            select.bind(QStringLiteral("T"), QStringLiteral("x"));
+        }
+        try {
+            select.execute();
+            QFAIL("a refused value was sent");
+        } catch (const Fb::Error &e) {
+            QVERIFY2(e.message().contains(expected), qPrintable(e.message()));
+        }
+        QVERIFY(!select.isOpen());
+        select.bind(QStringLiteral("T"), QStringLiteral("x"));
+        select.bind(QStringLiteral("N"), 1);
+        QVERIFY(select.executeFirst());
+        QCOMPARE(select.integer(0), 1);
+        select.close();
+    }
+    QVERIFY(m_main->isConnected());
+}
+
+// A blob parameter is written before the row: when the row is refused the blob goes with the
+// rolled-back work and the next insert on the same statement is whole.
+void TestFbAccess::failedInsertDiscardsItsBlob()
+{
+    const int id = 900;
+    const QByteArray first = QByteArray("первый").repeated(20000);
+    const QByteArray second = QByteArray("второй").repeated(30000);
+    Fb::Transaction writer(*m_texts, Fb::TransactionKind::Writer);
+    Fb::Statement insert(writer, QStringLiteral("insert into TEXTS (ID, HTML) values (?ID, ?HTML)"));
+    insert.setCommitAfterExecute(true);
+    insert.bind(QStringLiteral("ID"), id);
+    insert.bind(QStringLiteral("HTML"), first);
+    insert.execute();
+    insert.bind(QStringLiteral("HTML"), second);
+    try {
+        insert.execute();
+        QFAIL("a second row with the same key went in");
+    } catch (const Fb::Error &e) {
+        QVERIFY(e.codes().contains(Fb::Code::UniqueKeyViolation) || e.codes().contains(Fb::Code::NoDuplicates));
+    }
+    QVERIFY(!writer.isActive());
+    insert.bind(QStringLiteral("ID"), id + 1);
+    insert.execute();
+
+    Fb::Transaction reader(*m_texts, Fb::TransactionKind::Reader);
+    Fb::Statement select(reader, QStringLiteral("select ID, HTML from TEXTS where ID in (?A, ?B) order by ID"));
+    select.bind(QStringLiteral("A"), id);
+    select.bind(QStringLiteral("B"), id + 1);
+    select.execute();
+    QVERIFY(select.next());
+    QCOMPARE(select.bytes(1), first);
+    QVERIFY(select.next());
+    QCOMPARE(select.bytes(1), second);
+    QVERIFY(!select.next());
 }
 
 void TestFbAccess::errorsCarryMessageAndCode()

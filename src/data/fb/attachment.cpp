@@ -56,7 +56,7 @@ std::vector<unsigned char> Attachment::buildDpb(bool forCreate, int pageSize) co
 {
     detail::Status status;
     IUtil *util = Environment::master()->getUtilInterface();
-    IXpbBuilder *dpb = util->getXpbBuilder(status.get(), IXpbBuilder::DPB, nullptr, 0);
+    const detail::Handle<IXpbBuilder> dpb(util->getXpbBuilder(status.get(), IXpbBuilder::DPB, nullptr, 0));
     status.check(QStringLiteral("building connection parameters"));
     const QByteArray user = m_params.user.toUtf8();
     const QByteArray password = m_params.password.toUtf8();
@@ -84,23 +84,19 @@ std::vector<unsigned char> Attachment::buildDpb(bool forCreate, int pageSize) co
     status.check(QStringLiteral("building connection parameters"));
     const unsigned length = dpb->getBufferLength(status.get());
     const unsigned char *buffer = dpb->getBuffer(status.get());
-    std::vector<unsigned char> result(buffer, buffer + length);
-    dpb->dispose();
-    return result;
+    return std::vector<unsigned char>(buffer, buffer + length);
 }
 
 void Attachment::open(bool create, int pageSize)
 {
     const std::vector<unsigned char> dpb = buildDpb(create, pageSize);
     detail::Status status;
-    IProvider *provider = Environment::master()->getDispatcher();
+    const detail::Handle<IProvider> provider(Environment::master()->getDispatcher());
     const QByteArray name = QFile::encodeName(m_location);
     const auto length = static_cast<unsigned>(dpb.size());
-    m_handle = create ? provider->createDatabase(status.get(), name.constData(), length, dpb.data())
-                      : provider->attachDatabase(status.get(), name.constData(), length, dpb.data());
-    provider->release();
+    m_handle.reset(create ? provider->createDatabase(status.get(), name.constData(), length, dpb.data())
+                          : provider->attachDatabase(status.get(), name.constData(), length, dpb.data()));
     if (status.failed()) {
-        m_handle = nullptr;
         Error error = status.take((create ? QStringLiteral("creating %1") : QStringLiteral("opening %1")).arg(m_location));
         reportError(error);
         throw error;
@@ -137,14 +133,13 @@ void Attachment::disconnect()
     if (status.failed()) {
         // A broken connection cannot be detached cleanly; release the handle all the same.
         const Error error = status.take(QStringLiteral("closing %1").arg(m_location));
-        m_handle->release();
-        m_handle = nullptr;
+        m_handle.drop();
         if (!error.isLostConnection()) {
             throw error;
         }
         return;
     }
-    m_handle = nullptr;
+    m_handle.ended();
 }
 
 IAttachment *Attachment::handle()
@@ -152,7 +147,7 @@ IAttachment *Attachment::handle()
     if (!m_handle) {
         throw Error(QStringLiteral("the database is not connected"), 0, m_location);
     }
-    return m_handle;
+    return m_handle.get();
 }
 
 bool Attachment::isReadOnly()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "handle.h"
+
 #include <QString>
 
 #include <functional>
@@ -64,7 +66,7 @@ public:
     // connected to it.
     void create(int pageSize = 8192);
     void disconnect();
-    bool isConnected() const { return m_handle != nullptr; }
+    bool isConnected() const { return bool(m_handle); }
 
     // The database information item "read-only".
     bool isReadOnly();
@@ -86,7 +88,7 @@ private:
 
     QString m_location;
     ConnectParams m_params;
-    Firebird::IAttachment *m_handle = nullptr;
+    detail::Handle<Firebird::IAttachment> m_handle;
     quint64 m_generation = 0;
     std::vector<Transaction *> m_transactions;
     std::function<void(const Error &)> m_lostHandler;

@@ -2,6 +2,7 @@
 
 #include "environment.h"
 #include "fberror.h"
+#include "handle.h"
 #include "status.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ void Service::setAccessMode(const QString &location, const ConnectParams &params
     detail::Status status;
     IUtil *util = Environment::master()->getUtilInterface();
 
-    IXpbBuilder *spb = util->getXpbBuilder(status.get(), IXpbBuilder::SPB_ATTACH, nullptr, 0);
+    detail::Handle<IXpbBuilder> spb(util->getXpbBuilder(status.get(), IXpbBuilder::SPB_ATTACH, nullptr, 0));
     status.check(context);
     const QByteArray user = params.user.toUtf8();
     const QByteArray password = params.password.toUtf8();
@@ -50,45 +51,26 @@ void Service::setAccessMode(const QString &location, const ConnectParams &params
         spb->insertString(status.get(), isc_spb_password, password.constData());
     }
     status.check(context);
-    IProvider *provider = Environment::master()->getDispatcher();
+    const detail::Handle<IProvider> provider(Environment::master()->getDispatcher());
     const QByteArray manager = where.serviceManager().toUtf8();
-    IService *service = provider->attachServiceManager(status.get(), manager.constData(),
-                                                       spb->getBufferLength(status.get()), spb->getBuffer(status.get()));
-    provider->release();
-    spb->dispose();
-    if (status.failed()) {
-        throw status.take(context);
-    }
+    // Detached (or only released when that fails) however the action ends.
+    const detail::Handle<IService> service(provider->attachServiceManager(status.get(), manager.constData(),
+                                                                          spb->getBufferLength(status.get()),
+                                                                          spb->getBuffer(status.get())));
+    spb.reset();
+    status.check(context);
 
-    IXpbBuilder *start = util->getXpbBuilder(status.get(), IXpbBuilder::SPB_START, nullptr, 0);
+    const detail::Handle<IXpbBuilder> start(util->getXpbBuilder(status.get(), IXpbBuilder::SPB_START, nullptr, 0));
+    status.check(context);
     const QByteArray path = where.isServer() ? where.path.toUtf8() : QFile::encodeName(where.path);
     const unsigned char value = mode == AccessMode::ReadWrite ? isc_spb_prp_am_readwrite : isc_spb_prp_am_readonly;
     start->insertTag(status.get(), isc_action_svc_properties);
     start->insertString(status.get(), isc_spb_dbname, path.constData());
     start->insertBytes(status.get(), isc_spb_prp_access_mode, &value, 1);
-    if (status.failed()) {
-        Error error = status.take(context);
-        start->dispose();
-        service->release();
-        throw error;
-    }
+    status.check(context);
     service->start(status.get(), start->getBufferLength(status.get()), start->getBuffer(status.get()));
-    start->dispose();
-    try {
-        status.check(context);
-        drain(service, status, context);
-    } catch (const Error &) {
-        detail::Status closing;
-        service->detach(closing.get());
-        if (closing.failed()) {
-            service->release();
-        }
-        throw;
-    }
-    service->detach(status.get());
-    if (status.failed()) {
-        service->release();
-    }
+    status.check(context);
+    drain(service.get(), status, context);
 }
 
 } // namespace Fb

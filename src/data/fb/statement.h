@@ -1,5 +1,7 @@
 #pragma once
 
+#include "handle.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -60,7 +62,7 @@ public:
     void execute();
     bool next();
     void close();
-    bool isOpen() const { return m_cursor != nullptr || m_singletonPending; }
+    bool isOpen() const { return bool(m_cursor) || m_singletonPending; }
     bool isSelect() const;
 
     // Convenience: execute and step to the first row; false when there is none.
@@ -106,10 +108,6 @@ private:
     void freeHandle();
     void closeCursor();
     int requireColumn(const QString &name) const;
-    std::vector<unsigned char> buildInput(Firebird::IMessageMetadata **metadata);
-    QByteArray readBlob(const unsigned char *blobId) const;
-    void writeBlob(const QByteArray &data, unsigned char *blobId);
-    void finishExecution(bool ok);
 
     Transaction *m_transaction;
     QString m_sql;
@@ -118,14 +116,14 @@ private:
     QHash<QString, QVariant> m_values;
     bool m_commitAfterExecute = false;
 
-    Firebird::IStatement *m_handle = nullptr;
+    detail::Handle<Firebird::IStatement> m_handle;
     quint64 m_generation = 0;
     unsigned m_type = 0;
-    Firebird::IMessageMetadata *m_outputMetadata = nullptr;
+    detail::Handle<Firebird::IMessageMetadata> m_outputMetadata;
     std::vector<Column> m_columns;
     QHash<QString, int> m_columnIndex;
     std::vector<unsigned char> m_row;
-    Firebird::IResultSet *m_cursor = nullptr;
+    detail::Handle<Firebird::IResultSet> m_cursor;
     bool m_singletonPending = false;
     bool m_hasRow = false;
 };

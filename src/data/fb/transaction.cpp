@@ -47,7 +47,7 @@ void Transaction::start()
     }
     Attachment &att = attachment();
     detail::Status status([&att](const Error &e) { att.reportError(e); });
-    IXpbBuilder *tpb = Environment::master()->getUtilInterface()->getXpbBuilder(status.get(), IXpbBuilder::TPB, nullptr, 0);
+    const detail::Handle<IXpbBuilder> tpb(Environment::master()->getUtilInterface()->getXpbBuilder(status.get(), IXpbBuilder::TPB, nullptr, 0));
     status.check(QStringLiteral("building transaction parameters"));
     if (m_kind == TransactionKind::Reader) {
         tpb->insertTag(status.get(), isc_tpb_read);
@@ -60,17 +60,15 @@ void Transaction::start()
     tpb->insertTag(status.get(), isc_tpb_nowait);
     const unsigned length = tpb->getBufferLength(status.get());
     const unsigned char *buffer = tpb->getBuffer(status.get());
-    IAttachment *handle = att.handle();
-    ITransaction *transaction = handle->startTransaction(status.get(), length, buffer);
-    tpb->dispose();
+    detail::Handle<ITransaction> transaction(att.handle()->startTransaction(status.get(), length, buffer));
     status.check(QStringLiteral("starting a transaction on %1").arg(att.location()));
-    m_handle = transaction;
+    m_handle = std::move(transaction);
 }
 
 ITransaction *Transaction::handle()
 {
     start();
-    return m_handle;
+    return m_handle.get();
 }
 
 void Transaction::closeCursors()
@@ -95,7 +93,7 @@ void Transaction::commit()
         rollback();
         throw error;
     }
-    m_handle = nullptr; // a committed transaction releases itself
+    m_handle.ended();
 }
 
 void Transaction::commitRetaining()
@@ -115,13 +113,8 @@ void Transaction::rollback()
         return;
     }
     closeCursors();
-    detail::Status status;
-    m_handle->rollback(status.get());
-    if (status.failed()) {
-        // The connection is gone or the transaction already ended: drop the handle.
-        m_handle->release();
-    }
-    m_handle = nullptr;
+    // A transaction that will not roll back (the connection is gone, it already ended) is dropped.
+    m_handle.reset();
 }
 
 void Transaction::abandon()
@@ -129,7 +122,7 @@ void Transaction::abandon()
     try {
         rollback();
     } catch (...) {
-        m_handle = nullptr;
+        m_handle.ended();
     }
     for (Statement *statement : m_statements) {
         statement->closeCursor();

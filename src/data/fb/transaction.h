@@ -1,5 +1,7 @@
 #pragma once
 
+#include "handle.h"
+
 #include <QString>
 
 #include <vector>
@@ -34,7 +36,7 @@ public:
     Attachment &attachment() const;
 
     void start();
-    bool isActive() const { return m_handle != nullptr; }
+    bool isActive() const { return bool(m_handle); }
     // A failed commit (a DDL change the engine refuses at commit, a conflict) rolls the
     // transaction back and throws: its work is lost either way and the caller must know.
     void commit();
@@ -55,7 +57,7 @@ private:
 
     Attachment *m_attachment;
     TransactionKind m_kind;
-    Firebird::ITransaction *m_handle = nullptr;
+    detail::Handle<Firebird::ITransaction> m_handle;
     std::vector<Statement *> m_statements;
 };
 
