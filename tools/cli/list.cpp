@@ -1,0 +1,91 @@
+// tovira-cli list KIND SECTION: a section's documents in the order the program lists them.
+
+#include "cli.h"
+#include "commands.h"
+
+#include <fb/transaction.h>
+#include <lists/documentlist.h>
+#include <lists/listcomposer.h>
+#include <lists/listwords.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+int runList(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    int kind = 0;
+    int section = 0;
+    bool kindOk = false;
+    bool sectionOk = false;
+    if (arguments.size() == 2) {
+        kind = arguments.at(0).toInt(&kindOk);
+        section = arguments.at(1).toInt(&sectionOk);
+    }
+    if (!kindOk || !sectionOk || kind < 0 || kind > 16) {
+        return fail(QStringLiteral("list takes a section kind (0 to 16) and a section number"), 2);
+    }
+    return runOnBase(parser, [kind, section](OpenBase &base) {
+        TTreeRec request;
+        request.Kind = quint8(kind);
+        request.Id = section;
+        request.DocCount = -1;
+        return printList(base, request);
+    });
+}
+
+int printList(OpenBase &base, const TTreeRec &request)
+{
+    TDM &dm = base.dm;
+    const int language = base.options.language;
+    const bool json = base.options.json;
+    TListContext context;
+    context.dateMod = base.info.DateMod;
+    context.today = QDate::currentDate();
+    context.historyKey = dm.HistoryUserKey();
+    context.baseId = base.description.identification.id;
+    context.language = language;
+    TListComposer composer(dm, context);
+    TListQuery query = composer.compose(request);
+    if (query.opensNothing) {
+        return fail(QStringLiteral("kind %1 section %2 has no list").arg(int(request.Kind)).arg(request.Id), 1);
+    }
+    if (query.wordSearch) {
+        query.language = language == 1 ? 4 : 5;
+        Fb::Transaction reader(dm.DataBase, Fb::TransactionKind::Reader);
+        const Search::TSearchResult found = ListWords::find(query, dm.QIndex, reader);
+        if (!found.ok()) {
+            return fail(found.error, 1);
+        }
+        query.takeFound(found.ids);
+    }
+    TDocumentList documents(dm, query);
+    documents.open();
+    QTextStream out(stdout);
+    QJsonArray rows;
+    for (int i = 0; i < documents.count(); ++i) {
+        const TDocumentRow &r = documents.row(i);
+        const QString name = (language == 1 || r.NameRu.isEmpty() ? r.Name : r.NameRu).trimmed();
+        if (json) {
+            rows.append(QJsonObject {{QStringLiteral("id"), r.Id},
+                                     {QStringLiteral("docId"), r.DocId},
+                                     {QStringLiteral("type"), r.DocType.trimmed()},
+                                     {QStringLiteral("number"), r.NumberVed.trimmed()},
+                                     {QStringLiteral("date"), dateText(r.DateVed)},
+                                     {QStringLiteral("name"), name},
+                                     {QStringLiteral("publisher"), r.Author.trimmed()},
+                                     {QStringLiteral("status"), r.Status}});
+        } else {
+            out << r.Id << '\t' << dateText(r.DateVed) << '\t' << r.NumberVed.trimmed() << '\t' << r.DocType.trimmed() << '\t' << name
+                << "\n";
+        }
+    }
+    if (json) {
+        out << QJsonDocument(QJsonObject {{QStringLiteral("caption"), query.caption},
+                                          {QStringLiteral("count"), documents.count()},
+                                          {QStringLiteral("documents"), rows}})
+                   .toJson(QJsonDocument::Indented);
+    }
+    return 0;
+}
