@@ -1,6 +1,7 @@
 // The word search against a word index that the base builder made from known titles and texts:
 // query words, the three modes, both blob forms, damaged postings and identifiers of any size.
 
+#include <support/searchfixture.h>
 #include <support/testfolder.h>
 
 #include <app/packedblob.h>
@@ -10,7 +11,6 @@
 #include <search/postings.h>
 #include <search/querytext.h>
 #include <search/tindex.h>
-#include <searchfixture.h>
 
 #include <QtTest>
 

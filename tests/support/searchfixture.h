@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basefiles.h"
-#include "wordindex.h"
+#include <basefiles.h>
+#include <wordindex.h>
 
 #include <QList>
 #include <QString>
