@@ -104,15 +104,18 @@ void TestPageComposition::pagesAsReviewed()
     const QByteArray page = written.readAll();
     QCOMPARE(page, document.Page + "\r\n");
 
-    const QByteArray actual = placeholders(document.Page);
+    // The program writes the page in windows-1251, as it declares; the reviewed pages are kept in
+    // UTF-8 so that their diffs can be read, and the page is compared once decoded.
+    // TOVIRA_WRITE_GOLDEN=1 rewrites them from what the program makes now.
+    const QString actual = Cp1251::toUnicode(placeholders(document.Page));
     if (qEnvironmentVariableIsSet("TOVIRA_WRITE_GOLDEN")) {
         QFile out(goldenPath(golden));
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(actual);
+        out.write(actual.toUtf8());
     }
     QFile expected(goldenPath(golden));
     QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
-    QCOMPARE(actual, expected.readAll());
+    QCOMPARE(actual, QString::fromUtf8(expected.readAll()));
 }
 
 void TestPageComposition::headerCut_data()
