@@ -26,7 +26,9 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         ErrorLog::LogException(sourceOf(receiver), QString::fromUtf8(e.what()));
     } catch (...) {
-        ErrorLog::LogException(sourceOf(receiver), QStringLiteral("unknown exception"));
+        // Nothing of ours throws anything else; the event's type is all there is to go on.
+        ErrorLog::LogException(sourceOf(receiver),
+                               QStringLiteral("an exception of an unknown type while handling an event of type %1").arg(int(event->type())));
     }
     return false;
 }

@@ -15,7 +15,6 @@
 #include <navigation/tf_main.h>
 #include <platform/secretstore.h>
 #include <platform/singleinstance.h>
-#include <platform/system.h>
 #include <platform/termination.h>
 #include <settings/settings.h>
 
@@ -61,12 +60,6 @@ int TStartup::fail(const QString &message, int exitCode)
 
 int TStartup::run()
 {
-    // Windows kept the regional date format and a runtime library in system places; here the
-    // process formats dates itself and the package manager provides the libraries.
-    if (!Platform::regionalDateFormatIsUsable()) {
-        return 1;
-    }
-    Platform::ensureRuntimeLibrary();
     const QString descriptionFolder = m_programFolder + QStringLiteral("/Inf");
 
     // One running copy per user and program folder; a second start brings the first to the front.
@@ -85,7 +78,9 @@ int TStartup::run()
     QDir::setCurrent(m_programFolder);
     try {
         TempFolder::path();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // The log folder may be the one that failed: the reason goes to the standard error stream.
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("TStartup::run temporary folder"));
         return fail(UiText::text("strTempFolder", 0), 1);
     }
     m_driveKind = Platform::driveKindOf(m_programFolder);
@@ -94,7 +89,6 @@ int TStartup::run()
     QLocale::setDefault(QLocale::c());
 
     m_settings = std::make_unique<TSettings>(m_programFolder);
-    m_settings->NtFamily = Platform::isNtFamily();
     m_settings->RunsFromLocalDrive = m_driveKind == DriveKind::Local;
     m_settings->LoadSettings();
     const int language = m_settings->Language;
@@ -117,9 +111,6 @@ int TStartup::run()
     m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
     m_main->setLocalDrive(m_driveKind == DriveKind::Local);
     SplashStep(QStringLiteral("F_Main"));
-    if (!Platform::isSupportedSystem()) {
-        return fail(QStringLiteral("Внимание!\nПрограмма работает только на операционной системе\nWindows 98 Second Edition и выше!"), 1);
-    }
 
     connect(m_dm.get(), &TDM::connectionLost, this, [this] {
         if (m_main && m_main->isVisible()) {
@@ -147,7 +138,7 @@ int TStartup::run()
     try {
         outcome = opener.open();
     } catch (const UserDatabaseError &) {
-        // The marker the old program left for support, and a message instead of a silent exit.
+        // Support looks for the marker; the user gets a message instead of a silent exit.
         ErrorLog::writeUserDatabaseMarker(m_programFolder);
         return fail(UiText::text("strUserDbFailed", language).arg(QDir::toNativeSeparators(m_dm->userFile())), 1);
     }
@@ -185,14 +176,15 @@ int TStartup::run()
     try {
         const TBaseInfo info = m_dm->ReadBaseInfo();
         m_main->setBaseStatus(UiText::text("strDocuments", language).arg(QLocale(QLocale::Russian).toString(info.DocumentCount)));
-    } catch (const Fb::Error &) {
+    } catch (const Fb::Error &error) {
         // The base opens without its information record; the status line stays empty.
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TStartup::run base information"));
     }
     SplashStep(QStringLiteral("Open DataBase"));
     if (m_driveKind == DriveKind::Local) {
         m_dm->MakeStartupAdditions();
-        // Program files carried in the base are not written here: on this platform the package
-        // manager installs the program (the update subsystem decides what to do with them).
+        // Program files carried in the base are left alone: the package manager installs the
+        // program, and the update subsystem decides what becomes of them.
     }
 
     connect(m_instance.get(), &SingleInstance::activationRequested, m_main.get(), &TF_Main::restoreFromOtherCopy);

@@ -4,13 +4,18 @@
 #include "version.h"
 
 #include <QFile>
+#include <QtGlobal>
+
+#include <mutex>
 
 namespace ErrorLog {
 
 namespace {
 
+// Entries come from the search thread and the base builder's writer as well as the windows.
+std::mutex s_mutex;
 QString s_folder;
-bool s_writing = false;
+thread_local bool s_writing = false;
 
 const QByteArray s_equals = QByteArray(81, '=') + "\r\n";
 const QByteArray s_dashes = QByteArray(81, '-') + "\r\n";
@@ -31,16 +36,23 @@ QByteArray head(const QDateTime &when)
         + row(QStringLiteral("D A T A :   ") + stamp(when)) + s_dashes;
 }
 
-void append(const QByteArray &entry)
+// Before a folder is chosen (the tools, the tests) an entry goes to the standard error stream as
+// one line: a file "/ELError.log" at the root of the file system would help nobody.
+void append(const QByteArray &entry, const QString &line)
 {
     // An exception raised while an entry is written is not fed back into the log.
     if (s_writing) {
         return;
     }
     s_writing = true;
-    QFile file(filePath());
-    if (file.open(QIODevice::Append)) {
-        file.write(entry);
+    std::lock_guard lock(s_mutex);
+    if (s_folder.isEmpty()) {
+        qWarning("%s", qUtf8Printable(line));
+    } else {
+        QFile file(s_folder + QStringLiteral("/ELError.log"));
+        if (file.open(QIODevice::Append)) {
+            file.write(entry);
+        }
     }
     s_writing = false;
 }
@@ -49,11 +61,13 @@ void append(const QByteArray &entry)
 
 void setFolder(const QString &folder)
 {
+    std::lock_guard lock(s_mutex);
     s_folder = folder;
 }
 
 QString filePath()
 {
+    std::lock_guard lock(s_mutex);
     return s_folder + QStringLiteral("/ELError.log");
 }
 
@@ -71,12 +85,12 @@ QByteArray placeEntry(const QString &message, const QString &place, const QDateT
 
 void LogException(const QString &source, const QString &message)
 {
-    append(exceptionEntry(source, message, QDateTime::currentDateTime()));
+    append(exceptionEntry(source, message, QDateTime::currentDateTime()), source + QStringLiteral(": ") + message.trimmed());
 }
 
 void LogErrorAtPlace(const QString &message, const QString &place)
 {
-    append(placeEntry(message, place, QDateTime::currentDateTime()));
+    append(placeEntry(message, place, QDateTime::currentDateTime()), place.trimmed() + QStringLiteral(": ") + message.trimmed());
 }
 
 void writeUserDatabaseMarker(const QString &programFolder)

@@ -8,7 +8,8 @@
 // caller records with a place text. Entries are appended across runs; a failure to write is ignored.
 namespace ErrorLog {
 
-// Where the logs go: the program folder from a local drive, the temporary folder otherwise.
+// Where the logs go: the program folder from a local drive, the temporary folder otherwise. Until
+// a folder is set, entries go to the standard error stream.
 void setFolder(const QString &folder);
 QString filePath();
 

@@ -1,5 +1,7 @@
 #include "basedescription.h"
 
+#include <core/errorlog.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -153,8 +155,9 @@ QStringList TXMLBASEINFOType::scan(const QString &folder, bool fromCd)
             if (!load(dir.filePath(name)).identification.id.isEmpty()) {
                 found << dir.filePath(name);
             }
-        } catch (const std::exception &) {
-            // Not a description that can be chosen.
+        } catch (const std::exception &e) {
+            // Not offered; a damaged description should not vanish without a word.
+            ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("TXMLBASEINFOType::scan ") + name);
         }
     }
     return found;

@@ -1,5 +1,7 @@
 #include "baselist.h"
 
+#include <core/errorlog.h>
+
 #include <algorithm>
 
 QList<BaseListItem> BaseList::load(const QString &folder, bool fromCd)
@@ -8,8 +10,9 @@ QList<BaseListItem> BaseList::load(const QString &folder, bool fromCd)
     for (const QString &file : TXMLBASEINFOType::scan(folder, fromCd)) {
         try {
             items.append({file, TXMLBASEINFOType::load(file)});
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
             // Changed since the scan: not offered.
+            ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("BaseList::load ") + file);
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const BaseListItem &a, const BaseListItem &b) {

@@ -8,6 +8,7 @@
 #include <core/errorlog.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void placeEntryBytes();
     void entriesAppendAcrossRuns();
     void unwritableLogIsIgnored();
+    void entriesWithoutAFolderGoToStandardError();
     void unhandledExceptionIsLoggedAndTheProgramGoesOn();
 };
 
@@ -121,6 +123,20 @@ void TestLogs::unwritableLogIsIgnored()
     log.step(QStringLiteral("DM"));
     log.finish();
     QVERIFY(true); // reaching here is the point
+}
+
+void TestLogs::entriesWithoutAFolderGoToStandardError()
+{
+    ErrorLog::setFolder(QString());
+    // Not a file at the root of the file system, which is where an empty folder would put it.
+    const QFileInfo root(QStringLiteral("/ELError.log"));
+    const qint64 sizeBefore = root.exists() ? root.size() : -1;
+    QTest::ignoreMessage(QtWarningMsg, "Fb::Attachment: the connection did not close");
+    ErrorLog::LogErrorAtPlace(QStringLiteral(" the connection did not close "), QStringLiteral("Fb::Attachment"));
+    QTest::ignoreMessage(QtWarningMsg, "TF_Main.main: сбой");
+    ErrorLog::LogException(QStringLiteral("TF_Main.main"), QStringLiteral("сбой"));
+    const QFileInfo after(QStringLiteral("/ELError.log"));
+    QCOMPARE(after.exists() ? after.size() : -1, sizeBefore);
 }
 
 void TestLogs::unhandledExceptionIsLoggedAndTheProgramGoesOn()

@@ -1,5 +1,6 @@
 #include "bodywriter.h"
 
+#include <core/errorlog.h>
 #include <core/packedblob.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
@@ -10,6 +11,17 @@ constexpr size_t s_queueLimit = 4096;
 // A commit every so many rows or bytes: the engine's undo log and our memory stay small.
 constexpr int s_rowsPerCommit = 2000;
 constexpr qint64 s_bytesPerCommit = 64 * 1024 * 1024;
+
+QString describe(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("a failure of an unknown type");
+    }
+}
 
 } // namespace
 
@@ -31,6 +43,10 @@ BodyWriter::~BodyWriter()
     if (m_thread.joinable()) {
         m_thread.join();
     }
+    // The builder stopped for a reason of its own before it heard of this one; both are worth knowing.
+    if (m_failure && !m_failureReported) {
+        ErrorLog::LogErrorAtPlace(describe(m_failure), QStringLiteral("BodyWriter ") + m_textsFile);
+    }
 }
 
 void BodyWriter::add(int id, QByteArray body, int size, bool pack)
@@ -38,6 +54,7 @@ void BodyWriter::add(int id, QByteArray body, int size, bool pack)
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_queue.size() < s_queueLimit || m_failure; });
     if (m_failure) {
+        m_failureReported = true;
         std::rethrow_exception(m_failure);
     }
     m_queue.push_back({id, std::move(body), size, pack});
@@ -62,12 +79,14 @@ void BodyWriter::rethrow()
 {
     std::lock_guard lock(m_mutex);
     if (m_failure) {
+        m_failureReported = true;
         std::rethrow_exception(m_failure);
     }
 }
 
 void BodyWriter::run()
 {
+    // The failure travels to the builder's thread: add() and finish() throw it there.
     try {
         write();
     } catch (...) {

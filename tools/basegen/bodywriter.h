@@ -61,6 +61,7 @@ private:
     std::deque<Job> m_queue;
     bool m_closing = false;
     std::exception_ptr m_failure;
+    bool m_failureReported = false;
     Totals m_totals;
     std::thread m_thread;
 };

@@ -5,6 +5,8 @@
 #include "status.h"
 #include "transaction.h"
 
+#include <core/errorlog.h>
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -44,8 +46,9 @@ Attachment::~Attachment()
 {
     try {
         disconnect();
-    } catch (const Error &) {
-        // Nothing more can be done with a connection that will not close.
+    } catch (const Error &error) {
+        // Nothing more can be done with a connection that will not close; support should know.
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("Fb::Attachment closing ") + m_location);
     }
     for (Transaction *transaction : m_transactions) {
         transaction->m_attachment = nullptr;

@@ -6,6 +6,8 @@
 #include "statement.h"
 #include "status.h"
 
+#include <core/errorlog.h>
+
 #include <firebird/Interface.h>
 
 #include <algorithm>
@@ -119,10 +121,13 @@ void Transaction::rollback()
 
 void Transaction::abandon()
 {
+    // Called from destructors and disconnect, which cannot pass a failure on: the transaction's work
+    // is lost either way, and a handle the engine would not roll back is only dropped.
     try {
         rollback();
-    } catch (...) {
-        m_handle.ended();
+    } catch (const std::exception &e) {
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("Fb::Transaction abandoned"));
+        m_handle.drop();
     }
     for (Statement *statement : m_statements) {
         statement->closeCursor();
