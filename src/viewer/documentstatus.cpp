@@ -3,6 +3,8 @@
 #include "viewericons.h"
 #include "viewertexts.h"
 
+#include <core/records.h>
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -26,15 +28,16 @@ TDocumentStatus::TDocumentStatus(QWidget *parent)
 
 void TDocumentStatus::setStatus(qint32 status, const QString &dateActual, int language)
 {
-    m_picture->setPixmap(ViewerIcons::status(status == 2 || status == 3 ? status : 1, 24));
+    const bool ownPicture = status == DocumentStatus::Cancelled || status == DocumentStatus::NotYetInForce;
+    m_picture->setPixmap(ViewerIcons::status(ownPicture ? status : DocumentStatus::InForce, 24));
     m_text->setText(text(status, dateActual, language));
 }
 
 QString TDocumentStatus::text(qint32 status, const QString &dateActual, int language)
 {
-    const char *key = status == 2 ? "strCanceled" : status == 1 ? "strActive" : "strNotForce";
+    const char *key = status == DocumentStatus::Cancelled ? "strCanceled" : status == DocumentStatus::InForce ? "strActive" : "strNotForce";
     QString out = ViewerText::text("strStatus", language) + QLatin1Char('\n') + ViewerText::text(key, language);
-    if (status == 2 && !dateActual.isEmpty()) {
+    if (status == DocumentStatus::Cancelled && !dateActual.isEmpty()) {
         out += QLatin1Char('\n') + ViewerText::text("strDateActual", language) + dateActual;
     }
     return out;

@@ -14,7 +14,7 @@ class TDocumentStatus : public QWidget
 public:
     explicit TDocumentStatus(QWidget *parent = nullptr);
 
-    // `status` as the base keeps it: 1 in force, 2 lost force (on `dateActual`), otherwise not yet.
+    // `status` as the base keeps it (DocumentStatus); lost force names the date it did.
     void setStatus(qint32 status, const QString &dateActual, int language);
     // The label's text.
     static QString text(qint32 status, const QString &dateActual, int language);

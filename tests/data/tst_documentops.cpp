@@ -1,5 +1,6 @@
 // The shared document operations of the data module, on a demo base.
 
+#include <support/testbase.h>
 #include <support/testfolder.h>
 
 #include <core/packedblob.h>
@@ -10,7 +11,6 @@
 #include <demofiles.h>
 #include <edgebase.h>
 #include <fb/fberror.h>
-#include <location/basedescription.h>
 
 #include <QFile>
 #include <QtTest>
@@ -76,11 +76,7 @@ void TestDocumentOps::initTestCase()
 void TestDocumentOps::init()
 {
     m_dm = std::make_unique<TDM>();
-    m_dm->setProgramFolder(m_demo.path());
-    m_dm->setDriveKind(DriveKind::Local);
-    m_dm->setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
-    m_dm->setBaseId(QStringLiteral("TOVIRA-DEMO"));
-    m_dm->OpenDatabases();
+    openTestBase(*m_dm, m_demo.path());
 }
 
 void TestDocumentOps::cleanup()

@@ -12,7 +12,6 @@
 #include <fb/fberror.h>
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>
-#include <location/basedescription.h>
 
 #include <QSet>
 #include <QtTest>
@@ -246,10 +245,7 @@ void TestListQueries::editionsOnceHiddenNeverOnTheEdgeBase()
     TestFolder edge;
     EdgeBase::build(edge.baseFiles());
     TDM dm;
-    dm.setProgramFolder(edge.path());
-    dm.setDriveKind(DriveKind::CD);
-    dm.setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
-    dm.OpenDatabases();
+    openTestBase(dm, edge.path(), EdgeBase::BaseId, DriveKind::CD);
     TListComposer composer(dm, m_context);
     TListRequest request;
     request.Kind = 0;

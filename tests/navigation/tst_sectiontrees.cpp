@@ -1,13 +1,13 @@
 // Section trees: lazy loading, captions and month names, hidden sections, damaged parents,
 // personal folders of one base, navigation.
 
+#include <support/testbase.h>
 #include <support/testfolder.h>
 
 #include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <demobase.h>
 #include <edgebase.h>
-#include <location/basedescription.h>
 #include <navigation/sectionsource.h>
 #include <navigation/sectiontree.h>
 #include <schema/sectionkinds.h>
@@ -18,15 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-void openBase(TDM &dm, const TestFolder &folder, const QString &baseId)
-{
-    dm.setProgramFolder(folder.path());
-    dm.setDriveKind(DriveKind::Local);
-    dm.setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
-    dm.setBaseId(baseId);
-    dm.OpenDatabases();
-}
 
 bool isPlaceholder(const QTreeWidgetItem *item)
 {
@@ -92,7 +83,7 @@ void TestSectionTrees::namesCleaned()
 void TestSectionTrees::childrenReadOnlyWhenOpened()
 {
     TDM dm;
-    openBase(dm, m_demo, QStringLiteral("TOVIRA-DEMO"));
+    openTestBase(dm, m_demo.path());
     TSectionSource source(dm);
     TSectionTree tree(SectionKind::Catalog, source);
     tree.LoadTreeTopLevel(true, false);
@@ -135,7 +126,7 @@ void TestSectionTrees::adoptionDatesShowYearsAndMonths()
     QFETCH(int, language);
     QFETCH(QStringList, months);
     TDM dm;
-    openBase(dm, m_demo, QStringLiteral("TOVIRA-DEMO"));
+    openTestBase(dm, m_demo.path());
     TSectionSource source(dm);
     source.Language = language;
     TSectionTree tree(SectionKind::AdoptionDates, source);
@@ -161,7 +152,7 @@ void TestSectionTrees::adoptionDatesShowYearsAndMonths()
 void TestSectionTrees::hiddenSectionsOnlyInTheAdministratorsView()
 {
     TDM dm;
-    openBase(dm, m_demo, QStringLiteral("TOVIRA-DEMO"));
+    openTestBase(dm, m_demo.path());
     auto hiddenShown = [&](bool admin) {
         TSectionSource source(dm);
         source.AdminView = admin;
@@ -187,7 +178,7 @@ void TestSectionTrees::hiddenSectionsOnlyInTheAdministratorsView()
 void TestSectionTrees::damagedParentsAreSurvived()
 {
     TDM dm;
-    openBase(dm, m_edge, EdgeBase::BaseId);
+    openTestBase(dm, m_edge.path(), EdgeBase::BaseId);
     TSectionSource source(dm);
     source.AdminView = true;
     TSectionTree tree(SectionKind::Catalog, source);
@@ -215,7 +206,7 @@ void TestSectionTrees::damagedParentsAreSurvived()
 void TestSectionTrees::personalFoldersOfThisBaseOnly()
 {
     TDM dm;
-    openBase(dm, m_demo, QStringLiteral("TOVIRA-DEMO"));
+    openTestBase(dm, m_demo.path());
     TSectionSource source(dm);
     TSectionTree tree(SectionKind::PersonalFolders, source);
     tree.LoadTreeTopLevel(true, false);
@@ -238,7 +229,7 @@ void TestSectionTrees::personalFoldersOfThisBaseOnly()
 void TestSectionTrees::navigationOpensThePathAndTheSection()
 {
     TDM dm;
-    openBase(dm, m_demo, QStringLiteral("TOVIRA-DEMO"));
+    openTestBase(dm, m_demo.path());
     TSectionSource source(dm);
     TSectionTree tree(SectionKind::Catalog, source);
     tree.LoadTreeTopLevel(true, false);
@@ -261,7 +252,7 @@ void TestSectionTrees::navigationOpensThePathAndTheSection()
 void TestSectionTrees::listModeIsFlatAndAlphabetical()
 {
     TDM dm;
-    openBase(dm, m_demo, QStringLiteral("TOVIRA-DEMO"));
+    openTestBase(dm, m_demo.path());
     TSectionSource source(dm);
     TSectionTree tree(SectionKind::DocumentTypes, source);
     tree.LoadTreeTopLevel(true, true);

@@ -1,5 +1,6 @@
 // tovira-cli: the base's information and a section's list, in text and JSON, and its refusals.
 
+#include <support/testbase.h>
 #include <support/testfolder.h>
 
 #include <core/tempfolder.h>
@@ -10,7 +11,6 @@
 #include <viewer/documentloader.h>
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>
-#include <location/basedescription.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,10 +79,7 @@ void TestCli::listInTheListsOrder()
 {
     // The program's own list of the same section, for comparison.
     TDM dm;
-    dm.setProgramFolder(m_base.path());
-    dm.setDriveKind(DriveKind::CD);
-    dm.setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
-    dm.OpenDatabases();
+    openTestBase(dm, m_base.path(), QStringLiteral("TOVIRA-DEMO"), DriveKind::CD);
     TListContext context;
     context.dateMod = dm.ReadBaseInfo().DateMod;
     TListRequest request;
@@ -113,10 +110,7 @@ void TestCli::showPrintsThePage()
 {
     // The program's own page of the same document, for comparison.
     TDM dm;
-    dm.setProgramFolder(m_base.path());
-    dm.setDriveKind(DriveKind::CD);
-    dm.setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
-    dm.OpenDatabases();
+    openTestBase(dm, m_base.path(), QStringLiteral("TOVIRA-DEMO"), DriveKind::CD);
     dm.BaseInfo = dm.ReadBaseInfo();
     TSettings settings(m_base.path(), m_temp.file(QStringLiteral("none.ini")));
     const QByteArray expected = TDocumentLoader(dm, settings).compose(28944, 0, true).Page;
@@ -140,10 +134,7 @@ void TestCli::searchFindsTitleWordsWithConditions()
     // Ukrainian title holds the word anywhere (a word form begins with it or contains it).
     const QString word = QStringLiteral("затвердження");
     TDM dm;
-    dm.setProgramFolder(m_base.path());
-    dm.setDriveKind(DriveKind::CD);
-    dm.setBaseLocations(BaseLocation::MainFile, BaseLocation::TextsFile, BaseLocation::IndexFile);
-    dm.OpenDatabases();
+    openTestBase(dm, m_base.path(), QStringLiteral("TOVIRA-DEMO"), DriveKind::CD);
     QMap<int, int> typeOf;
     Fb::Statement q(dm.T_KVIR, QStringLiteral("SELECT a.ID, a.NAME, a.DOCTYPE_ID ") + TListQuery::StandardFrom + TListQuery::BaseWhere);
     q.execute();

@@ -6,6 +6,7 @@
 #include <core/cp1251.h>
 #include <settings/settings.h>
 #include <viewer/documentloader.h>
+#include <viewer/documentnumbers.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,7 +28,7 @@ int runShow(const QCommandLineParser &parser, const QStringList &arguments)
         TSettings settings(base.options.folder);
         settings.LoadSettings();
         TDocumentLoader loader(base.dm, settings);
-        const TLoadedDocument document = loader.compose(documentNumber, 0, true);
+        const TLoadedDocument document = loader.compose(DocumentNumbers::parse(documentNumber).value_or(0), 0, true);
         switch (document.Result) {
         case TLoadedDocument::Outcome::Shown:
             break;
