@@ -9,6 +9,8 @@ build=${TOVIRA_BUILD_DIR:-$top/build}
 large_docs=${1:-100000}
 data=$build/bench-data
 "$top/scripts/build.sh"
+cmake -S "$top" -B "$build" -DTOVIRA_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --target tovira-bench-startup
 mkdir -p "$data"
 [ -f "$data/demo/tv_main.dat" ] || "$build/bin/tovira-basegen" --out "$data/demo" --docs 3000 >/dev/null
 [ -f "$data/large-$large_docs/tv_main.dat" ] || "$build/bin/tovira-basegen" --out "$data/large-$large_docs" --docs "$large_docs" >/dev/null

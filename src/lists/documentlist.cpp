@@ -210,7 +210,9 @@ const TDocumentRow &TDocumentList::row(int position)
         readPage(position / PageSize);
         it = m_rows.constFind(id);
         if (it == m_rows.constEnd()) {
-            m_rows.insert(id, TDocumentRow {id}); // vanished since the list was read
+            TDocumentRow vanished; // since the list was read
+            vanished.Id = id;
+            m_rows.insert(id, vanished);
             it = m_rows.constFind(id);
         }
     }

@@ -69,7 +69,7 @@ int TDocumentListModel::rowCount(const QModelIndex &parent) const
 
 int TDocumentListModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : (m_extended ? BandCount : FieldCount);
+    return parent.isValid() ? 0 : (m_extended ? int(BandCount) : int(FieldCount));
 }
 
 const TDocumentRow &TDocumentListModel::rowAt(int row) const

@@ -59,7 +59,9 @@ bool TBaseSelection::SelectBase(const QString &descriptionFolder, bool force, QS
 
 bool TBaseSelection::confirmFolder(const BaseFolder &folder, TXMLBASEINFOType description, const QString &file, bool writeAlways)
 {
-    const Fb::ConnectParams params {m_settings.DatabaseUser, m_settings.DatabasePassword};
+    Fb::ConnectParams params;
+    params.user = m_settings.DatabaseUser;
+    params.password = m_settings.DatabasePassword;
     QString error;
     if (!BaseFolder::TestConnection(m_programFolder, folder.mainLocation(), folder.textsLocation(), folder.indexLocation(), params, &error)) {
         m_lastError = error;
