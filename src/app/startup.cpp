@@ -2,9 +2,9 @@
 
 #include "baseopener.h"
 #include "errorlog.h"
+#include "interfacelanguage.h"
 #include "splash.h"
 #include "tempfolder.h"
-#include "uitexts.h"
 
 #include <data/tdm.h>
 #include <fb/fberror.h>
@@ -77,7 +77,7 @@ int TStartup::run()
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen && (screen->geometry().width() < 800 || screen->geometry().height() < 600)) {
-        QMessageBox::warning(nullptr, QStringLiteral("Tovira"), UiText::text("strSmallScreen", 0));
+        QMessageBox::warning(nullptr, QStringLiteral("Tovira"), tr("Необходимо минимальное разрешение 800х600!"));
         return 0;
     }
 
@@ -85,7 +85,7 @@ int TStartup::run()
     try {
         TempFolder::path();
     } catch (const std::exception &) {
-        return fail(UiText::text("strTempFolder", 0), 1);
+        return fail(tr("Невозможно получить доступ к временной папке."), 1);
     }
     m_driveKind = Platform::driveKindOf(m_programFolder);
     const QString logFolder = m_driveKind == DriveKind::Local ? m_programFolder : TempFolder::path();
@@ -96,7 +96,8 @@ int TStartup::run()
     m_settings->NtFamily = Platform::isNtFamily();
     m_settings->RunsFromLocalDrive = m_driveKind == DriveKind::Local;
     m_settings->LoadSettings();
-    const int language = m_settings->Language;
+    m_language = std::make_unique<TInterfaceLanguage>();
+    m_language->setLanguage(m_settings->Language);
     m_secrets = std::make_unique<SecretStore>(QStringLiteral("Tovira"));
     if (!m_settings->ProxyPass.isEmpty()) {
         // A proxy password found in clear in an older settings file moves to the keychain.
@@ -104,7 +105,7 @@ int TStartup::run()
         m_settings->SaveSettings();
     }
 
-    m_splash = std::make_unique<TF_Splash>(logFolder + QStringLiteral("/ELLog.log"), language);
+    m_splash = std::make_unique<TF_Splash>(logFolder + QStringLiteral("/ELLog.log"));
     m_splash->show();
     QCoreApplication::processEvents();
 
@@ -115,6 +116,7 @@ int TStartup::run()
     SplashStep(QStringLiteral("DM"));
     m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
     m_main->setLocalDrive(m_driveKind == DriveKind::Local);
+    connect(m_main.get(), &TF_Main::languageChanged, this, [this](int language) { m_language->setLanguage(language); });
     SplashStep(QStringLiteral("F_Main"));
     if (!Platform::isSupportedSystem()) {
         return fail(QStringLiteral("Внимание!\nПрограмма работает только на операционной системе\nWindows 98 Second Edition и выше!"), 1);
@@ -129,14 +131,14 @@ int TStartup::run()
     });
 
     m_selection = std::make_unique<TBaseSelection>(*m_settings, *m_dm, m_programFolder, m_driveKind);
-    m_selection->language = language;
+    m_selection->language = m_settings->Language;
     m_selection->startupPhase = true;
     BaseOpener opener(*m_dm, *m_settings, *m_selection, descriptionFolder);
-    opener.reportFailure = [this, language](const QString &problem) {
+    opener.reportFailure = [this](const QString &problem) {
         if (m_splash) {
             m_splash->hide();
         }
-        QMessageBox::warning(nullptr, QStringLiteral("Tovira"), UiText::text("strBaseFailedRetry", language) + QStringLiteral("\n\n") + problem);
+        QMessageBox::warning(nullptr, QStringLiteral("Tovira"), tr("Не удалось открыть базу. Выберите другую базу.") + QStringLiteral("\n\n") + problem);
         if (m_splash) {
             m_splash->show();
         }
@@ -147,7 +149,7 @@ int TStartup::run()
     } catch (const UserDatabaseError &) {
         // The marker the old program left for support, and a message instead of a silent exit.
         ErrorLog::writeUserDatabaseMarker(m_programFolder);
-        return fail(UiText::text("strUserDbFailed", language).arg(QDir::toNativeSeparators(m_dm->userFile())), 1);
+        return fail(tr("Не удалось открыть базу личных папок %1.\nПрограмма будет закрыта.").arg(QDir::toNativeSeparators(m_dm->userFile())), 1);
     }
     m_selection->startupPhase = false;
     if (outcome == BaseOpener::Outcome::Cancelled) {
@@ -156,8 +158,8 @@ int TStartup::run()
     }
     if (outcome == BaseOpener::Outcome::Failed) {
         const QString message = opener.noDescriptions()
-            ? UiText::text("strNoBase", language).arg(opener.error())
-            : UiText::text("strBaseFailed", language).arg(m_selection->current().description.name) + QStringLiteral("\n\n") + opener.error();
+            ? tr("Не найдено ни одного описания базы в папке %1.").arg(opener.error())
+            : tr("Не удалось открыть базу «%1».").arg(m_selection->current().description.name) + QStringLiteral("\n\n") + opener.error();
         return fail(message, 1);
     }
 
@@ -181,7 +183,7 @@ int TStartup::run()
     SplashStep(QStringLiteral("Loaded Banners"));
     try {
         const TBaseInfo info = m_dm->ReadBaseInfo();
-        m_main->setBaseStatus(UiText::text("strDocuments", language).arg(QLocale(QLocale::Russian).toString(info.DocumentCount)));
+        m_main->setBaseStatus(tr("Документов в базе: %1").arg(QLocale(QLocale::Russian).toString(info.DocumentCount)));
     } catch (const Fb::Error &) {
         // The base opens without its information record; the status line stays empty.
     }

@@ -445,6 +445,7 @@ void TF_Main::retranslate()
 void TF_Main::setLanguage(int language)
 {
     m_language = language;
+    Q_EMIT languageChanged(language);
     retranslate();
     // Month names and the personal folders' root follow the language.
     if (TSectionTree *dates = m_trees.value(SectionKind::AdoptionDates)) {
@@ -968,7 +969,7 @@ void TF_Main::closeEvent(QCloseEvent *event)
         return;
     }
     if (m_settings.AskExit) {
-        TF_Exit dialog(m_language, m_settings.AskExit, this);
+        TF_Exit dialog(m_settings.AskExit, this);
         if (dialog.exec() != QDialog::Accepted) {
             event->ignore();
             return;

@@ -113,6 +113,8 @@ Q_SIGNALS:
     void closing();
     void viewModeChanged(bool threeWindows);
     void baseChanged();
+    // Before the window's own texts follow: the installed translation goes with it.
+    void languageChanged(int language);
 
 protected:
     void showEvent(QShowEvent *event) override;
