@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru_RU">
 <context>
+    <name>TBaseSelection</name>
+    <message>
+        <source>Невозможно подключиться к базе данных:
+  - По указанном расположении отсутствуют необходимые файлы
+  - На указанном сервере не запущена необходимая служба доступа к базам данных Firebird</source>
+        <translation>Неможливо підключитися до бази даних:
+  - За вказаним розташуванням відсутні необхідні файли
+  - На вказаному сервері не запущено необхідну службу доступу до баз даних Firebird</translation>
+    </message>
+</context>
+<context>
     <name>TF_Exit</name>
     <message>
         <source>Выход</source>
@@ -33,6 +44,68 @@
     <message>
         <source>Нет</source>
         <translation>Ні</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SelectBase</name>
+    <message>
+        <source>Смена базы</source>
+        <translation>Зміна бази</translation>
+    </message>
+    <message>
+        <source>Автоматически подключать выбранную базу при запуске</source>
+        <translation>Автоматично підключати вибрану базу під час запуску</translation>
+    </message>
+    <message>
+        <source>Изменить путь к базе</source>
+        <translation>Змінити шлях до бази</translation>
+    </message>
+    <message>
+        <source>Ок</source>
+        <translation>Ок</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SetNetFolder</name>
+    <message>
+        <source>Выбрать папку</source>
+        <translation>Вибрати папку</translation>
+    </message>
+    <message>
+        <source>Размещение базы данных</source>
+        <translation>Розміщення бази даних</translation>
+    </message>
+    <message>
+        <source>Укажите папку размещения базы данных</source>
+        <translation>Вкажіть папку розміщення бази даних</translation>
+    </message>
+    <message>
+        <source>Наименование базы данных</source>
+        <translation>Найменування бази даних</translation>
+    </message>
+    <message>
+        <source>Описание базы данных</source>
+        <translation>Опис бази даних</translation>
+    </message>
+    <message>
+        <source>Путь к папке размещения базы данных</source>
+        <translation>Шлях до папки розміщення бази даних</translation>
+    </message>
+    <message>
+        <source>Не показывать при следующем запуске</source>
+        <translation>Не показувати під час наступного запуску</translation>
+    </message>
+    <message>
+        <source>&amp;Ок</source>
+        <translation>&amp;Ок</translation>
+    </message>
+    <message>
+        <source>О&amp;тменить</source>
+        <translation>С&amp;касувати</translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,6 @@ int TStartup::run()
     });
 
     m_selection = std::make_unique<TBaseSelection>(*m_settings, *m_dm, m_programFolder, m_driveKind);
-    m_selection->language = m_settings->Language;
     m_selection->startupPhase = true;
     BaseOpener opener(*m_dm, *m_settings, *m_selection, descriptionFolder);
     opener.reportFailure = [this](const QString &problem) {

@@ -23,14 +23,10 @@ TBaseSelection::TBaseSelection(TSettings &settings, TDM &dm, const QString &prog
     runSelectDialog = [](TF_SelectBase &dialog) { return dialog.exec() == QDialog::Accepted; };
 }
 
-QString TBaseSelection::baseNotFoundText(int language)
+QString TBaseSelection::baseNotFoundText()
 {
-    if (language == 1) {
-        return QStringLiteral("Неможливо підключитися до бази даних:\n  - За вказаним розташуванням відсутні необхідні файли\n"
-                              "  - На вказаному сервері не запущено необхідну службу доступу до баз даних Firebird");
-    }
-    return QStringLiteral("Невозможно подключиться к базе данных:\n  - По указанном расположении отсутствуют необходимые файлы\n"
-                          "  - На указанном сервере не запущена необходимая служба доступа к базам данных Firebird");
+    return tr("Невозможно подключиться к базе данных:\n  - По указанном расположении отсутствуют необходимые файлы\n"
+              "  - На указанном сервере не запущена необходимая служба доступа к базам данных Firebird");
 }
 
 bool TBaseSelection::SelectBase(const QString &descriptionFolder, bool force, QString &path)
@@ -48,7 +44,7 @@ bool TBaseSelection::SelectBase(const QString &descriptionFolder, bool force, QS
         path = m_settings.ActiveDataBase;
         return true;
     }
-    TF_SelectBase dialog(items, BaseList::preselected(items, m_current.identification.id), language, parentWindow);
+    TF_SelectBase dialog(items, BaseList::preselected(items, m_current.identification.id), parentWindow);
     dialog.cbAutoOpenBase->setChecked(m_settings.ActivateBaseOnRun);
     dialog.cbChangeBasePath->setChecked(!m_settings.DontShowSelectFolder);
     if (!runSelectDialog(dialog) || dialog.selectedFile().isEmpty()) {
@@ -67,7 +63,7 @@ bool TBaseSelection::confirmFolder(const BaseFolder &folder, TXMLBASEINFOType de
     QString error;
     if (!BaseFolder::TestConnection(m_programFolder, folder.mainLocation(), folder.textsLocation(), folder.indexLocation(), params, &error)) {
         m_lastError = error;
-        showMessage(baseNotFoundText(language) + QStringLiteral("\n\n") + error);
+        showMessage(baseNotFoundText() + QStringLiteral("\n\n") + error);
         m_settings.ActivateBaseOnRun = false;
         m_settings.SaveSettings();
         return false;
@@ -110,7 +106,7 @@ TBaseSelection::OpenResult TBaseSelection::OpenBaseDescription(const QString &pa
             }
         }
         if (!done) {
-            TF_SetNetFolder dialog(description, QDir::currentPath(), language, parentWindow);
+            TF_SetNetFolder dialog(description, QDir::currentPath(), parentWindow);
             dialog.setDontShowNextTime(m_settings.DontShowSelectFolder);
             dialog.onConfirm = [&](const BaseFolder &folder) {
                 m_settings.DontShowSelectFolder = dialog.dontShowNextTime();

@@ -5,6 +5,7 @@
 
 #include <platform/drivekind.h>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ class TF_SetNetFolder;
 // only when that setup succeeded: a cancelled or failed setup leaves the previous base in force.
 class TBaseSelection
 {
+    Q_DECLARE_TR_FUNCTIONS(TBaseSelection)
+
 public:
     enum class OpenResult { Ready, Cancelled, Failed };
 
@@ -47,7 +50,6 @@ public:
     State state() const { return {m_current, m_currentFile, m_movable}; }
     void restore(const State &state);
 
-    int language = 0;
     bool startupPhase = false;
     QWidget *parentWindow = nullptr;
     // Replaceable for tests: how a message is shown, and how the folder dialog is run (true = confirmed).
@@ -55,7 +57,7 @@ public:
     std::function<bool(TF_SetNetFolder &)> runFolderDialog;
     std::function<bool(class TF_SelectBase &)> runSelectDialog;
 
-    static QString baseNotFoundText(int language);
+    static QString baseNotFoundText();
 
 private:
     bool confirmFolder(const BaseFolder &folder, TXMLBASEINFOType description, const QString &file, bool writeAlways);

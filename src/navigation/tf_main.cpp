@@ -899,7 +899,6 @@ void TF_Main::runBaseChange(bool folderOnly)
         return;
     }
     m_selection->parentWindow = this;
-    m_selection->language = m_language;
     TBaseChange change(m_dm, m_settings, *m_selection, m_descriptionFolder);
     change.reportFailure = [this](const QString &problem) {
         BusyIndicator(false);

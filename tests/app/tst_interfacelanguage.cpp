@@ -6,9 +6,12 @@
 #include <app/dialogs.h>
 #include <app/interfacelanguage.h>
 #include <app/splash.h>
+#include <location/tf_selectbase.h>
+#include <location/tf_setnetfolder.h>
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QtTest>
 
@@ -62,6 +65,23 @@ const WindowCase s_windows[] = {
      [](const QWidget *w) { return labelTexts(w); },
      {QStringLiteral("Версия 2.5.0")},
      {QStringLiteral("Версія 2.5.0")}},
+    {[](const QString &) -> std::unique_ptr<QWidget> { return std::make_unique<TF_SelectBase>(QList<BaseListItem> {}, -1); },
+     [](const QWidget *w) { return QStringList {w->windowTitle()} + buttonTexts(w); },
+     {QStringLiteral("Смена базы"), QStringLiteral("Автоматически подключать выбранную базу при запуске"), QStringLiteral("Изменить путь к базе"),
+      QStringLiteral("Ок"), QStringLiteral("Отмена")},
+     {QStringLiteral("Зміна бази"), QStringLiteral("Автоматично підключати вибрану базу під час запуску"), QStringLiteral("Змінити шлях до бази"),
+      QStringLiteral("Ок"), QStringLiteral("Скасувати")}},
+    {[](const QString &folder) -> std::unique_ptr<QWidget> { return std::make_unique<TF_SetNetFolder>(TXMLBASEINFOType {}, folder); },
+     [](const QWidget *w) {
+         const auto *dialog = static_cast<const TF_SetNetFolder *>(w);
+         return QStringList {w->windowTitle(), dialog->SetAllFolders->toolTip()} + labelTexts(w) + buttonTexts(w).mid(1);
+     },
+     {QStringLiteral("Размещение базы данных"), QStringLiteral("Выбрать папку"), QStringLiteral("Укажите папку размещения базы данных"),
+      QStringLiteral("Наименование базы данных"), QStringLiteral("Описание базы данных"), QStringLiteral("Путь к папке размещения базы данных"),
+      QStringLiteral("Не показывать при следующем запуске"), QStringLiteral("&Ок"), QStringLiteral("О&тменить")},
+     {QStringLiteral("Розміщення бази даних"), QStringLiteral("Вибрати папку"), QStringLiteral("Вкажіть папку розміщення бази даних"),
+      QStringLiteral("Найменування бази даних"), QStringLiteral("Опис бази даних"), QStringLiteral("Шлях до папки розміщення бази даних"),
+      QStringLiteral("Не показувати під час наступного запуску"), QStringLiteral("&Ок"), QStringLiteral("С&касувати")}},
 };
 
 } // namespace
@@ -118,7 +138,7 @@ void TestInterfaceLanguage::switchingInstallsOneTranslation()
 void TestInterfaceLanguage::openWindowsFollowTheLanguage_data()
 {
     QTest::addColumn<int>("window");
-    const char *names[] = {"exit question", "yes/no question", "splash"};
+    const char *names[] = {"exit question", "yes/no question", "splash", "base choice", "base folder"};
     static_assert(std::size(names) == std::size(s_windows));
     for (int i = 0; i < int(std::size(names)); ++i) {
         QTest::newRow(names[i]) << i;

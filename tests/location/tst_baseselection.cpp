@@ -94,7 +94,7 @@ void TestBaseSelection::choiceWindowShowsTheBases()
     describe(inf, QStringLiteral("a.xml"), QStringLiteral("A"), 2, QStringLiteral("tv_main.dat"), QStringLiteral("Рядок 1\nРядок 2"));
     describe(inf, QStringLiteral("b.xml"), QStringLiteral("B"), 1, QStringLiteral("tv_main.dat"));
     const QList<BaseListItem> items = BaseList::load(inf, false);
-    TF_SelectBase window(items, 1, 0);
+    TF_SelectBase window(items, 1);
     QCOMPARE(window.lvBaseInfo->count(), 2);
     QCOMPARE(window.lvBaseInfo->item(0)->text(), QStringLiteral("База B"));
     QCOMPARE(window.memoBaseInfo->toPlainText(), QStringLiteral("Рядок 1\nРядок 2"));
@@ -151,7 +151,7 @@ void TestBaseSelection::unreachableFolderLeavesThePreviousBase()
     QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/good.xml")), TBaseSelection::OpenResult::Ready);
     QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/gone.xml")), TBaseSelection::OpenResult::Cancelled);
     QCOMPARE(messages.size(), 1);
-    QVERIFY(messages.first().startsWith(TBaseSelection::baseNotFoundText(0)));
+    QVERIFY(messages.first().startsWith(TBaseSelection::baseNotFoundText()));
     QCOMPARE(dialogs, 1);
     QVERIFY(!settings.ActivateBaseOnRun);
     // The previous base stays current, with its own identification.
