@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru_RU">
 <context>
+    <name>SearchOptions</name>
+    <message>
+        <source>Название</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation>Дата прийняття</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Номер МЮ</source>
+        <translation>Номер МЮ</translation>
+    </message>
+    <message>
+        <source>Дата МЮ</source>
+        <translation>Дата МЮ</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation>Видавець</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Действующий</source>
+        <translation>Чинний</translation>
+    </message>
+    <message>
+        <source>Утратил действие</source>
+        <translation>Втратив чинність</translation>
+    </message>
+    <message>
+        <source>Не вступил в силу</source>
+        <translation>Не набрав чинності</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Нормативные</source>
+        <translation>Нормативні</translation>
+    </message>
+    <message>
+        <source>Специальные</source>
+        <translation>Спеціальні</translation>
+    </message>
+</context>
+<context>
     <name>TBaseSelection</name>
     <message>
         <source>Невозможно подключиться к базе данных:
@@ -44,6 +107,288 @@
     <message>
         <source>Нет</source>
         <translation>Ні</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Search</name>
+    <message>
+        <source>Вся база</source>
+        <translation>Уся база</translation>
+    </message>
+    <message>
+        <source>Нормативная база</source>
+        <translation>Нормативна база</translation>
+    </message>
+    <message>
+        <source>Консультации</source>
+        <translation>Консультації</translation>
+    </message>
+    <message>
+        <source>Судебные решения</source>
+        <translation>Судові рішення</translation>
+    </message>
+    <message>
+        <source>Справочники</source>
+        <translation>Довідники</translation>
+    </message>
+    <message>
+        <source>Шаблоны и бланки документов</source>
+        <translation>Шаблони та бланки документів</translation>
+    </message>
+    <message>
+        <source>Регионы</source>
+        <translation>Регіони</translation>
+    </message>
+    <message>
+        <source>Текущий перечень документов</source>
+        <translation>Поточний перелік документів</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Стандартная форма поиска</source>
+        <translation>Стандартна форма пошуку</translation>
+    </message>
+    <message>
+        <source>Расширенная форма поиска</source>
+        <translation>Розширена форма пошуку</translation>
+    </message>
+    <message>
+        <source>Типы документов:</source>
+        <translation>Типи документів:</translation>
+    </message>
+    <message>
+        <source>Издатели:</source>
+        <translation>Видавці:</translation>
+    </message>
+    <message>
+        <source>&amp;Очистить</source>
+        <translation>&amp;Очистити</translation>
+    </message>
+    <message>
+        <source>&amp;Предыдущий</source>
+        <translation>&amp;Попередній</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Слова</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>Словосочетание</source>
+        <translation>Словосполучення</translation>
+    </message>
+    <message>
+        <source>Все слова</source>
+        <translation>Усі слова</translation>
+    </message>
+    <message>
+        <source>Одно со слов</source>
+        <translation>Одне зі слів</translation>
+    </message>
+    <message>
+        <source>укр.</source>
+        <translation>укр.</translation>
+    </message>
+    <message>
+        <source>рус.</source>
+        <translation>рос.</translation>
+    </message>
+    <message>
+        <source>Примечание: для поиска можно задавать несколько слов, разделив их пробелом или &quot;+&quot;, например, &quot;захист від+пожеж&quot;. Внимание!  При поиске по словам следует учитывать, что большинство документов представлено на украинском языке.</source>
+        <translation>Примітка: для пошуку можна задавати кілька слів, розділивши їх пропуском або &quot;+&quot;, наприклад, &quot;захист від+пожеж&quot;. Увага!  Під час пошуку за словами слід враховувати, що більшість документів представлено українською мовою.</translation>
+    </message>
+    <message>
+        <source>Исключить документы, вносящие изменения</source>
+        <translation>Виключити документи, що вносять зміни</translation>
+    </message>
+    <message>
+        <source>В названии:</source>
+        <translation>У назві:</translation>
+    </message>
+    <message>
+        <source>Язык названия:</source>
+        <translation>Мова назви:</translation>
+    </message>
+    <message>
+        <source>В тексте:</source>
+        <translation>У тексті:</translation>
+    </message>
+    <message>
+        <source>Область поиска:</source>
+        <translation>Область пошуку:</translation>
+    </message>
+    <message>
+        <source>Принятие</source>
+        <translation>Прийняття</translation>
+    </message>
+    <message>
+        <source>По рег.номеру</source>
+        <translation>За реєстр.номером</translation>
+    </message>
+    <message>
+        <source>Регистрационный номер:</source>
+        <translation>Реєстраційний номер:</translation>
+    </message>
+    <message>
+        <source>по:</source>
+        <translation>по:</translation>
+    </message>
+    <message>
+        <source>очистить</source>
+        <translation>очистити</translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation>Дата прийняття</translation>
+    </message>
+    <message>
+        <source>с:</source>
+        <translation>з:</translation>
+    </message>
+    <message>
+        <source>Поиск в списке</source>
+        <translation>Пошук у списку</translation>
+    </message>
+    <message>
+        <source>Выделить</source>
+        <translation>Виділити</translation>
+    </message>
+    <message>
+        <source>Снять выделение</source>
+        <translation>Зняти виділення</translation>
+    </message>
+    <message>
+        <source>Очистить все</source>
+        <translation>Очистити все</translation>
+    </message>
+    <message>
+        <source>Шаблоны поиска:</source>
+        <translation>Шаблони пошуку:</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Назва:</translation>
+    </message>
+    <message>
+        <source>Сохранить шаблон</source>
+        <translation>Зберегти шаблон</translation>
+    </message>
+    <message>
+        <source>Удалить шаблон</source>
+        <translation>Видалити шаблон</translation>
+    </message>
+    <message>
+        <source>Дата регистр. в Минюсте:</source>
+        <translation>Дата реєстр. у Мін&apos;юсті:</translation>
+    </message>
+    <message>
+        <source>Номер регистр. в Минюсте:</source>
+        <translation>Номер реєстр. у Мін&apos;юсті:</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>Усі</translation>
+    </message>
+    <message>
+        <source>Действующий</source>
+        <translation>Чинний</translation>
+    </message>
+    <message>
+        <source>Утратил действие</source>
+        <translation>Втратив чинність</translation>
+    </message>
+    <message>
+        <source>Не вступил в силу</source>
+        <translation>Не набрав чинності</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Нормативные</source>
+        <translation>Нормативні</translation>
+    </message>
+    <message>
+        <source>Специальные</source>
+        <translation>Спеціальні</translation>
+    </message>
+    <message>
+        <source>Тип документа (нормативный/специальный)</source>
+        <translation>Тип документа (нормативний/спеціальний)</translation>
+    </message>
+    <message>
+        <source>При запуске с CD недоступно</source>
+        <translation>Під час запуску з CD недоступно</translation>
+    </message>
+    <message>
+        <source>Условия поиска не заданы</source>
+        <translation>Умови пошуку не задано</translation>
+    </message>
+    <message>
+        <source>Шаблон сохранен c именем:</source>
+        <translation>Шаблон збережено з ім&apos;ям:</translation>
+    </message>
+    <message>
+        <source>Выберите или введите название шаблона, который нужно удалить.</source>
+        <translation>Виберіть або введіть назву шаблону, який потрібно видалити.</translation>
+    </message>
+    <message>
+        <source>Шаблона с таким названием нет.</source>
+        <translation>Шаблону з такою назвою немає.</translation>
+    </message>
+    <message>
+        <source>Удалить шаблон поиска &quot;%1&quot;?</source>
+        <translation>Видалити шаблон пошуку &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SearchNotFound</name>
+    <message>
+        <source>На Ваш запрос ничего не найдено:</source>
+        <translation>За Вашим запитом нічого не знайдено:</translation>
+    </message>
+    <message>
+        <source>В данном разделе документ:</source>
+        <translation>У цьому розділі документ:</translation>
+    </message>
+    <message>
+        <source>не найден.</source>
+        <translation>не знайдено.</translation>
+    </message>
+    <message>
+        <source>Попробуйте провести поиск по всей базе.</source>
+        <translation>Спробуйте провести пошук по всій базі.</translation>
+    </message>
+    <message>
+        <source>Перейти на форму поиска.</source>
+        <translation>Перейти до форми пошуку.</translation>
+    </message>
+    <message>
+        <source>Воспользуйтесь нашими</source>
+        <translation>Скористайтеся нашими</translation>
+    </message>
+    <message>
+        <source>рекомендациями</source>
+        <translation>рекомендаціями</translation>
+    </message>
+    <message>
+        <source>для более эффективного поиска.</source>
+        <translation>для ефективнішого пошуку.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>

@@ -60,7 +60,7 @@ TF_Search *TF_Main::searchWindow()
         if (!m_searchSections) {
             m_searchSections = std::make_shared<TSearchSections>(m_source, m_dm);
         }
-        m_searchWindow = new TF_Search(m_settings.store(), *m_searchSections, m_language, this);
+        m_searchWindow = new TF_Search(m_settings.store(), *m_searchSections, dataLanguageOf(m_language), this);
         m_searchWindowLanguage = m_language;
         connect(this, &TF_Main::baseChanged, m_searchWindow, &TF_Search::reloadTrees);
     }
@@ -183,7 +183,7 @@ void TF_Main::ShowNothingFound(const QString &description)
         showNotice(SearchText::text("nfLine", m_language) + QStringLiteral("\n\n") + description);
         return;
     }
-    TF_SearchNotFound dialog(TF_SearchNotFound::Kind::Search, description, UiText::productCaption(m_language), m_language, this);
+    TF_SearchNotFound dialog(TF_SearchNotFound::Kind::Search, description, UiText::productCaption(m_language), this);
     connect(&dialog, &TF_SearchNotFound::adviceRequested, this, [this] {
         const QString page = m_dm.programFolder() + QStringLiteral("/help/advicesearch.htm");
         if (!QFileInfo::exists(page) || !Platform::openInShell(page, m_dm.programFolder())) {

@@ -8,6 +8,7 @@
 #include <app/splash.h>
 #include <location/tf_selectbase.h>
 #include <location/tf_setnetfolder.h>
+#include <search/tf_searchnotfound.h>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -82,6 +83,16 @@ const WindowCase s_windows[] = {
      {QStringLiteral("Розміщення бази даних"), QStringLiteral("Вибрати папку"), QStringLiteral("Вкажіть папку розміщення бази даних"),
       QStringLiteral("Найменування бази даних"), QStringLiteral("Опис бази даних"), QStringLiteral("Шлях до папки розміщення бази даних"),
       QStringLiteral("Не показувати під час наступного запуску"), QStringLiteral("&Ок"), QStringLiteral("С&касувати")}},
+    {[](const QString &) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TF_SearchNotFound>(TF_SearchNotFound::Kind::QuickSearch, QStringLiteral("слово"), QStringLiteral("Tovira"));
+     },
+     [](const QWidget *w) { return labelTexts(w) + buttonTexts(w); },
+     {QStringLiteral("В данном разделе документ:"), QStringLiteral("<b>&quot;слово&quot;</b>"), QStringLiteral("не найден."),
+      QStringLiteral("Попробуйте провести поиск по всей базе."), QStringLiteral("<a href=\"form\">Перейти на форму поиска.</a>"),
+      QStringLiteral("Воспользуйтесь нашими <a href=\"advice\">рекомендациями</a> для более эффективного поиска."), QStringLiteral("Ok")},
+     {QStringLiteral("У цьому розділі документ:"), QStringLiteral("<b>&quot;слово&quot;</b>"), QStringLiteral("не знайдено."),
+      QStringLiteral("Спробуйте провести пошук по всій базі."), QStringLiteral("<a href=\"form\">Перейти до форми пошуку.</a>"),
+      QStringLiteral("Скористайтеся нашими <a href=\"advice\">рекомендаціями</a> для ефективнішого пошуку."), QStringLiteral("Ok")}},
 };
 
 } // namespace
@@ -138,7 +149,7 @@ void TestInterfaceLanguage::switchingInstallsOneTranslation()
 void TestInterfaceLanguage::openWindowsFollowTheLanguage_data()
 {
     QTest::addColumn<int>("window");
-    const char *names[] = {"exit question", "yes/no question", "splash", "base choice", "base folder"};
+    const char *names[] = {"exit question", "yes/no question", "splash", "base choice", "base folder", "nothing found in a list"};
     static_assert(std::size(names) == std::size(s_windows));
     for (int i = 0; i < int(std::size(names)); ++i) {
         QTest::newRow(names[i]) << i;
