@@ -76,6 +76,69 @@
     </message>
 </context>
 <context>
+    <name>TDocumentListModel</name>
+    <message>
+        <source>Действующий</source>
+        <translation>Чинний</translation>
+    </message>
+    <message>
+        <source>Утративший силу</source>
+        <translation>Втратив чинність</translation>
+    </message>
+    <message>
+        <source>Не вступил в силу</source>
+        <translation>Не набрав чинності</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>Ст.</source>
+        <translation>Ст.</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation>Видавець</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Название (укр.)</source>
+        <translation>Назва (укр.)</translation>
+    </message>
+    <message>
+        <source>Название (рус.)</source>
+        <translation>Назва (рос.)</translation>
+    </message>
+    <message>
+        <source>Дата МЮ</source>
+        <translation>Дата МЮ</translation>
+    </message>
+    <message>
+        <source>Рег. № МЮ</source>
+        <translation>Реєстр. № МЮ</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Рег. №</source>
+        <translation>Реєстр. №</translation>
+    </message>
+    <message>
+        <source>Спец.</source>
+        <translation>Спец.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Exit</name>
     <message>
         <source>Выход</source>
@@ -96,6 +159,77 @@
     <message>
         <source>Нет</source>
         <translation>Ні</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GridForm</name>
+    <message>
+        <source>[%1 из %2] %3</source>
+        <translation>[%1 з %2] %3</translation>
+    </message>
+    <message>
+        <source>Удалить документ</source>
+        <translation>Видалити документ</translation>
+    </message>
+    <message>
+        <source>Перечень</source>
+        <translation>Перелік</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Сортування</translation>
+    </message>
+    <message>
+        <source>По индексу</source>
+        <translation>За індексом</translation>
+    </message>
+    <message>
+        <source>Поля</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>Столбцы</source>
+        <translation>Стовпці</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>За замовчуванням</translation>
+    </message>
+    <message>
+        <source>Стандартный режим</source>
+        <translation>Стандартний режим</translation>
+    </message>
+    <message>
+        <source>Расширенный режим</source>
+        <translation>Розширений режим</translation>
+    </message>
+    <message>
+        <source>Поиск:</source>
+        <translation>Пошук:</translation>
+    </message>
+    <message>
+        <source>Искать в:</source>
+        <translation>Шукати в:</translation>
+    </message>
+    <message>
+        <source>Названии</source>
+        <translation>Назвах</translation>
+    </message>
+    <message>
+        <source>Тексте</source>
+        <translation>Тексті</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Расширенный поиск</source>
+        <translation>Розширений пошук</translation>
+    </message>
+    <message>
+        <source>В данном разделе нет документов.</source>
+        <translation>У цьому розділі немає документів.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +592,65 @@
     <message>
         <source>Версия </source>
         <translation>Версія </translation>
+    </message>
+</context>
+<context>
+    <name>TListComposer</name>
+    <message>
+        <source>Шаблоны</source>
+        <translation>Шаблони</translation>
+    </message>
+    <message>
+        <source>Консультации</source>
+        <translation>Консультації</translation>
+    </message>
+    <message>
+        <source>Судебная практика</source>
+        <translation>Судова практика</translation>
+    </message>
+    <message>
+        <source>Справочники</source>
+        <translation>Довідники</translation>
+    </message>
+    <message>
+        <source>Новые поступления</source>
+        <translation>Нові надходження</translation>
+    </message>
+    <message>
+        <source>Новые документы</source>
+        <translation>Нові документи</translation>
+    </message>
+    <message>
+        <source>Новые документы за неделю</source>
+        <translation>Нові документи за тиждень</translation>
+    </message>
+    <message>
+        <source>Новые документы за месяц</source>
+        <translation>Нові документи за місяць</translation>
+    </message>
+    <message>
+        <source>Новые документы за квартал</source>
+        <translation>Нові документи за квартал</translation>
+    </message>
+    <message>
+        <source>История открытия документов за сегодня</source>
+        <translation>Історія відкриття документів за сьогодні</translation>
+    </message>
+    <message>
+        <source>История открытия документов за неделю</source>
+        <translation>Історія відкриття документів за тиждень</translation>
+    </message>
+    <message>
+        <source>История открытия документов за месяц</source>
+        <translation>Історія відкриття документів за місяць</translation>
+    </message>
+    <message>
+        <source>История открытия документов</source>
+        <translation>Історія відкриття документів</translation>
+    </message>
+    <message>
+        <source>Изменения</source>
+        <translation>Зміни</translation>
     </message>
 </context>
 <context>

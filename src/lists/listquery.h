@@ -33,6 +33,9 @@ struct TListQuery
     QVariantMap values;
 
     QString caption;
+    // The revisions of a document (a search list composed for them): opening one of its documents
+    // opens that document, not the list of revisions again.
+    bool revisions = false;
     int sectionId = 0;
     int kind = 0;
     int docCount = -1;          // known in advance, -1 when not
@@ -76,5 +79,4 @@ struct TListContext
     bool adminMode = false; // "BaseAdmin": family new arrivals are not limited to 30 days
     QString historyKey;     // HistoryUserKey
     QString baseId;         // personal folders belong to a base
-    int language = 0;
 };

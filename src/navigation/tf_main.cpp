@@ -614,7 +614,6 @@ TListContext TF_Main::listContext() const
     context.adminMode = m_settings.BaseAdmin;
     context.historyKey = m_dm.HistoryUserKey();
     context.baseId = m_dm.baseId();
-    context.language = m_language;
     return context;
 }
 
@@ -645,14 +644,14 @@ void TF_Main::showList(TListQuery composed)
         }
         return;
     }
-    auto *form = new TF_GridForm(std::move(list), m_settings, m_language);
+    auto *form = new TF_GridForm(std::move(list), m_settings, dataLanguageOf(m_language));
     if (form->documentCount() == 0) {
         form->showEmptyPanel();
     }
     QMdiSubWindow *window = m_area->addSubWindow(form);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    const int picture = search ? (query.caption == TListComposer::caption("strRevs", m_language) ? 11 : 1) : query.kind == 15 ? 8 : 0;
+    const int picture = search ? (query.revisions ? 11 : 1) : query.kind == 15 ? 8 : 0;
     AddWindowButton(window, form->windowCaption(), picture);
     connect(form, &TF_GridForm::captionChanged, this, [this, window](const QString &caption) {
         window->setWindowTitle(caption);
@@ -728,7 +727,7 @@ int TF_Main::revisedDocument(int id)
 void TF_Main::openFromList(TF_GridForm *form, const THtmlDoc &document)
 {
     const int id = document.Number.toInt();
-    if (form->query().kind != SectionKind::SearchResults || form->caption() != TListComposer::caption("strRevs", m_language)) {
+    if (form->query().kind != SectionKind::SearchResults || !form->query().revisions) {
         if (const int base = revisedDocument(id)) {
             openRevisions(base);
             return;

@@ -5,6 +5,7 @@
 //   tovira-cli [...] search WORDS [--in title|text|both] [--mode phrase|all|any] [--type ID] [--publisher ID]
 //                               [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--number TEXT] [--status N]
 
+#include <app/interfacelanguage.h>
 #include <app/tempfolder.h>
 #include <data/tdm.h>
 #include <fb/cp1251.h>
@@ -199,6 +200,9 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("--lang takes ru or uk"), 2);
     }
     const int language = langText == QLatin1String("uk") ? 1 : 0;
+    // The captions of the program's own lists come in the same language as the titles.
+    TInterfaceLanguage captions;
+    captions.setLanguage(language);
     const bool json = parser.isSet(jsonOption);
 
     const QString folder = QFileInfo(parser.isSet(folderOption) ? parser.value(folderOption) : QCoreApplication::applicationDirPath())
@@ -287,7 +291,6 @@ int main(int argc, char *argv[])
         context.today = QDate::currentDate();
         context.historyKey = dm.HistoryUserKey();
         context.baseId = description.identification.id;
-        context.language = language;
         TTreeRec request = searchRequest;
         if (!search) {
             request.Kind = quint8(kind);
