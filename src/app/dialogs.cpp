@@ -1,8 +1,7 @@
 #include "dialogs.h"
 
-#include "uitexts.h"
-
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,18 +25,19 @@ void addButtons(QDialog *dialog, QVBoxLayout *layout, QPushButton *yes, QPushBut
 
 } // namespace
 
-TF_Exit::TF_Exit(int language, bool askExit, QWidget *parent)
+TF_Exit::TF_Exit(bool askExit, QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(UiText::text("strExit", language));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(UiText::text("strExitQuestion", language), this));
-    chbAskExit = new QCheckBox(UiText::text("strDontAsk", language), this);
+    m_question = new QLabel(this);
+    layout->addWidget(m_question);
+    chbAskExit = new QCheckBox(this);
     chbAskExit->setChecked(!askExit);
     layout->addWidget(chbAskExit);
-    btYes = new QPushButton(UiText::text("strYes", language), this);
-    btNo = new QPushButton(UiText::text("strNo", language), this);
+    btYes = new QPushButton(this);
+    btNo = new QPushButton(this);
     addButtons(this, layout, btYes, btNo);
+    retranslate();
 }
 
 bool TF_Exit::askExit() const
@@ -45,7 +45,24 @@ bool TF_Exit::askExit() const
     return !chbAskExit->isChecked();
 }
 
-TF_MessageBox::TF_MessageBox(const QString &caption, const QString &question, int language, QWidget *parent)
+void TF_Exit::retranslate()
+{
+    setWindowTitle(tr("Выход"));
+    m_question->setText(tr("Завершить работу с программой?"));
+    chbAskExit->setText(tr("Больше не спрашивать"));
+    btYes->setText(tr("Да"));
+    btNo->setText(tr("Нет"));
+}
+
+void TF_Exit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
+}
+
+TF_MessageBox::TF_MessageBox(const QString &caption, const QString &question, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(caption);
@@ -53,13 +70,29 @@ TF_MessageBox::TF_MessageBox(const QString &caption, const QString &question, in
     lMsg = new QLabel(question, this);
     lMsg->setWordWrap(true);
     layout->addWidget(lMsg);
-    btYes = new QPushButton(UiText::text("strYes", language), this);
-    btNo = new QPushButton(UiText::text("strNo", language), this);
+    btYes = new QPushButton(this);
+    btNo = new QPushButton(this);
     addButtons(this, layout, btYes, btNo);
+    retranslate();
 }
 
-int AskYesNo(const QString &caption, const QString &question, int language, QWidget *parent)
+// The caption and the question are the caller's texts; only the answers are the box's own.
+void TF_MessageBox::retranslate()
 {
-    TF_MessageBox box(caption, question, language, parent);
+    btYes->setText(tr("Да"));
+    btNo->setText(tr("Нет"));
+}
+
+void TF_MessageBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
+}
+
+int AskYesNo(const QString &caption, const QString &question, QWidget *parent)
+{
+    TF_MessageBox box(caption, question, parent);
     return box.exec();
 }

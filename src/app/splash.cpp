@@ -3,6 +3,7 @@
 #include "uitexts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -10,11 +11,11 @@
 #include <QProgressBar>
 #include <QScreen>
 
-TF_Splash::TF_Splash(const QString &logFile, int language, QWidget *parent)
+TF_Splash::TF_Splash(const QString &logFile, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setFixedSize(400, 269);
-    lVer = new QLabel(UiText::text("strVersion", language) + UiText::ProgramVersion, this);
+    lVer = new QLabel(this);
     lVer->setGeometry(24, 200, 352, 20);
     lVer->setStyleSheet(QStringLiteral("color: white;"));
     Progress = new QProgressBar(this);
@@ -26,6 +27,7 @@ TF_Splash::TF_Splash(const QString &logFile, int language, QWidget *parent)
         move(screen->geometry().center() - rect().center());
     }
     m_log.start(logFile);
+    retranslate();
 }
 
 TF_Splash::~TF_Splash()
@@ -40,6 +42,19 @@ void TF_Splash::SplashStep(const QString &message)
         Progress->setValue(Progress->value() + 1);
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TF_Splash::retranslate()
+{
+    lVer->setText(tr("Версия ") + UiText::ProgramVersion);
+}
+
+void TF_Splash::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 int TF_Splash::progress() const

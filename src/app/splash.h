@@ -13,7 +13,7 @@ class TF_Splash : public QWidget
     Q_OBJECT
 
 public:
-    TF_Splash(const QString &logFile, int language, QWidget *parent = nullptr);
+    explicit TF_Splash(const QString &logFile, QWidget *parent = nullptr);
     ~TF_Splash() override;
 
     void SplashStep(const QString &message);
@@ -22,8 +22,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
+
     TStartupLog m_log;
     QLabel *lVer = nullptr;
     QProgressBar *Progress = nullptr;

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "baseopener.h"
+#include "interfacelanguage.h"
 #include "splash.h"
 #include "uitexts.h"
 
@@ -71,7 +72,7 @@ int TStartup::run()
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen && (screen->geometry().width() < 800 || screen->geometry().height() < 600)) {
-        QMessageBox::warning(nullptr, QStringLiteral("Tovira"), UiText::text("strSmallScreen", 0));
+        QMessageBox::warning(nullptr, QStringLiteral("Tovira"), tr("Необходимо минимальное разрешение 800х600!"));
         return 0;
     }
 
@@ -81,7 +82,7 @@ int TStartup::run()
     } catch (const std::exception &e) {
         // The log folder may be the one that failed: the reason goes to the standard error stream.
         ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("TStartup::run temporary folder"));
-        return fail(UiText::text("strTempFolder", 0), 1);
+        return fail(tr("Невозможно получить доступ к временной папке."), 1);
     }
     m_driveKind = Platform::driveKindOf(m_programFolder);
     const QString logFolder = m_driveKind == DriveKind::Local ? m_programFolder : TempFolder::path();
@@ -91,7 +92,8 @@ int TStartup::run()
     m_settings = std::make_unique<TSettings>(m_programFolder);
     m_settings->RunsFromLocalDrive = m_driveKind == DriveKind::Local;
     m_settings->LoadSettings();
-    const int language = m_settings->Language;
+    m_language = std::make_unique<TInterfaceLanguage>();
+    m_language->setLanguage(m_settings->Language);
     m_secrets = std::make_unique<SecretStore>(QStringLiteral("Tovira"));
     if (!m_settings->ProxyPass.isEmpty()) {
         // A proxy password found in clear in an older settings file moves to the keychain.
@@ -99,7 +101,7 @@ int TStartup::run()
         m_settings->SaveSettings();
     }
 
-    m_splash = std::make_unique<TF_Splash>(logFolder + QStringLiteral("/ELLog.log"), language);
+    m_splash = std::make_unique<TF_Splash>(logFolder + QStringLiteral("/ELLog.log"));
     m_splash->show();
     QCoreApplication::processEvents();
 
@@ -110,6 +112,7 @@ int TStartup::run()
     SplashStep(QStringLiteral("DM"));
     m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
     m_main->setLocalDrive(m_driveKind == DriveKind::Local);
+    connect(m_main.get(), &TF_Main::languageChanged, this, [this](int language) { m_language->setLanguage(language); });
     SplashStep(QStringLiteral("F_Main"));
 
     connect(m_dm.get(), &TDM::connectionLost, this, [this] {
@@ -122,14 +125,13 @@ int TStartup::run()
 
     m_prompts = std::make_unique<TBaseSelectionDialogs>();
     m_selection = std::make_unique<TBaseSelection>(*m_settings, *m_dm, *m_prompts, m_programFolder, m_driveKind);
-    m_selection->language = language;
     m_selection->startupPhase = true;
     BaseOpener opener(*m_dm, *m_settings, *m_selection, descriptionFolder);
-    opener.reportFailure = [this, language](const QString &problem) {
+    opener.reportFailure = [this](const QString &problem) {
         if (m_splash) {
             m_splash->hide();
         }
-        QMessageBox::warning(nullptr, QStringLiteral("Tovira"), UiText::text("strBaseFailedRetry", language) + QStringLiteral("\n\n") + problem);
+        QMessageBox::warning(nullptr, QStringLiteral("Tovira"), tr("Не удалось открыть базу. Выберите другую базу.") + QStringLiteral("\n\n") + problem);
         if (m_splash) {
             m_splash->show();
         }
@@ -140,7 +142,7 @@ int TStartup::run()
     } catch (const UserDatabaseError &) {
         // Support looks for the marker; the user gets a message instead of a silent exit.
         ErrorLog::writeUserDatabaseMarker(m_programFolder);
-        return fail(UiText::text("strUserDbFailed", language).arg(QDir::toNativeSeparators(m_dm->userFile())), 1);
+        return fail(tr("Не удалось открыть базу личных папок %1.\nПрограмма будет закрыта.").arg(QDir::toNativeSeparators(m_dm->userFile())), 1);
     }
     m_selection->startupPhase = false;
     if (outcome == BaseOpener::Outcome::Cancelled) {
@@ -149,8 +151,8 @@ int TStartup::run()
     }
     if (outcome == BaseOpener::Outcome::Failed) {
         const QString message = opener.noDescriptions()
-            ? UiText::text("strNoBase", language).arg(opener.error())
-            : UiText::text("strBaseFailed", language).arg(m_selection->current().description.name) + QStringLiteral("\n\n") + opener.error();
+            ? tr("Не найдено ни одного описания базы в папке %1.").arg(opener.error())
+            : tr("Не удалось открыть базу «%1».").arg(m_selection->current().description.name) + QStringLiteral("\n\n") + opener.error();
         return fail(message, 1);
     }
 
@@ -175,7 +177,7 @@ int TStartup::run()
     SplashStep(QStringLiteral("Loaded Banners"));
     try {
         const TBaseInfo info = m_dm->ReadBaseInfo();
-        m_main->setBaseStatus(UiText::text("strDocuments", language).arg(QLocale(QLocale::Russian).toString(info.DocumentCount)));
+        m_main->setBaseStatus(tr("Документов в базе: %1").arg(QLocale(QLocale::Russian).toString(info.DocumentCount)));
     } catch (const Fb::Error &error) {
         // The base opens without its information record; the status line stays empty.
         ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TStartup::run base information"));

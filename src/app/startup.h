@@ -15,6 +15,7 @@ class TerminationWatcher;
 class TDM;
 class TF_Main;
 class TF_Splash;
+class TInterfaceLanguage;
 class TSettings;
 
 // The program's start-up and shutdown: preconditions, folders, settings, the splash window, the
@@ -43,6 +44,7 @@ private:
     DriveKind m_driveKind = DriveKind::Local;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<TSettings> m_settings;
+    std::unique_ptr<TInterfaceLanguage> m_language;
     std::unique_ptr<SecretStore> m_secrets;
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<TBaseSelectionDialogs> m_prompts;

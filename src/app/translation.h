@@ -5,7 +5,8 @@
 #include <cstring>
 
 // A window's translation table: rows of a key and its Russian and Ukrainian texts; the stored
-// "Language" (0 Russian, 1 Ukrainian) chooses the column.
+// "Language" (0 Russian, 1 Ukrainian) chooses the column. Left to the windows that do not go
+// through the installed translation (TInterfaceLanguage) yet.
 struct TranslationEntry
 {
     const char *key;

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Texts of the program's own windows in both interface languages (0 Russian, 1 Ukrainian).
+// The program's version, and the texts the main window still takes by its own language number
+// (0 Russian, 1 Ukrainian) until it follows the installed translation like the other windows.
 namespace UiText {
 
 QString text(const char *key, int language);

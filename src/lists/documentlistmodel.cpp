@@ -45,11 +45,18 @@ QString date(const QDate &d)
 
 } // namespace
 
-TDocumentListModel::TDocumentListModel(std::unique_ptr<TDocumentList> list, int language, QObject *parent)
+TDocumentListModel::TDocumentListModel(std::unique_ptr<TDocumentList> list, QObject *parent)
     : QAbstractTableModel(parent)
     , m_list(std::move(list))
-    , m_language(language)
 {
+}
+
+void TDocumentListModel::retranslate()
+{
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole, Qt::ToolTipRole});
+    }
 }
 
 void TDocumentListModel::setExtended(bool extended)
@@ -82,12 +89,12 @@ TDocumentListModel::Field TDocumentListModel::firstFieldOfBand(int band)
     return band >= 0 && band < BandCount ? s_bands[band].top : Id;
 }
 
-QString TDocumentListModel::statusText(int status, int language)
+QString TDocumentListModel::statusText(int status)
 {
     switch (status) {
-    case 1: return language == 1 ? QStringLiteral("Чинний") : QStringLiteral("Действующий");
-    case 2: return language == 1 ? QStringLiteral("Втратив чинність") : QStringLiteral("Утративший силу");
-    default: return language == 1 ? QStringLiteral("Не набрав чинності") : QStringLiteral("Не вступил в силу");
+    case 1: return tr("Действующий");
+    case 2: return tr("Утративший силу");
+    default: return tr("Не вступил в силу");
     }
 }
 
@@ -106,26 +113,24 @@ QString TDocumentListModel::fieldText(const TDocumentRow &row, Field field) cons
     case DateVed: return date(row.DateVed);
     case NumberVed: return row.NumberVed.trimmed();
     case Special:
-        return row.Special.trimmed() == QLatin1String("T") ? (m_language == 1 ? QStringLiteral("Так") : QStringLiteral("Да"))
-                                                            : (m_language == 1 ? QStringLiteral("Ні") : QStringLiteral("Нет"));
+        return row.Special.trimmed() == QLatin1String("T") ? tr("Да") : tr("Нет");
     default: return QString();
     }
 }
 
 QString TDocumentListModel::fieldCaption(Field field) const
 {
-    const bool uk = m_language == 1;
     switch (field) {
-    case Status: return uk ? QStringLiteral("Ст.") : QStringLiteral("Ст.");
-    case Author: return uk ? QStringLiteral("Видавець") : QStringLiteral("Издатель");
-    case DocType: return QStringLiteral("Тип");
-    case Name: return uk ? QStringLiteral("Назва (укр.)") : QStringLiteral("Название (укр.)");
-    case NameRu: return uk ? QStringLiteral("Назва (рос.)") : QStringLiteral("Название (рус.)");
-    case DateMu: return uk ? QStringLiteral("Дата МЮ") : QStringLiteral("Дата МЮ");
-    case NumberMu: return uk ? QStringLiteral("Реєстр. № МЮ") : QStringLiteral("Рег. № МЮ");
-    case DateVed: return QStringLiteral("Дата");
-    case NumberVed: return uk ? QStringLiteral("Реєстр. №") : QStringLiteral("Рег. №");
-    case Special: return uk ? QStringLiteral("Спец.") : QStringLiteral("Спец.");
+    case Status: return tr("Ст.");
+    case Author: return tr("Издатель");
+    case DocType: return tr("Тип");
+    case Name: return tr("Название (укр.)");
+    case NameRu: return tr("Название (рус.)");
+    case DateMu: return tr("Дата МЮ");
+    case NumberMu: return tr("Рег. № МЮ");
+    case DateVed: return tr("Дата");
+    case NumberVed: return tr("Рег. №");
+    case Special: return tr("Спец.");
     default: return QString();
     }
 }
@@ -150,7 +155,7 @@ QVariant TDocumentListModel::data(const QModelIndex &index, int role) const
         return field == Name || field == NameRu ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
     }
     if (role == Qt::ToolTipRole && field == Status) {
-        return statusText(row.Status, m_language);
+        return statusText(row.Status);
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
         return {};

@@ -18,7 +18,7 @@ public:
     enum Field { Id, DocId, Status, Author, DocType, Name, NameRu, DateMu, NumberMu, DateVed, NumberVed, Special, SortIndex, FieldCount };
     enum Band { BandIds, BandStatus, BandTypeAuthor, BandName, BandNameRu, BandVed, BandMu, BandSpecial, BandCount };
 
-    TDocumentListModel(std::unique_ptr<TDocumentList> list, int language, QObject *parent = nullptr);
+    explicit TDocumentListModel(std::unique_ptr<TDocumentList> list, QObject *parent = nullptr);
 
     void setExtended(bool extended);
     bool extended() const { return m_extended; }
@@ -51,7 +51,9 @@ public:
     static Field firstFieldOfBand(int band);
 
     static const QString MimeType;
-    static QString statusText(int status, int language);
+    static QString statusText(int status);
+    // The texts changed language: the views read the captions and the texts again.
+    void retranslate();
     static constexpr int FirstChunk = 200;
     static constexpr int Chunk = 20000;
 
@@ -66,6 +68,5 @@ private:
 
     bool m_chunkScheduled = false;
     std::unique_ptr<TDocumentList> m_list;
-    int m_language;
     bool m_extended = false;
 };

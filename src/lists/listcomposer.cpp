@@ -1,28 +1,45 @@
 #include "listcomposer.h"
 
-#include <app/translation.h>
 #include <data/tdm.h>
 #include <fb/fberror.h>
 #include <schema/sectionkinds.h>
 
 namespace {
 
-constexpr TranslationEntry s_captions[] = {
-    {"strNewDoc", u"Новые поступления", u"Нові надходження"},
-    {"strNewLast", u"Новые документы", u"Нові документи"},
-    {"strNewWeek", u"Новые документы за неделю", u"Нові документи за тиждень"},
-    {"strNewMonth", u"Новые документы за месяц", u"Нові документи за місяць"},
-    {"strNewQuarter", u"Новые документы за квартал", u"Нові документи за квартал"},
-    {"strLastDoc200101", u"История открытия документов за сегодня", u"Історія відкриття документів за сьогодні"},
-    {"strLastDoc200102", u"История открытия документов за неделю", u"Історія відкриття документів за тиждень"},
-    {"strLastDoc200103", u"История открытия документов за месяц", u"Історія відкриття документів за місяць"},
-    {"strLastDoc200104", u"История открытия документов", u"Історія відкриття документів"},
-    {"strRevs", u"Изменения", u"Зміни"},
-    {"btBlank", u"Шаблоны", u"Шаблони"},
-    {"btKonsul", u"Консультации", u"Консультації"},
-    {"btSyd", u"Судебная практика", u"Судова практика"},
-    {"btSprav", u"Справочники", u"Довідники"},
-};
+// The caption of a family's new arrivals: "<family> - Новые поступления".
+QString familyArrivals(int kind)
+{
+    QString family;
+    switch (kind) {
+    case SectionKind::Templates: family = TListComposer::tr("Шаблоны"); break;
+    case SectionKind::Consultations: family = TListComposer::tr("Консультации"); break;
+    case SectionKind::CourtPractice: family = TListComposer::tr("Судебная практика"); break;
+    case SectionKind::ReferenceBooks: family = TListComposer::tr("Справочники"); break;
+    default: return QString();
+    }
+    return family + QStringLiteral(" - ") + TListComposer::tr("Новые поступления");
+}
+
+QString arrivalsCaption(int id)
+{
+    switch (id) {
+    case -1: return TListComposer::tr("Новые документы");
+    case 0: return TListComposer::tr("Новые документы за неделю");
+    case 1: return TListComposer::tr("Новые документы за месяц");
+    default: return TListComposer::tr("Новые документы за квартал");
+    }
+}
+
+QString historyCaption(int id)
+{
+    switch (id) {
+    case 200101: return TListComposer::tr("История открытия документов за сегодня");
+    case 200102: return TListComposer::tr("История открытия документов за неделю");
+    case 200103: return TListComposer::tr("История открытия документов за месяц");
+    case 200104: return TListComposer::tr("История открытия документов");
+    default: return QString();
+    }
+}
 
 const QString s_dateVedDesc = QStringLiteral("order by a.date_ved desc ");
 
@@ -32,11 +49,6 @@ TListComposer::TListComposer(TDM &dm, const TListContext &context)
     : m_dm(dm)
     , m_context(context)
 {
-}
-
-QString TListComposer::caption(const char *key, int language)
-{
-    return translate(s_captions, key, language);
 }
 
 bool TListComposer::showWhenEmpty(const TSectionRef &node, bool topLevel, bool hasChildren)
@@ -73,13 +85,8 @@ void TListComposer::composeRelation(TListQuery &q, const TListRequest &request)
         case SectionKind::ReferenceBooks: q.whereText += QStringLiteral("and(a.ID between 3000001 and 3999999)"); break;
         default: break;
         }
-        const char *family = kind == SectionKind::Templates ? "btBlank"
-            : kind == SectionKind::Consultations           ? "btKonsul"
-            : kind == SectionKind::CourtPractice           ? "btSyd"
-            : kind == SectionKind::ReferenceBooks          ? "btSprav"
-                                                           : nullptr;
-        if (family) {
-            q.caption = caption(family, m_context.language) + QStringLiteral(" - ") + caption("strNewDoc", m_context.language);
+        if (const QString family = familyArrivals(kind); !family.isEmpty()) {
+            q.caption = family;
         }
         if (!m_context.adminMode) {
             q.whereText += QStringLiteral("AND(a.DATEIN between ?ARRIVED_FROM and ?ARRIVED_TO) ");
@@ -288,8 +295,7 @@ void TListComposer::composeArrivalsAndHistory(TListQuery &q, const TListRequest 
     const int id = q.sectionId;
     if (id >= -1 && id <= 2) {
         const int back[] = {0, 7, 30, 90};
-        const char *keys[] = {"strNewLast", "strNewWeek", "strNewMonth", "strNewQuarter"};
-        q.caption = caption(keys[id + 1], m_context.language);
+        q.caption = arrivalsCaption(id);
         q.whereText += QStringLiteral("and(a.DATEIN between ?ARRIVED_FROM and ?ARRIVED_TO) ");
         q.values.insert(QStringLiteral("ARRIVED_FROM"), m_context.dateMod.addDays(-back[id + 1]));
         q.values.insert(QStringLiteral("ARRIVED_TO"), m_context.dateMod);
@@ -297,8 +303,9 @@ void TListComposer::composeArrivalsAndHistory(TListQuery &q, const TListRequest 
         return;
     }
     if (id > 200100 && id < 200200) {
-        const QByteArray key = "strLastDoc" + QByteArray::number(id);
-        q.caption = caption(key.constData(), m_context.language);
+        if (const QString caption = historyCaption(id); !caption.isEmpty()) {
+            q.caption = caption;
+        }
         // Each document once, the most recently viewed first: the history rows are looked up, not
         // joined, so a document viewed on several days is not repeated.
         QString viewed = QStringLiteral("select l.ID from LASTDOC l where l.USERID = ?HISTORY_KEY");
@@ -366,7 +373,7 @@ TListQuery TListComposer::compose(const TListRequest &request, int fallbackId, i
             q.whereText += QStringLiteral("and(a.ID in (select REV_ID from DOCREVS where ID = ?REVISED))");
             q.values.insert(QStringLiteral("REVISED"), revisedDocument);
             q.orderText = QStringLiteral(" order by a.ID");
-            q.caption = caption("strRevs", m_context.language);
+            q.caption = tr("Изменения");
             q.revisionsOf = revisedDocument;
         } else {
             composeSearch(q, request);

@@ -2,14 +2,19 @@
 
 #include "listquery.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 class TDM;
 
 // Turns a list request into the statement of its documents. Every value is bound; table names come
-// only from the fixed map of section kinds. Throws Fb::Error when a look-up it needs fails.
+// only from the fixed map of section kinds. Throws Fb::Error when a look-up it needs fails. The
+// captions it gives lists of its own are in the interface language of the time of composing.
 class TListComposer
 {
+    Q_DECLARE_TR_FUNCTIONS(TListComposer)
+
 public:
     TListComposer(TDM &dm, const TListContext &context);
 
@@ -24,7 +29,6 @@ public:
 
     // What a tree node's place says about showing an empty section.
     static bool showWhenEmpty(const TSectionRef &node, bool topLevel, bool hasChildren);
-    static QString caption(const char *key, int language);
 
 private:
     void composeRelation(TListQuery &q, const TListRequest &request);

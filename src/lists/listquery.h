@@ -79,5 +79,4 @@ struct TListContext
     bool adminMode = false; // "BaseAdmin": family new arrivals are not limited to 30 days
     QString historyKey;     // HistoryUserKey
     QString baseId;         // personal folders belong to a base
-    int language = 0;
 };

@@ -31,14 +31,14 @@ constexpr int s_extWidths[] = {0, 34, 170, 560, 320, 110, 150, 50};
 
 } // namespace
 
-TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &settings, int language, QWidget *parent)
+TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &settings, DataLanguage titles, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
-    , m_language(language)
+    , m_titles(titles)
 {
     setObjectName(QStringLiteral("TF_GridForm"));
     m_caption = list->query().caption;
-    m_model = new TDocumentListModel(std::move(list), language, this);
+    m_model = new TDocumentListModel(std::move(list), this);
     m_stack = new QStackedWidget(this);
     m_grid = new QTableView(m_stack);
     m_grid->setModel(m_model);
@@ -78,6 +78,7 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     createQuickSearch();
+    retranslate();
     layout->addWidget(m_quickBar);
     m_split = new QSplitter(Qt::Vertical, this);
     m_split->setChildrenCollapsible(false);
@@ -199,20 +200,22 @@ QString TF_GridForm::windowCaption() const
         return m_caption;
     }
     const int current = qMax(0, m_grid->currentIndex().row()) + 1;
-    return QStringLiteral("[%1%2%3] %4").arg(current).arg(m_language == 1 ? QStringLiteral(" з ") : QStringLiteral(" из ")).arg(total).arg(m_caption);
+    return tr("[%1 из %2] %3").arg(current).arg(total).arg(m_caption);
 }
 
 void TF_GridForm::showEmptyPanel()
 {
-    auto *panel = new QLabel(m_language == 1 ? QStringLiteral("У цьому розділі немає документів.") : QStringLiteral("В данном разделе нет документов."),
-                             m_stack);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(palette);
-    m_stack->addWidget(panel);
-    m_stack->setCurrentWidget(panel);
+    if (!m_emptyPanel) {
+        m_emptyPanel = new QLabel(m_stack);
+        m_emptyPanel->setAlignment(Qt::AlignCenter);
+        m_emptyPanel->setAutoFillBackground(true);
+        QPalette palette = m_emptyPanel->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        m_emptyPanel->setPalette(palette);
+        m_stack->addWidget(m_emptyPanel);
+        retranslate();
+    }
+    m_stack->setCurrentWidget(m_emptyPanel);
     setWindowTitle(m_caption);
 }
 
@@ -224,6 +227,7 @@ int TF_GridForm::currentDocument() const
 
 QString TF_GridForm::listPage()
 {
+    const bool ukrainian = m_titles == DataLanguage::Ukrainian;
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body><h3>%1</h3>"
                                   "<table border=1 cellspacing=0 cellpadding=3>")
                        .arg(m_caption.toHtmlEscaped());
@@ -231,11 +235,11 @@ QString TF_GridForm::listPage()
                 .arg(m_model->fieldCaption(TDocumentListModel::DocType).toHtmlEscaped(),
                      m_model->fieldCaption(TDocumentListModel::NumberVed).toHtmlEscaped(),
                      m_model->fieldCaption(TDocumentListModel::DateVed).toHtmlEscaped(),
-                     m_model->fieldCaption(m_language == 1 ? TDocumentListModel::Name : TDocumentListModel::NameRu).toHtmlEscaped(),
+                     m_model->fieldCaption(ukrainian ? TDocumentListModel::Name : TDocumentListModel::NameRu).toHtmlEscaped(),
                      m_model->fieldCaption(TDocumentListModel::Author).toHtmlEscaped());
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const TDocumentRow &r = m_model->rowAt(row);
-        const QString name = (m_language == 1 || r.NameRu.trimmed().isEmpty() ? r.Name : r.NameRu).trimmed();
+        const QString name = (ukrainian || r.NameRu.trimmed().isEmpty() ? r.Name : r.NameRu).trimmed();
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
                     .arg(row + 1)
                     .arg(r.DocType.trimmed().toHtmlEscaped(), r.NumberVed.trimmed().toHtmlEscaped(),
@@ -247,18 +251,16 @@ QString TF_GridForm::listPage()
 
 void TF_GridForm::showMenu(const QPoint &at)
 {
-    const bool uk = m_language == 1;
     QMenu menu(this);
     if (query().kind == SectionKind::PersonalFolders) {
-        menu.addAction(uk ? QStringLiteral("Видалити документ") : QStringLiteral("Удалить документ"), this, [this] {
+        menu.addAction(tr("Удалить документ"), this, [this] {
             if (const int document = currentDocument()) {
                 Q_EMIT removeFromFolder(query().sectionId, document);
             }
         });
     }
-    menu.addAction(uk ? QStringLiteral("Перелік") : QStringLiteral("Перечень"), this,
-                   [this] { Q_EMIT showPage(m_caption, listPage()); });
-    QMenu *sort = menu.addMenu(uk ? QStringLiteral("Сортування") : QStringLiteral("Сортировка"));
+    menu.addAction(tr("Перечень"), this, [this] { Q_EMIT showPage(m_caption, listPage()); });
+    QMenu *sort = menu.addMenu(tr("Сортировка"));
     for (Field field : {TDocumentListModel::Status, TDocumentListModel::DocType, TDocumentListModel::Author, TDocumentListModel::Name,
                         TDocumentListModel::NameRu, TDocumentListModel::NumberMu, TDocumentListModel::DateMu, TDocumentListModel::NumberVed,
                         TDocumentListModel::DateVed, TDocumentListModel::Special}) {
@@ -267,11 +269,10 @@ void TF_GridForm::showMenu(const QPoint &at)
             m_grid->scrollToTop();
         });
     }
-    sort->addAction(uk ? QStringLiteral("За індексом") : QStringLiteral("По индексу"), this, [this] {
+    sort->addAction(tr("По индексу"), this, [this] {
         m_model->sortByField(TDocumentListModel::SortIndex, Qt::AscendingOrder);
     });
-    QMenu *columns = menu.addMenu(m_model->extended() ? (uk ? QStringLiteral("Поля") : QStringLiteral("Поля"))
-                                                      : (uk ? QStringLiteral("Стовпці") : QStringLiteral("Столбцы")));
+    QMenu *columns = menu.addMenu(m_model->extended() ? tr("Поля") : tr("Столбцы"));
     for (int column = 0; column < m_model->columnCount(); ++column) {
         const QString title = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         if (title.isEmpty() || (m_model->extended() && column == TDocumentListModel::BandIds)) {
@@ -283,12 +284,10 @@ void TF_GridForm::showMenu(const QPoint &at)
         connect(toggle, &QAction::toggled, this, [this, column](bool shown) { setColumnShown(column, shown); });
     }
     columns->addSeparator();
-    columns->addAction(uk ? QStringLiteral("За замовчуванням") : QStringLiteral("По умолчанию"), this, &TF_GridForm::resetLayout);
+    columns->addAction(tr("По умолчанию"), this, &TF_GridForm::resetLayout);
     menu.addSeparator();
-    QAction *standard = menu.addAction(uk ? QStringLiteral("Стандартний режим") : QStringLiteral("Стандартный режим"), this,
-                                       [this] { Q_EMIT viewTypeChosen(0); });
-    QAction *extended = menu.addAction(uk ? QStringLiteral("Розширений режим") : QStringLiteral("Расширенный режим"), this,
-                                       [this] { Q_EMIT viewTypeChosen(1); });
+    QAction *standard = menu.addAction(tr("Стандартный режим"), this, [this] { Q_EMIT viewTypeChosen(0); });
+    QAction *extended = menu.addAction(tr("Расширенный режим"), this, [this] { Q_EMIT viewTypeChosen(1); });
     standard->setCheckable(true);
     extended->setCheckable(true);
     (m_model->extended() ? extended : standard)->setChecked(true);
@@ -297,12 +296,12 @@ void TF_GridForm::showMenu(const QPoint &at)
 
 void TF_GridForm::createQuickSearch()
 {
-    const bool uk = m_language == 1;
     m_quickBar = new QWidget(this);
     m_quickBar->setObjectName(QStringLiteral("plSearch"));
     auto *bar = new QHBoxLayout(m_quickBar);
     bar->setContentsMargins(4, 2, 4, 2);
-    bar->addWidget(new QLabel(uk ? QStringLiteral("Пошук:") : QStringLiteral("Поиск:"), m_quickBar));
+    m_quickLabel = new QLabel(m_quickBar);
+    bar->addWidget(m_quickLabel);
     m_quickText = new QComboBox(m_quickBar);
     m_quickText->setObjectName(QStringLiteral("cbText"));
     m_quickText->setEditable(true);
@@ -310,26 +309,52 @@ void TF_GridForm::createQuickSearch()
     m_quickText->setMaxVisibleItems(15);
     m_quickText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->addWidget(m_quickText, 1);
-    bar->addWidget(new QLabel(uk ? QStringLiteral("Шукати в:") : QStringLiteral("Искать в:"), m_quickBar));
+    m_quickAreaLabel = new QLabel(m_quickBar);
+    bar->addWidget(m_quickAreaLabel);
     m_quickArea = new QComboBox(m_quickBar);
     m_quickArea->setObjectName(QStringLiteral("cbArea"));
-    m_quickArea->addItems({uk ? QStringLiteral("Назвах") : QStringLiteral("Названии"), uk ? QStringLiteral("Тексті") : QStringLiteral("Тексте")});
+    // The items' order is the area a quick search gets: 0 titles, 1 texts.
+    m_quickArea->addItems({QString(), QString()});
     bar->addWidget(m_quickArea);
-    auto *go = new QToolButton(m_quickBar);
-    go->setObjectName(QStringLiteral("btSearchNavigate"));
-    go->setText(uk ? QStringLiteral("Пошук") : QStringLiteral("Поиск"));
-    go->setToolTip(go->text());
-    bar->addWidget(go);
-    auto *extended = new QToolButton(m_quickBar);
-    extended->setObjectName(QStringLiteral("btFind"));
-    extended->setText(QStringLiteral("…"));
-    extended->setToolTip(uk ? QStringLiteral("Розширений пошук") : QStringLiteral("Расширенный поиск"));
-    bar->addWidget(extended);
-    connect(go, &QToolButton::clicked, this, &TF_GridForm::runQuickSearch);
+    m_quickGo = new QToolButton(m_quickBar);
+    m_quickGo->setObjectName(QStringLiteral("btSearchNavigate"));
+    bar->addWidget(m_quickGo);
+    m_quickExtended = new QToolButton(m_quickBar);
+    m_quickExtended->setObjectName(QStringLiteral("btFind"));
+    m_quickExtended->setText(QStringLiteral("…"));
+    bar->addWidget(m_quickExtended);
+    connect(m_quickGo, &QToolButton::clicked, this, &TF_GridForm::runQuickSearch);
     connect(m_quickText->lineEdit(), &QLineEdit::returnPressed, this, &TF_GridForm::runQuickSearch);
-    connect(extended, &QToolButton::clicked, this, &TF_GridForm::extendedSearchRequested);
+    connect(m_quickExtended, &QToolButton::clicked, this, &TF_GridForm::extendedSearchRequested);
     // A search list is searched through the search window instead.
     m_quickBar->setVisible(m_settings.QSearch && query().kind != SectionKind::SearchResults);
+}
+
+void TF_GridForm::retranslate()
+{
+    m_quickLabel->setText(tr("Поиск:"));
+    m_quickAreaLabel->setText(tr("Искать в:"));
+    m_quickArea->setItemText(0, tr("Названии"));
+    m_quickArea->setItemText(1, tr("Тексте"));
+    m_quickGo->setText(tr("Поиск"));
+    m_quickGo->setToolTip(m_quickGo->text());
+    m_quickExtended->setToolTip(tr("Расширенный поиск"));
+    if (m_emptyPanel) {
+        m_emptyPanel->setText(tr("В данном разделе нет документов."));
+    }
+}
+
+void TF_GridForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        m_model->retranslate();
+        // The caption itself is the list's; only its count changes language.
+        if (m_stack->currentWidget() == m_grid) {
+            Q_EMIT captionChanged(windowCaption());
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void TF_GridForm::runQuickSearch()

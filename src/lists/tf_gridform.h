@@ -2,6 +2,7 @@
 
 #include "documentlistmodel.h"
 
+#include <app/datalanguage.h>
 #include <core/records.h>
 
 #include <QPointer>
@@ -14,13 +15,14 @@ class QTableView;
 class TSettings;
 
 // The list window: the documents of one list in a grid (standard or extended view, their layouts
-// kept under "View"), or the empty-section panel.
+// kept under "View"), or the empty-section panel. `titles` chooses the title the "Перечень" page
+// shows of each document.
 class TF_GridForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &settings, int language, QWidget *parent = nullptr);
+    TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &settings, DataLanguage titles, QWidget *parent = nullptr);
     ~TF_GridForm() override;
 
     QString caption() const { return m_caption; }
@@ -65,8 +67,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
     void openFocused();
     void createQuickSearch();
     void runQuickSearch();
@@ -81,10 +85,15 @@ private:
     QStackedWidget *m_stack = nullptr;
     class QSplitter *m_split = nullptr;
     QWidget *m_quickBar = nullptr;
+    QLabel *m_quickLabel = nullptr;
+    QLabel *m_quickAreaLabel = nullptr;
     class QComboBox *m_quickText = nullptr;
     class QComboBox *m_quickArea = nullptr;
+    class QToolButton *m_quickGo = nullptr;
+    class QToolButton *m_quickExtended = nullptr;
+    QLabel *m_emptyPanel = nullptr;
     QPointer<QWidget> m_preview;
     QString m_caption;
-    int m_language;
+    DataLanguage m_titles;
     bool m_applying = false;
 };

@@ -19,14 +19,10 @@ TBaseSelection::TBaseSelection(TSettings &settings, TDM &dm, TBaseSelectionPromp
 {
 }
 
-QString TBaseSelection::baseNotFoundText(int language)
+QString TBaseSelection::baseNotFoundText()
 {
-    if (language == 1) {
-        return QStringLiteral("Неможливо підключитися до бази даних:\n  - За вказаним розташуванням відсутні необхідні файли\n"
-                              "  - На вказаному сервері не запущено необхідну службу доступу до баз даних Firebird");
-    }
-    return QStringLiteral("Невозможно подключиться к базе данных:\n  - По указанном расположении отсутствуют необходимые файлы\n"
-                          "  - На указанном сервере не запущена необходимая служба доступа к базам данных Firebird");
+    return tr("Невозможно подключиться к базе данных:\n  - По указанном расположении отсутствуют необходимые файлы\n"
+              "  - На указанном сервере не запущена необходимая служба доступа к базам данных Firebird");
 }
 
 bool TBaseSelection::SelectBase(const QString &descriptionFolder, bool force, QString &path)
@@ -47,7 +43,7 @@ bool TBaseSelection::SelectBase(const QString &descriptionFolder, bool force, QS
     TBaseSelectionPrompts::BaseChoice choice;
     choice.openOnRun = m_settings.ActivateBaseOnRun;
     choice.askForFolder = !m_settings.DontShowSelectFolder;
-    if (!m_prompts.chooseBase(items, BaseList::preselected(items, m_current.identification.id), language, choice) || choice.file.isEmpty()) {
+    if (!m_prompts.chooseBase(items, BaseList::preselected(items, m_current.identification.id), choice) || choice.file.isEmpty()) {
         return false;
     }
     path = choice.file;
@@ -65,7 +61,7 @@ bool TBaseSelection::confirmFolder(const BaseFolder &folder, TXMLBASEINFOType de
     QString error;
     if (!BaseFolder::TestConnection(m_programFolder, folder.mainLocation(), folder.textsLocation(), folder.indexLocation(), params, &error)) {
         m_lastError = error;
-        m_prompts.showProblem(baseNotFoundText(language) + QStringLiteral("\n\n") + error);
+        m_prompts.showProblem(baseNotFoundText() + QStringLiteral("\n\n") + error);
         m_settings.ActivateBaseOnRun = false;
         m_settings.SaveSettings();
         return false;
@@ -114,7 +110,7 @@ TBaseSelection::OpenResult TBaseSelection::OpenBaseDescription(const QString &pa
             };
             BaseFolder chosen;
             bool dontAskAgain = m_settings.DontShowSelectFolder;
-            if (!m_prompts.chooseFolder(description, QDir::currentPath(), language, test, chosen, dontAskAgain)) {
+            if (!m_prompts.chooseFolder(description, QDir::currentPath(), test, chosen, dontAskAgain)) {
                 return OpenResult::Cancelled;
             }
             m_settings.DontShowSelectFolder = dontAskAgain;

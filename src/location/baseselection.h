@@ -5,6 +5,7 @@
 
 #include <platform/drivekind.h>
 
+#include <QCoreApplication>
 #include <QString>
 
 class TBaseSelectionPrompts;
@@ -18,6 +19,8 @@ class TSettings;
 // What the user is asked goes through the prompts.
 class TBaseSelection
 {
+    Q_DECLARE_TR_FUNCTIONS(TBaseSelection)
+
 public:
     enum class OpenResult { Ready, Cancelled, Failed };
 
@@ -45,10 +48,9 @@ public:
     State state() const { return {m_current, m_currentFile, m_movable}; }
     void restore(const State &state);
 
-    int language = 0;
     bool startupPhase = false;
 
-    static QString baseNotFoundText(int language);
+    static QString baseNotFoundText();
 
 private:
     bool confirmFolder(const BaseFolder &folder, TXMLBASEINFOType description, const QString &file, bool writeAlways);

@@ -11,9 +11,9 @@ void TBaseSelectionDialogs::showProblem(const QString &text)
     QMessageBox::warning(m_parent, QStringLiteral("Tovira"), text);
 }
 
-bool TBaseSelectionDialogs::chooseBase(const QList<BaseListItem> &items, int preselected, int language, BaseChoice &choice)
+bool TBaseSelectionDialogs::chooseBase(const QList<BaseListItem> &items, int preselected, BaseChoice &choice)
 {
-    TF_SelectBase dialog(items, preselected, language, m_parent);
+    TF_SelectBase dialog(items, preselected, m_parent);
     dialog.cbAutoOpenBase->setChecked(choice.openOnRun);
     dialog.cbChangeBasePath->setChecked(choice.askForFolder);
     if (dialog.exec() != QDialog::Accepted) {
@@ -25,10 +25,10 @@ bool TBaseSelectionDialogs::chooseBase(const QList<BaseListItem> &items, int pre
     return true;
 }
 
-bool TBaseSelectionDialogs::chooseFolder(const TXMLBASEINFOType &description, const QString &currentDir, int language,
+bool TBaseSelectionDialogs::chooseFolder(const TXMLBASEINFOType &description, const QString &currentDir,
                                          const FolderTest &test, BaseFolder &folder, bool &dontAskAgain)
 {
-    TF_SetNetFolder dialog(description, currentDir, language, m_parent);
+    TF_SetNetFolder dialog(description, currentDir, m_parent);
     dialog.setDontShowNextTime(dontAskAgain);
     dialog.onConfirm = [&](const BaseFolder &candidate) { return test(candidate, dialog.dontShowNextTime()); };
     if (dialog.exec() != QDialog::Accepted) {

@@ -14,8 +14,8 @@ public:
     void setParentWindow(QWidget *window) { m_parent = window; }
 
     void showProblem(const QString &text) override;
-    bool chooseBase(const QList<BaseListItem> &items, int preselected, int language, BaseChoice &choice) override;
-    bool chooseFolder(const TXMLBASEINFOType &description, const QString &currentDir, int language, const FolderTest &test,
+    bool chooseBase(const QList<BaseListItem> &items, int preselected, BaseChoice &choice) override;
+    bool chooseFolder(const TXMLBASEINFOType &description, const QString &currentDir, const FolderTest &test,
                       BaseFolder &folder, bool &dontAskAgain) override;
 
 private:

@@ -27,13 +27,13 @@ public:
         bool askForFolder = true;  // ask for the folder of a movable base every time
     };
     // `choice` arrives with the stored options; false when the user cancelled.
-    virtual bool chooseBase(const QList<BaseListItem> &items, int preselected, int language, BaseChoice &choice) = 0;
+    virtual bool chooseBase(const QList<BaseListItem> &items, int preselected, BaseChoice &choice) = 0;
 
     // Tries a folder for real; false keeps the question open.
     using FolderTest = std::function<bool(const BaseFolder &folder, bool dontAskAgain)>;
     // The folder of a movable base: every folder the user confirms goes to `test`, and the question
     // ends when one passes (true, `folder` holds it) or when the user gives up. `dontAskAgain`
     // arrives with the stored option and leaves with the user's.
-    virtual bool chooseFolder(const TXMLBASEINFOType &description, const QString &currentDir, int language, const FolderTest &test,
+    virtual bool chooseFolder(const TXMLBASEINFOType &description, const QString &currentDir, const FolderTest &test,
                               BaseFolder &folder, bool &dontAskAgain) = 0;
 };

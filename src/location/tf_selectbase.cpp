@@ -1,18 +1,17 @@
 #include "tf_selectbase.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TF_SelectBase::TF_SelectBase(const QList<BaseListItem> &items, int selected, int language, QWidget *parent)
+TF_SelectBase::TF_SelectBase(const QList<BaseListItem> &items, int selected, QWidget *parent)
     : QDialog(parent)
     , m_items(items)
 {
-    const bool uk = language == 1;
-    setWindowTitle(uk ? QStringLiteral("Зміна бази") : QStringLiteral("Смена базы"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     auto *layout = new QVBoxLayout(this);
     lvBaseInfo = new QListWidget(this);
@@ -27,16 +26,14 @@ TF_SelectBase::TF_SelectBase(const QList<BaseListItem> &items, int selected, int
     memoBaseInfo->setReadOnly(true);
     memoBaseInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(memoBaseInfo, 2);
-    cbAutoOpenBase = new QCheckBox(uk ? QStringLiteral("Автоматично підключати вибрану базу під час запуску")
-                                      : QStringLiteral("Автоматически подключать выбранную базу при запуске"),
-                                   this);
-    cbChangeBasePath = new QCheckBox(uk ? QStringLiteral("Змінити шлях до бази") : QStringLiteral("Изменить путь к базе"), this);
+    cbAutoOpenBase = new QCheckBox(this);
+    cbChangeBasePath = new QCheckBox(this);
     layout->addWidget(cbAutoOpenBase);
     layout->addWidget(cbChangeBasePath);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    btOk = new QPushButton(QStringLiteral("Ок"), this);
-    btCancel = new QPushButton(uk ? QStringLiteral("Скасувати") : QStringLiteral("Отмена"), this);
+    btOk = new QPushButton(this);
+    btCancel = new QPushButton(this);
     btOk->setEnabled(false);
     buttons->addWidget(btOk);
     buttons->addWidget(btCancel);
@@ -52,7 +49,25 @@ TF_SelectBase::TF_SelectBase(const QList<BaseListItem> &items, int selected, int
     if (selected >= 0) {
         lvBaseInfo->setCurrentRow(selected);
     }
+    retranslate();
     resize(520, 380);
+}
+
+void TF_SelectBase::retranslate()
+{
+    setWindowTitle(tr("Смена базы"));
+    cbAutoOpenBase->setText(tr("Автоматически подключать выбранную базу при запуске"));
+    cbChangeBasePath->setText(tr("Изменить путь к базе"));
+    btOk->setText(tr("Ок"));
+    btCancel->setText(tr("Отмена"));
+}
+
+void TF_SelectBase::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 void TF_SelectBase::showItem(int row)

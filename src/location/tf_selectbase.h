@@ -15,7 +15,7 @@ class TF_SelectBase : public QDialog
     Q_OBJECT
 
 public:
-    TF_SelectBase(const QList<BaseListItem> &items, int selected, int language, QWidget *parent = nullptr);
+    TF_SelectBase(const QList<BaseListItem> &items, int selected, QWidget *parent = nullptr);
 
     QString selectedFile() const;
 
@@ -26,8 +26,12 @@ public:
     QPushButton *btOk = nullptr;
     QPushButton *btCancel = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showItem(int row);
+    void retranslate();
 
     QList<BaseListItem> m_items;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,21 +12,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TF_SetNetFolder::TF_SetNetFolder(const TXMLBASEINFOType &description, const QString &currentDir, int language, QWidget *parent)
+TF_SetNetFolder::TF_SetNetFolder(const TXMLBASEINFOType &description, const QString &currentDir, QWidget *parent)
     : QDialog(parent)
-    , m_language(language)
 {
-    const bool uk = language == 1;
-    setWindowTitle(uk ? QStringLiteral("Розміщення бази даних") : QStringLiteral("Размещение базы данных"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     m_folder.initFrom(description, currentDir);
 
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(uk ? QStringLiteral("Вкажіть папку розміщення бази даних") : QStringLiteral("Укажите папку размещения базы данных"), this);
-    QFont bold = title->font();
+    m_title = new QLabel(this);
+    QFont bold = m_title->font();
     bold.setBold(true);
-    title->setFont(bold);
-    layout->addWidget(title);
+    m_title->setFont(bold);
+    layout->addWidget(m_title);
     auto *form = new QFormLayout;
     edtDescriptionName = new QLineEdit(description.description.name, this);
     edtDescriptionName->setReadOnly(true);
@@ -34,22 +32,22 @@ TF_SetNetFolder::TF_SetNetFolder(const TXMLBASEINFOType &description, const QStr
     memoDescriptionInfo->setMaximumHeight(70);
     edtFolder = new QLineEdit(m_folder.folder(), this);
     SetAllFolders = new QPushButton(QStringLiteral("..."), this);
-    SetAllFolders->setToolTip(uk ? QStringLiteral("Вибрати папку") : QStringLiteral("Выбрать папку"));
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(edtFolder, 1);
     folderRow->addWidget(SetAllFolders);
-    form->addRow(uk ? QStringLiteral("Найменування бази даних") : QStringLiteral("Наименование базы данных"), edtDescriptionName);
-    form->addRow(uk ? QStringLiteral("Опис бази даних") : QStringLiteral("Описание базы данных"), memoDescriptionInfo);
-    form->addRow(uk ? QStringLiteral("Шлях до папки розміщення бази даних") : QStringLiteral("Путь к папке размещения базы данных"), folderRow);
+    m_nameLabel = new QLabel(this);
+    m_infoLabel = new QLabel(this);
+    m_folderLabel = new QLabel(this);
+    form->addRow(m_nameLabel, edtDescriptionName);
+    form->addRow(m_infoLabel, memoDescriptionInfo);
+    form->addRow(m_folderLabel, folderRow);
     layout->addLayout(form);
-    CBDontShowSelectfolder = new QCheckBox(uk ? QStringLiteral("Не показувати під час наступного запуску")
-                                              : QStringLiteral("Не показывать при следующем запуске"),
-                                           this);
+    CBDontShowSelectfolder = new QCheckBox(this);
     layout->addWidget(CBDontShowSelectfolder);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    btOk = new QPushButton(uk ? QStringLiteral("&Ок") : QStringLiteral("&Ок"), this);
-    btCancel = new QPushButton(uk ? QStringLiteral("С&касувати") : QStringLiteral("О&тменить"), this);
+    btOk = new QPushButton(this);
+    btCancel = new QPushButton(this);
     btOk->setDefault(true);
     buttons->addWidget(btOk);
     buttons->addWidget(btCancel);
@@ -59,16 +57,37 @@ TF_SetNetFolder::TF_SetNetFolder(const TXMLBASEINFOType &description, const QStr
     connect(edtFolder, &QLineEdit::returnPressed, this, &TF_SetNetFolder::confirm);
     connect(btOk, &QPushButton::clicked, this, &TF_SetNetFolder::confirm);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SetAllFolders, &QPushButton::clicked, this, [this, uk] {
+    connect(SetAllFolders, &QPushButton::clicked, this, [this] {
         QString start = m_folder.folder().mid(1);
-        const QString chosen = QFileDialog::getExistingDirectory(this, uk ? QStringLiteral("Вибрати папку") : QStringLiteral("Выбрать папку"),
-                                                                 start, QFileDialog::ShowDirsOnly);
+        const QString chosen = QFileDialog::getExistingDirectory(this, tr("Выбрать папку"), start, QFileDialog::ShowDirsOnly);
         if (!chosen.isEmpty()) {
             m_folder.setFolder(QLatin1Char('#') + chosen + QLatin1Char('/'));
             edtFolder->setText(m_folder.folder());
         }
     });
+    retranslate();
     resize(560, 280);
+}
+
+void TF_SetNetFolder::retranslate()
+{
+    setWindowTitle(tr("Размещение базы данных"));
+    m_title->setText(tr("Укажите папку размещения базы данных"));
+    SetAllFolders->setToolTip(tr("Выбрать папку"));
+    m_nameLabel->setText(tr("Наименование базы данных"));
+    m_infoLabel->setText(tr("Описание базы данных"));
+    m_folderLabel->setText(tr("Путь к папке размещения базы данных"));
+    CBDontShowSelectfolder->setText(tr("Не показывать при следующем запуске"));
+    btOk->setText(tr("&Ок"));
+    btCancel->setText(tr("О&тменить"));
+}
+
+void TF_SetNetFolder::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 bool TF_SetNetFolder::dontShowNextTime() const

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,7 +20,7 @@ class TF_SetNetFolder : public QDialog
     Q_OBJECT
 
 public:
-    TF_SetNetFolder(const TXMLBASEINFOType &description, const QString &currentDir, int language, QWidget *parent = nullptr);
+    TF_SetNetFolder(const TXMLBASEINFOType &description, const QString &currentDir, QWidget *parent = nullptr);
 
     // Runs the connection test and, on success, what the caller wants done (write the description,
     // save settings); false keeps the dialog open.
@@ -37,9 +38,16 @@ public:
     QPushButton *btOk = nullptr;
     QPushButton *btCancel = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void confirm();
+    void retranslate();
 
     BaseFolder m_folder;
-    int m_language;
+    QLabel *m_title = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_infoLabel = nullptr;
+    QLabel *m_folderLabel = nullptr;
 };

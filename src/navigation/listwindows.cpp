@@ -3,6 +3,7 @@
 #include "maintexts.h"
 #include "windowbar.h"
 
+#include <app/datalanguage.h>
 #include <core/errorlog.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
@@ -42,7 +43,6 @@ TListContext TListWindows::context() const
     context.adminMode = m_settings.BaseAdmin;
     context.historyKey = m_dm.HistoryUserKey();
     context.baseId = m_dm.baseId();
-    context.language = m_language;
     return context;
 }
 
@@ -102,7 +102,7 @@ void TListWindows::show(TOpenedList opened)
         return;
     }
     const int picture = search ? (query.revisionsOf != 0 ? 11 : 1) : query.kind == SectionKind::NewArrivalsAndHistory ? 8 : 0;
-    auto *form = new TF_GridForm(std::move(opened.list), m_settings, m_language);
+    auto *form = new TF_GridForm(std::move(opened.list), m_settings, dataLanguageOf(m_language));
     if (form->documentCount() == 0) {
         form->showEmptyPanel();
     }

@@ -3,6 +3,7 @@
 #include "listwindows.h"
 #include "searchsections.h"
 
+#include <app/datalanguage.h>
 #include <app/uitexts.h>
 #include <data/tdm.h>
 #include <lists/tf_gridform.h>
@@ -71,7 +72,7 @@ TF_Search *TSearchCommands::searchWindow()
         if (!m_sections) {
             m_sections = std::make_unique<TSearchSections>(m_source, m_dm);
         }
-        m_searchWindow = new TF_Search(m_settings.store(), *m_sections, m_language, m_window);
+        m_searchWindow = new TF_Search(m_settings.store(), *m_sections, dataLanguageOf(m_language), m_window);
         m_searchWindowLanguage = m_language;
     }
     m_searchWindow->setLocalDrive(m_local);
@@ -161,7 +162,7 @@ void TSearchCommands::showProgress(bool searching)
 void TSearchCommands::showNothingFound(const QString &description)
 {
     Q_EMIT notice(SearchText::text("nfLine", m_language) + QStringLiteral("\n\n") + description);
-    auto *dialog = new TF_SearchNotFound(TF_SearchNotFound::Kind::Search, description, UiText::productCaption(m_language), m_language, m_window);
+    auto *dialog = new TF_SearchNotFound(TF_SearchNotFound::Kind::Search, description, UiText::productCaption(m_language), m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &TF_SearchNotFound::adviceRequested, this, [this] {
         const QString page = m_dm.programFolder() + QStringLiteral("/help/advicesearch.htm");

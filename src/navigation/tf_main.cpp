@@ -226,6 +226,7 @@ void TF_Main::retranslate()
 void TF_Main::setLanguage(int language)
 {
     m_language = language;
+    Q_EMIT languageChanged(language);
     retranslate();
     // Month names and the personal folders' root follow the language.
     if (TSectionTree *dates = TreeOfKind(SectionKind::AdoptionDates)) {
@@ -407,7 +408,6 @@ void TF_Main::runBaseChange(bool folderOnly)
     if (!m_selection) {
         return;
     }
-    m_selection->language = m_language;
     TBaseChange change(m_dm, m_settings, *m_selection, m_descriptionFolder);
     change.reportFailure = [this](const QString &problem) {
         BusyIndicator(false);
@@ -477,7 +477,7 @@ void TF_Main::closeEvent(QCloseEvent *event)
         return;
     }
     if (m_settings.AskExit) {
-        TF_Exit dialog(m_language, m_settings.AskExit, this);
+        TF_Exit dialog(m_settings.AskExit, this);
         if (dialog.exec() != QDialog::Accepted) {
             event->ignore();
             return;

@@ -92,6 +92,8 @@ Q_SIGNALS:
     void baseChanged();
     // Something the user is told; the window shows it in a message box that does not block.
     void notified(const QString &message);
+    // Before the window's own texts follow: the installed translation goes with it.
+    void languageChanged(int language);
 
 protected:
     void showEvent(QShowEvent *event) override;

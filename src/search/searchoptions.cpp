@@ -1,8 +1,8 @@
 #include "searchoptions.h"
 
-#include "searchtexts.h"
-
 #include <schema/sectionkinds.h>
+
+#include <QCoreApplication>
 
 namespace SearchOptions {
 
@@ -30,6 +30,12 @@ QList<qint32> nodesOfPublisher(qint32 publisher)
 
 namespace {
 
+// The context of the description's labels.
+class Description
+{
+    Q_DECLARE_TR_FUNCTIONS(SearchOptions)
+};
+
 QString quoted(const QString &value)
 {
     return QLatin1Char('"') + value + QLatin1Char('"');
@@ -56,9 +62,8 @@ QString lowerJoined(const QStringList &names)
 
 } // namespace
 
-QString BuildSearchDescription(const TExSearchOptions &options, int language)
+QString BuildSearchDescription(const TExSearchOptions &options)
 {
-    const auto text = [language](const char *key) { return SearchText::text(key, language); };
     const TSearchConditions &c = options.Conditions;
     QString description;
     // A label that starts the description has no space before it.
@@ -66,36 +71,37 @@ QString BuildSearchDescription(const TExSearchOptions &options, int language)
         description += (description.isEmpty() ? label : QLatin1Char(' ') + label) + value;
     };
     if (!options.TitleWords.trimmed().isEmpty()) {
-        add(text("msgName") + QStringLiteral(": "), quoted(options.TitleWords.trimmed()));
+        add(Description::tr("Название") + QStringLiteral(": "), quoted(options.TitleWords.trimmed()));
     }
     if (!options.TextWords.trimmed().isEmpty()) {
-        add(text("msgText") + QStringLiteral(": "), quoted(options.TextWords.trimmed()));
+        add(Description::tr("Текст") + QStringLiteral(": "), quoted(options.TextWords.trimmed()));
     }
     if (c.AdoptedFrom.isValid() || c.AdoptedTo.isValid()) {
-        add(text("msgAdopted") + QStringLiteral(": "), period(c.AdoptedFrom, c.AdoptedTo));
+        add(Description::tr("Дата принятия") + QStringLiteral(": "), period(c.AdoptedFrom, c.AdoptedTo));
     }
     if (!c.RegNumber.isEmpty()) {
-        add(text("msgNumber") + QLatin1Char(':'), quoted(c.RegNumber));
+        add(Description::tr("Номер") + QLatin1Char(':'), quoted(c.RegNumber));
     }
     if (!c.MuNumber.isEmpty()) {
-        add(text("msgMuNumber") + QLatin1Char(':'), quoted(c.MuNumber));
+        add(Description::tr("Номер МЮ") + QLatin1Char(':'), quoted(c.MuNumber));
     }
     if (c.MuFrom.isValid() || c.MuTo.isValid()) {
-        add(text("msgMuDate") + QLatin1Char(':'), quoted(period(c.MuFrom, c.MuTo)));
+        add(Description::tr("Дата МЮ") + QLatin1Char(':'), quoted(period(c.MuFrom, c.MuTo)));
     }
     // These labels always have their space before them.
     if (!options.AuthorNames.isEmpty()) {
-        description += QLatin1Char(' ') + text("msgAuthor") + QLatin1Char(':') + quoted(lowerJoined(options.AuthorNames));
+        description += QLatin1Char(' ') + Description::tr("Издатель") + QLatin1Char(':') + quoted(lowerJoined(options.AuthorNames));
     }
     if (!options.DocTypeNames.isEmpty()) {
-        description += QLatin1Char(' ') + text("msgType") + QLatin1Char(':') + quoted(lowerJoined(options.DocTypeNames));
+        description += QLatin1Char(' ') + Description::tr("Тип") + QLatin1Char(':') + quoted(lowerJoined(options.DocTypeNames));
     }
     if (c.Status >= 1 && c.Status <= 3) {
-        const char *statuses[] = {"rgStatus1", "rgStatus2", "rgStatus3"};
-        description += QLatin1Char(' ') + text("rgStatus") + QLatin1Char(':') + quoted(text(statuses[c.Status - 1]));
+        const QString statuses[] = {Description::tr("Действующий"), Description::tr("Утратил действие"), Description::tr("Не вступил в силу")};
+        description += QLatin1Char(' ') + Description::tr("Статус") + QLatin1Char(':') + quoted(statuses[c.Status - 1]);
     }
     if (c.Special == 1 || c.Special == 2) {
-        description += QLatin1Char(' ') + text("rgType") + QLatin1Char(':') + quoted(text(c.Special == 1 ? "rgType1" : "rgType2"));
+        description += QLatin1Char(' ') + Description::tr("Вид") + QLatin1Char(':')
+            + quoted(c.Special == 1 ? Description::tr("Нормативные") : Description::tr("Специальные"));
     }
     return description;
 }

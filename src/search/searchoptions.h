@@ -43,8 +43,8 @@ QList<qint32> publishersOfNode(qint32 node);
 QList<qint32> nodesOfPublisher(qint32 publisher);
 
 // The human-readable summary of a search: its caption in the list window and the name a template
-// gets when none is typed. Labels in the interface language (0 Russian, 1 Ukrainian).
-QString BuildSearchDescription(const TExSearchOptions &options, int language);
+// gets when none is typed. Labels in the interface language of the time of building.
+QString BuildSearchDescription(const TExSearchOptions &options);
 
 // The list request of a search (kind 9): its words, modes, title language and typed conditions.
 TListRequest searchRequest(const TExSearchOptions &options, const QString &description);

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-// The texts of the search window, of the nothing-found windows and of search descriptions: a
-// Russian and a Ukrainian text per key (0 Russian, 1 Ukrainian).
+// The texts of the main window's search that it still takes by its own language number (0 Russian,
+// 1 Ukrainian) until it follows the installed translation like the search windows.
 namespace SearchText {
 QString text(const char *key, int language);
-// Several texts of one key, one a line ("strSearchArea").
-QStringList lines(const char *key, int language);
 }

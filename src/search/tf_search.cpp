@@ -2,7 +2,6 @@
 
 #include "checktree.h"
 #include "nulldateedit.h"
-#include "searchtexts.h"
 #include "searchtreesource.h"
 
 #include <schema/sectionkinds.h>
@@ -23,6 +22,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <iterator>
+
 namespace {
 
 constexpr int SubSearchArea = 7;
@@ -40,23 +42,42 @@ QComboBox *historyBox(const QString &name, QWidget *parent)
     return box;
 }
 
-QLabel *link(const QString &text, QWidget *parent)
+// A label that reads as a link; its text is set with linkText.
+QLabel *link(QWidget *parent)
 {
-    auto *label = new QLabel(QStringLiteral("<a href=\"clear\">%1</a>").arg(text.toHtmlEscaped()), parent);
+    auto *label = new QLabel(parent);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     return label;
 }
 
+QString linkText(const QString &text)
+{
+    return QStringLiteral("<a href=\"clear\">%1</a>").arg(text.toHtmlEscaped());
+}
+
+// The search areas in the order of their numbers (TSearchConditions::Area); the current list last.
+const char *const s_areas[] = {
+    QT_TRANSLATE_NOOP("TF_Search", "Вся база"),
+    QT_TRANSLATE_NOOP("TF_Search", "Нормативная база"),
+    QT_TRANSLATE_NOOP("TF_Search", "Консультации"),
+    QT_TRANSLATE_NOOP("TF_Search", "Судебные решения"),
+    QT_TRANSLATE_NOOP("TF_Search", "Справочники"),
+    QT_TRANSLATE_NOOP("TF_Search", "Шаблоны и бланки документов"),
+    QT_TRANSLATE_NOOP("TF_Search", "Регионы"),
+    QT_TRANSLATE_NOOP("TF_Search", "Текущий перечень документов"),
+};
+static_assert(std::size(s_areas) == std::size_t(SubSearchArea) + 1);
+
 } // namespace
 
-TF_Search::TF_Search(QSettings &store, TSearchTreeSource &trees, int language, QWidget *parent)
+TF_Search::TF_Search(QSettings &store, TSearchTreeSource &trees, DataLanguage titles, QWidget *parent)
     : QDialog(parent)
     , m_store(store)
     , m_trees(trees)
-    , m_language(language)
+    , m_titles(titles)
 {
     setObjectName(QStringLiteral("TF_Search"));
-    setWindowTitle(SearchText::text("TF_Search", m_language));
+    keepTranslated(this, &QWidget::setWindowTitle, QT_TR_NOOP("Поиск"));
     setModal(true);
     build();
     reloadTrees();
@@ -66,9 +87,40 @@ TF_Search::TF_Search(QSettings &store, TSearchTreeSource &trees, int language, Q
 
 TF_Search::~TF_Search() = default;
 
+template<typename Object, typename Setter>
+void TF_Search::keepTranslated(Object *object, Setter setter, const char *source)
+{
+    keepTranslated([object, setter, source] { std::invoke(setter, object, tr(source)); });
+}
+
+void TF_Search::keepTranslated(std::function<void()> apply)
+{
+    apply();
+    m_texts.push_back(std::move(apply));
+}
+
+void TF_Search::retranslate()
+{
+    for (const std::function<void()> &apply : m_texts) {
+        apply();
+    }
+    for (int area = 0; area < m_area->count(); ++area) {
+        m_area->setItemText(area, tr(s_areas[area]));
+    }
+    m_extButton->setToolTip(m_extended ? tr("Стандартная форма поиска") : tr("Расширенная форма поиска"));
+    setLocalDrive(m_local);
+}
+
+void TF_Search::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
+}
+
 void TF_Search::build()
 {
-    const auto text = [this](const char *key) { return SearchText::text(key, m_language); };
     auto *outer = new QHBoxLayout(this);
     auto *standard = new QWidget(this);
     auto *left = new QVBoxLayout(standard);
@@ -81,24 +133,31 @@ void TF_Search::build()
     m_authors = new TCheckTree(SectionKind::Publishers, m_trees, this);
     m_authors->setObjectName(QStringLiteral("AuthorsTree"));
     auto *trees = new QHBoxLayout;
-    trees->addWidget(buildTree(m_docTypes, "lDocTypes", "eDocTypeSearch"));
-    trees->addWidget(buildTree(m_authors, "lAuthors", "eAuthorSearch"));
+    trees->addWidget(buildTree(m_docTypes, QT_TR_NOOP("Типы документов:"), "eDocTypeSearch"));
+    trees->addWidget(buildTree(m_authors, QT_TR_NOOP("Издатели:"), "eAuthorSearch"));
     left->addLayout(trees, 1);
 
     auto *buttons = new QHBoxLayout;
-    auto *clear = new QPushButton(text("btClear"), this);
+    // A new text brings its own mnemonic as the shortcut: the window's keys are put back after it.
+    auto *clear = new QPushButton(this);
     clear->setObjectName(QStringLiteral("btClear"));
-    clear->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     clear->setAutoDefault(false);
-    m_restore = new QPushButton(text("btRestor"), this);
+    m_restore = new QPushButton(this);
     m_restore->setObjectName(QStringLiteral("btRestor"));
-    m_restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_restore->setAutoDefault(false);
-    m_find = new QPushButton(text("btFind"), this);
+    keepTranslated([clear, restore = m_restore] {
+        clear->setText(tr("&Очистить"));
+        clear->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+        restore->setText(tr("&Предыдущий"));
+        restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    });
+    m_find = new QPushButton(this);
     m_find->setObjectName(QStringLiteral("btFind"));
+    keepTranslated(m_find, &QPushButton::setText, QT_TR_NOOP("Поиск"));
     m_find->setDefault(true);
-    auto *close = new QPushButton(text("btClose"), this);
+    auto *close = new QPushButton(this);
     close->setObjectName(QStringLiteral("btClose"));
+    keepTranslated(close, &QPushButton::setText, QT_TR_NOOP("Закрыть"));
     close->setAutoDefault(false);
     m_extButton = new QPushButton(this);
     m_extButton->setObjectName(QStringLiteral("btExtSearch"));
@@ -124,27 +183,40 @@ void TF_Search::build()
 
 QWidget *TF_Search::buildWords()
 {
-    const auto text = [this](const char *key) { return SearchText::text(key, m_language); };
-    auto *group = new QGroupBox(text("grWords"), this);
+    auto *group = new QGroupBox(this);
+    keepTranslated(group, &QGroupBox::setTitle, QT_TR_NOOP("Слова"));
     auto *grid = new QGridLayout(group);
     m_name = historyBox(QStringLiteral("cbName"), group);
+    // The items' order is the mode they choose (TExSearchOptions::TitleMode, TextMode).
     m_nameType = new QComboBox(group);
     m_nameType->setObjectName(QStringLiteral("cbNameType"));
-    m_nameType->addItems(SearchText::lines("cbNameType", m_language));
+    m_nameType->addItems({QString(), QString(), QString()});
     m_text = historyBox(QStringLiteral("cbText"), group);
     m_textType = new QComboBox(group);
     m_textType->setObjectName(QStringLiteral("cbTextType"));
-    m_textType->addItems(SearchText::lines("cbTextType", m_language));
-    m_langUkr = new QRadioButton(text("rbLangUkr"), group);
+    m_textType->addItems({QString(), QString()});
+    keepTranslated([this] {
+        m_nameType->setItemText(0, tr("Словосочетание"));
+        m_nameType->setItemText(1, tr("Все слова"));
+        m_nameType->setItemText(2, tr("Одно со слов"));
+        m_textType->setItemText(0, tr("Все слова"));
+        m_textType->setItemText(1, tr("Одно со слов"));
+    });
+    m_langUkr = new QRadioButton(group);
     m_langUkr->setObjectName(QStringLiteral("rbLangUkr"));
-    m_langRus = new QRadioButton(text("rbLanRus"), group);
+    keepTranslated(m_langUkr, &QRadioButton::setText, QT_TR_NOOP("укр."));
+    m_langRus = new QRadioButton(group);
     m_langRus->setObjectName(QStringLiteral("rbLanRus"));
+    keepTranslated(m_langRus, &QRadioButton::setText, QT_TR_NOOP("рус."));
     auto *languages = new QHBoxLayout;
     languages->addWidget(m_langUkr);
     languages->addWidget(m_langRus);
     languages->addStretch(1);
-    auto *hint = new QLabel(text("lPrim"), group);
+    auto *hint = new QLabel(group);
     hint->setObjectName(QStringLiteral("lPrim"));
+    keepTranslated(hint, &QLabel::setText,
+                   QT_TR_NOOP("Примечание: для поиска можно задавать несколько слов, разделив их пробелом или \"+\", например, \"захист від+пожеж\". "
+                              "Внимание!  При поиске по словам следует учитывать, что большинство документов представлено на украинском языке."));
     hint->setWordWrap(true);
     QFont small = hint->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -155,19 +227,25 @@ QWidget *TF_Search::buildWords()
     m_area = new QComboBox(group);
     m_area->setObjectName(QStringLiteral("cbSearchArea"));
     m_area->setMaxVisibleItems(SubSearchArea + 1);
-    m_changed = new QCheckBox(text("chbChanged"), group);
+    m_changed = new QCheckBox(group);
     m_changed->setObjectName(QStringLiteral("chbChanged"));
+    keepTranslated(m_changed, &QCheckBox::setText, QT_TR_NOOP("Исключить документы, вносящие изменения"));
 
-    grid->addWidget(new QLabel(text("lName"), group), 0, 0);
+    const auto label = [this, group](const char *source) {
+        auto *label = new QLabel(group);
+        keepTranslated(label, &QLabel::setText, source);
+        return label;
+    };
+    grid->addWidget(label(QT_TR_NOOP("В названии:")), 0, 0);
     grid->addWidget(m_name, 0, 1);
     grid->addWidget(m_nameType, 0, 2);
-    grid->addWidget(new QLabel(text("lLang"), group), 1, 0);
+    grid->addWidget(label(QT_TR_NOOP("Язык названия:")), 1, 0);
     grid->addLayout(languages, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(text("lText"), group), 2, 0);
+    grid->addWidget(label(QT_TR_NOOP("В тексте:")), 2, 0);
     grid->addWidget(m_text, 2, 1);
     grid->addWidget(m_textType, 2, 2);
     grid->addWidget(hint, 3, 0, 1, 3);
-    grid->addWidget(new QLabel(text("lArea"), group), 4, 0);
+    grid->addWidget(label(QT_TR_NOOP("Область поиска:")), 4, 0);
     grid->addWidget(m_area, 4, 1, 1, 2);
     grid->addWidget(m_changed, 5, 0, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -181,14 +259,20 @@ QWidget *TF_Search::buildWords()
 
 QWidget *TF_Search::buildAdoption()
 {
-    const auto text = [this](const char *key) { return SearchText::text(key, m_language); };
-    auto *group = new QGroupBox(text("grAdopted"), this);
+    auto *group = new QGroupBox(this);
+    keepTranslated(group, &QGroupBox::setTitle, QT_TR_NOOP("Принятие"));
+    const auto label = [this, group](const char *source) {
+        auto *label = new QLabel(group);
+        keepTranslated(label, &QLabel::setText, source);
+        return label;
+    };
     auto *rows = new QVBoxLayout(group);
     m_number = historyBox(QStringLiteral("cbNum"), group);
-    m_onlyReg = new QCheckBox(text("cbOnlyReg"), group);
+    m_onlyReg = new QCheckBox(group);
     m_onlyReg->setObjectName(QStringLiteral("cbOnlyReg"));
+    keepTranslated(m_onlyReg, &QCheckBox::setText, QT_TR_NOOP("По рег.номеру"));
     auto *number = new QHBoxLayout;
-    auto *numberLabel = new QLabel(text("lNum"), group);
+    QLabel *numberLabel = label(QT_TR_NOOP("Регистрационный номер:"));
     number->addWidget(numberLabel);
     number->addWidget(m_number, 1);
     number->addWidget(m_onlyReg);
@@ -196,14 +280,16 @@ QWidget *TF_Search::buildAdoption()
 
     m_from = new TNullDateEdit(group);
     m_from->setObjectName(QStringLiteral("PickerFrom"));
-    m_until = new QCheckBox(text("chbDate"), group);
+    m_until = new QCheckBox(group);
     m_until->setObjectName(QStringLiteral("chbDate"));
+    keepTranslated(m_until, &QCheckBox::setText, QT_TR_NOOP("по:"));
     m_to = new TNullDateEdit(group);
     m_to->setObjectName(QStringLiteral("PickerTo"));
-    QLabel *clear = link(text("lClear"), group);
+    QLabel *clear = link(group);
+    keepTranslated([clear] { clear->setText(linkText(tr("очистить"))); });
     auto *dates = new QHBoxLayout;
-    auto *dateLabel = new QLabel(text("lDate"), group);
-    auto *fromLabel = new QLabel(text("lFrom"), group);
+    QLabel *dateLabel = label(QT_TR_NOOP("Дата принятия"));
+    QLabel *fromLabel = label(QT_TR_NOOP("с:"));
     dates->addWidget(dateLabel);
     dates->addWidget(fromLabel);
     dates->addWidget(m_from);
@@ -225,34 +311,43 @@ QWidget *TF_Search::buildAdoption()
 
 QWidget *TF_Search::buildTree(TCheckTree *tree, const char *label, const char *searchName)
 {
-    const auto text = [this](const char *key) { return SearchText::text(key, m_language); };
     auto *box = new QWidget(this);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new QLabel(text(label), box));
+    auto *caption = new QLabel(box);
+    keepTranslated(caption, &QLabel::setText, label);
+    column->addWidget(caption);
     auto *search = new QLineEdit(box);
     search->setObjectName(QString::fromLatin1(searchName));
-    search->setPlaceholderText(text("eTreeSearch"));
+    keepTranslated(search, &QLineEdit::setPlaceholderText, QT_TR_NOOP("Поиск в списке"));
     search->setClearButtonEnabled(true);
     search->installEventFilter(this);
     (tree == m_docTypes ? m_docTypeSearch : m_authorSearch) = search;
     auto *row = new QHBoxLayout;
     row->addWidget(search, 1);
     // Glyphs keep the three buttons within half of the standard form; the hint names each.
-    const std::pair<const char16_t *, const char *> actions[] = {{u"\u2611", "btSelect"}, {u"\u2610", "btUnselect"}, {u"\u2205", "btClearAll"}};
-    for (const auto &[glyph, key] : actions) {
+    enum class Action { Select, Unselect, ClearAll };
+    struct Button
+    {
+        const char16_t *glyph;
+        const char *name;
+        const char *hint;
+        Action action;
+    };
+    const Button buttons[] = {{u"\u2611", "btSelect", QT_TR_NOOP("Выделить"), Action::Select},
+                              {u"\u2610", "btUnselect", QT_TR_NOOP("Снять выделение"), Action::Unselect},
+                              {u"\u2205", "btClearAll", QT_TR_NOOP("Очистить все"), Action::ClearAll}};
+    for (const Button &shown : buttons) {
         auto *button = new QToolButton(box);
-        button->setObjectName(QString::fromLatin1(key));
-        button->setText(QString::fromUtf16(glyph));
-        button->setToolTip(text(key));
+        button->setObjectName(QString::fromLatin1(shown.name));
+        button->setText(QString::fromUtf16(shown.glyph));
+        keepTranslated(button, &QToolButton::setToolTip, shown.hint);
         row->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [tree, key = key] {
-            if (qstrcmp(key, "btSelect") == 0) {
-                tree->setSelectedChecked(true);
-            } else if (qstrcmp(key, "btUnselect") == 0) {
-                tree->setSelectedChecked(false);
-            } else {
-                tree->uncheckAll();
+        connect(button, &QToolButton::clicked, this, [tree, action = shown.action] {
+            switch (action) {
+            case Action::Select: tree->setSelectedChecked(true); break;
+            case Action::Unselect: tree->setSelectedChecked(false); break;
+            case Action::ClearAll: tree->uncheckAll(); break;
             }
         });
     }
@@ -271,16 +366,18 @@ QWidget *TF_Search::buildTree(TCheckTree *tree, const char *label, const char *s
 
 QWidget *TF_Search::buildExtended()
 {
-    const auto text = [this](const char *key) { return SearchText::text(key, m_language); };
     auto *part = new QWidget(this);
     part->setObjectName(QStringLiteral("ExtendedPart"));
     part->setFixedWidth(ExtendedWidth - StandardWidth - 6);
     auto *column = new QVBoxLayout(part);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto *templates = new QGroupBox(text("grTemplates"), part);
+    auto *templates = new QGroupBox(part);
+    keepTranslated(templates, &QGroupBox::setTitle, QT_TR_NOOP("Шаблоны поиска:"));
     auto *templateRows = new QVBoxLayout(templates);
-    templateRows->addWidget(new QLabel(text("lTemplate"), templates));
+    auto *templateLabel = new QLabel(templates);
+    keepTranslated(templateLabel, &QLabel::setText, QT_TR_NOOP("Название:"));
+    templateRows->addWidget(templateLabel);
     m_template = new QComboBox(templates);
     m_template->setObjectName(QStringLiteral("cbTemplate"));
     m_template->setEditable(true);
@@ -290,11 +387,13 @@ QWidget *TF_Search::buildExtended()
     m_template->setMinimumContentsLength(8);
     m_template->lineEdit()->installEventFilter(this);
     templateRows->addWidget(m_template);
-    auto *add = new QPushButton(text("btAdd"), templates);
+    auto *add = new QPushButton(templates);
     add->setObjectName(QStringLiteral("btAdd"));
+    keepTranslated(add, &QPushButton::setText, QT_TR_NOOP("Сохранить шаблон"));
     add->setAutoDefault(false);
-    auto *remove = new QPushButton(text("btDel"), templates);
+    auto *remove = new QPushButton(templates);
     remove->setObjectName(QStringLiteral("btDel"));
+    keepTranslated(remove, &QPushButton::setText, QT_TR_NOOP("Удалить шаблон"));
     remove->setAutoDefault(false);
     templateRows->addWidget(add);
     templateRows->addWidget(remove);
@@ -304,20 +403,27 @@ QWidget *TF_Search::buildExtended()
     connect(m_template, &QComboBox::activated, this, [this](int index) { loadTemplate(m_template->itemText(index)); });
 
     auto *ministry = new QGroupBox(part);
+    const auto label = [this, ministry](const char *source) {
+        auto *label = new QLabel(ministry);
+        keepTranslated(label, &QLabel::setText, source);
+        return label;
+    };
     auto *muRows = new QGridLayout(ministry);
-    auto *muDate = new QLabel(text("lMuDate"), ministry);
+    QLabel *muDate = label(QT_TR_NOOP("Дата регистр. в Минюсте:"));
     muDate->setWordWrap(true);
     m_muFrom = new TNullDateEdit(ministry);
     m_muFrom->setObjectName(QStringLiteral("MUPickerFrom"));
-    m_muUntil = new QCheckBox(text("chbDate"), ministry);
+    m_muUntil = new QCheckBox(ministry);
     m_muUntil->setObjectName(QStringLiteral("chbMUDate"));
+    keepTranslated(m_muUntil, &QCheckBox::setText, QT_TR_NOOP("по:"));
     m_muTo = new TNullDateEdit(ministry);
     m_muTo->setObjectName(QStringLiteral("MUPickerTo"));
-    QLabel *clear = link(text("lClear"), ministry);
-    auto *muNum = new QLabel(text("lMuNum"), ministry);
+    QLabel *clear = link(ministry);
+    keepTranslated([clear] { clear->setText(linkText(tr("очистить"))); });
+    QLabel *muNum = label(QT_TR_NOOP("Номер регистр. в Минюсте:"));
     muNum->setWordWrap(true);
     m_muNumber = historyBox(QStringLiteral("cbMUNum"), ministry);
-    auto *from = new QLabel(text("lFrom"), ministry);
+    QLabel *from = label(QT_TR_NOOP("с:"));
     muRows->addWidget(muDate, 0, 0, 1, 2);
     muRows->addWidget(from, 1, 0);
     muRows->addWidget(m_muFrom, 1, 1);
@@ -335,25 +441,30 @@ QWidget *TF_Search::buildExtended()
         m_muTo->clearValue();
     });
 
-    const auto radioGroup = [&](const char *name, int items, QButtonGroup *&buttons) {
-        auto *group = new QGroupBox(text(name), part);
+    // A button's number in its group is the condition's value (TSearchConditions::Status, Special).
+    const auto radioGroup = [&](const char *name, const char *title, std::initializer_list<const char *> items, QButtonGroup *&buttons) {
+        auto *group = new QGroupBox(part);
         group->setObjectName(QString::fromLatin1(name));
+        keepTranslated(group, &QGroupBox::setTitle, title);
         auto *rows = new QVBoxLayout(group);
         rows->setSpacing(2);
         buttons = new QButtonGroup(group);
-        for (int i = 0; i < items; ++i) {
-            const QByteArray key = QByteArray(name) + QByteArray::number(i);
-            auto *radio = new QRadioButton(text(key.constData()), group);
-            buttons->addButton(radio, i);
+        int i = 0;
+        for (const char *item : items) {
+            auto *radio = new QRadioButton(group);
+            keepTranslated(radio, &QRadioButton::setText, item);
+            buttons->addButton(radio, i++);
             rows->addWidget(radio);
         }
         buttons->button(0)->setChecked(true);
         column->addWidget(group);
         return group;
     };
-    QGroupBox *status = radioGroup("rgStatus", 4, m_status);
-    QGroupBox *type = radioGroup("rgType", 3, m_type);
-    type->setToolTip(text("rgTypeHint"));
+    QGroupBox *status = radioGroup("rgStatus", QT_TR_NOOP("Статус"),
+                                   {QT_TR_NOOP("Все"), QT_TR_NOOP("Действующий"), QT_TR_NOOP("Утратил действие"), QT_TR_NOOP("Не вступил в силу")},
+                                   m_status);
+    QGroupBox *type = radioGroup("rgType", QT_TR_NOOP("Вид"), {QT_TR_NOOP("Все"), QT_TR_NOOP("Нормативные"), QT_TR_NOOP("Специальные")}, m_type);
+    keepTranslated(type, &QGroupBox::setToolTip, QT_TR_NOOP("Тип документа (нормативный/специальный)"));
     column->addStretch(1);
     m_attributes << ministry << status << type;
     return part;
@@ -363,9 +474,9 @@ void TF_Search::fillAreas(bool subSearchOffered)
 {
     const QSignalBlocker blocker(m_area);
     m_area->clear();
-    m_area->addItems(SearchText::lines("strSearchArea", m_language));
-    if (subSearchOffered) {
-        m_area->addItem(SearchText::text("strSubSearch", m_language));
+    const int count = subSearchOffered ? SubSearchArea + 1 : SubSearchArea;
+    for (int area = 0; area < count; ++area) {
+        m_area->addItem(tr(s_areas[area]));
     }
     m_area->setMaxVisibleItems(m_area->count());
     m_area->setCurrentIndex(0);
@@ -423,7 +534,7 @@ void TF_Search::setExtended(bool extended)
     m_extendedPart->setVisible(extended);
     setFixedWidth(extended ? ExtendedWidth : StandardWidth);
     m_extButton->setText(extended ? QStringLiteral("<<") : QStringLiteral(">>"));
-    m_extButton->setToolTip(SearchText::text(extended ? "NotExtendedButtHint" : "ExtendedButtHint", m_language));
+    m_extButton->setToolTip(extended ? tr("Стандартная форма поиска") : tr("Расширенная форма поиска"));
     m_store.setSearchType(extended ? 0 : 1);
     adjustSize();
 }
@@ -436,8 +547,8 @@ void TF_Search::setLocalDrive(bool local)
     if (!local) {
         m_text->clearEditText();
     }
-    m_text->lineEdit()->setPlaceholderText(local ? QString() : SearchText::text("strCDHint", m_language));
-    m_text->setToolTip(local ? QString() : SearchText::text("strCDHint", m_language));
+    m_text->lineEdit()->setPlaceholderText(local ? QString() : tr("При запуске с CD недоступно"));
+    m_text->setToolTip(local ? QString() : tr("При запуске с CD недоступно"));
 }
 
 void TF_Search::clearConditions()
@@ -475,7 +586,7 @@ void TF_Search::prepare(bool subSearchOffered, int area)
     {
         const QSignalBlocker ukr(m_langUkr);
         const QSignalBlocker rus(m_langRus);
-        const bool ukrainian = m_store.searchLanguage(m_language) == 0;
+        const bool ukrainian = m_store.searchLanguage(m_titles == DataLanguage::Ukrainian ? 1 : 0) == 0;
         m_langUkr->setChecked(ukrainian);
         m_langRus->setChecked(!ukrainian);
     }
@@ -576,14 +687,14 @@ void TF_Search::setOptions(const TExSearchOptions &o)
 
 QString TF_Search::currentDescription() const
 {
-    return SearchOptions::BuildSearchDescription(options(), m_language);
+    return SearchOptions::BuildSearchDescription(options());
 }
 
 bool TF_Search::find()
 {
     const TExSearchOptions o = options();
     if (o.isEmpty()) {
-        tell(QStringLiteral("    ") + SearchText::text("SearchMsg", m_language) + QStringLiteral("    "));
+        tell(QStringLiteral("    ") + tr("Условия поиска не заданы") + QStringLiteral("    "));
         return false;
     }
     m_store.saveLast(o);
@@ -594,7 +705,7 @@ bool TF_Search::find()
     m_restore->setEnabled(true);
     m_result.Accepted = true;
     m_result.Options = o;
-    m_result.Description = SearchOptions::BuildSearchDescription(o, m_language);
+    m_result.Description = SearchOptions::BuildSearchDescription(o);
     accept();
     return true;
 }
@@ -634,7 +745,7 @@ bool TF_Search::saveTemplate()
     }
     reloadTemplates();
     m_template->setEditText(name);
-    tell(SearchText::text("msgShablon", m_language) + QLatin1Char('\n') + name);
+    tell(tr("Шаблон сохранен c именем:") + QLatin1Char('\n') + name);
     return true;
 }
 
@@ -643,14 +754,14 @@ bool TF_Search::deleteTemplate()
     // An empty name never reaches the store: it would name every template at once.
     const QString name = m_template->currentText().trimmed();
     if (name.isEmpty()) {
-        tell(SearchText::text("msgNoShablon", m_language));
+        tell(tr("Выберите или введите название шаблона, который нужно удалить."));
         return false;
     }
     if (!m_store.templateNames().contains(name)) {
-        tell(SearchText::text("msgUnknownShablon", m_language));
+        tell(tr("Шаблона с таким названием нет."));
         return false;
     }
-    if (!ask(SearchText::text("msgDelShablon", m_language).arg(name))) {
+    if (!ask(tr("Удалить шаблон поиска \"%1\"?").arg(name))) {
         return false;
     }
     m_store.removeTemplate(name);

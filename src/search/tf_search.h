@@ -3,9 +3,12 @@
 #include "searchoptions.h"
 #include "searchstore.h"
 
+#include <app/datalanguage.h>
+
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -25,13 +28,14 @@ class TSearchTreeSource;
 // number and dates, document types and publishers chosen in check-box trees, status, normative or
 // special documents, the ministry registration and the exclusion of amending documents. It keeps
 // named templates and the last search, refuses a search of nothing and gives the options of a
-// search. Controls carry the names their stored values have.
+// search. Controls carry the names their stored values have. `titles` chooses the title language
+// when none is stored.
 class TF_Search : public QDialog
 {
     Q_OBJECT
 
 public:
-    TF_Search(QSettings &store, TSearchTreeSource &trees, int language, QWidget *parent = nullptr);
+    TF_Search(QSettings &store, TSearchTreeSource &trees, DataLanguage titles, QWidget *parent = nullptr);
     ~TF_Search() override;
 
     // Clears the conditions, offers the current list as an area when asked, presets the area and
@@ -77,8 +81,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // A text of the window: set now and again whenever the language changes.
+    template<typename Object, typename Setter>
+    void keepTranslated(Object *object, Setter setter, const char *source);
+    void keepTranslated(std::function<void()> apply);
+    void retranslate();
     void build();
     QWidget *buildWords();
     QWidget *buildAdoption();
@@ -95,7 +105,8 @@ private:
 
     TSearchStore m_store;
     TSearchTreeSource &m_trees;
-    int m_language;
+    DataLanguage m_titles;
+    std::vector<std::function<void()>> m_texts;
     bool m_local = true;
     bool m_extended = false;
     bool m_searched = false;

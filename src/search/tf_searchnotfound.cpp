@@ -1,27 +1,26 @@
 #include "tf_searchnotfound.h"
 
-#include "searchtexts.h"
-
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TF_SearchNotFound::TF_SearchNotFound(Kind kind, const QString &message, const QString &caption, int language, QWidget *parent)
+TF_SearchNotFound::TF_SearchNotFound(Kind kind, const QString &message, const QString &caption, QWidget *parent)
     : QDialog(parent)
+    , m_kind(kind)
 {
-    const auto text = [language](const char *key) { return SearchText::text(key, language); };
     setObjectName(kind == Kind::Search ? QStringLiteral("TF_SearchNotFound") : QStringLiteral("TF_SearchNotFoundTV"));
     setWindowTitle(caption);
     auto *column = new QVBoxLayout(this);
-    const auto line = [this, column](const QString &html) {
+    const auto line = [this, column](const QString &html = QString()) {
         auto *label = new QLabel(html, this);
         label->setWordWrap(true);
         label->setTextFormat(Qt::RichText);
         column->addWidget(label);
         return label;
     };
-    line(text(kind == Kind::Search ? "nfLine" : "nfTvBefore").toHtmlEscaped());
+    m_heading = line();
     const QString shown = kind == Kind::Search ? message : QLatin1Char('"') + message + QLatin1Char('"');
     m_message = line(QStringLiteral("<b>%1</b>").arg(shown.toHtmlEscaped()));
     m_message->setObjectName(QStringLiteral("lMessage"));
@@ -30,23 +29,48 @@ TF_SearchNotFound::TF_SearchNotFound(Kind kind, const QString &message, const QS
     m_message->setMinimumWidth(360);
     m_message->setMaximumWidth(520);
     if (kind == Kind::QuickSearch) {
-        line(text("nfTvAfter").toHtmlEscaped());
-        line(text("nfTvTry").toHtmlEscaped());
-        QLabel *form = line(QStringLiteral("<a href=\"form\">%1</a>").arg(text("nfTvLink").toHtmlEscaped()));
-        connect(form, &QLabel::linkActivated, this, [this] {
+        m_notFound = line();
+        m_tryWholeBase = line();
+        m_searchForm = line();
+        connect(m_searchForm, &QLabel::linkActivated, this, [this] {
             accept();
             Q_EMIT searchFormRequested();
         });
     }
-    QLabel *advice = line(QStringLiteral("%1 <a href=\"advice\">%2</a> %3")
-                              .arg(text("nfUse").toHtmlEscaped(), text("nfAdvice").toHtmlEscaped(), text("nfEffective").toHtmlEscaped()));
-    connect(advice, &QLabel::linkActivated, this, [this] {
+    m_advice = line();
+    connect(m_advice, &QLabel::linkActivated, this, [this] {
         accept();
         Q_EMIT adviceRequested();
     });
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(text("nfOk"));
+    // A button of its own, not the standard one: the box would put the standard text back on
+    // every change of language.
+    auto *buttons = new QDialogButtonBox(this);
+    m_ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
+    retranslate();
+}
+
+// The message and the caption are the caller's texts.
+void TF_SearchNotFound::retranslate()
+{
+    m_heading->setText((m_kind == Kind::Search ? tr("На Ваш запрос ничего не найдено:") : tr("В данном разделе документ:")).toHtmlEscaped());
+    if (m_kind == Kind::QuickSearch) {
+        m_notFound->setText(tr("не найден.").toHtmlEscaped());
+        m_tryWholeBase->setText(tr("Попробуйте провести поиск по всей базе.").toHtmlEscaped());
+        m_searchForm->setText(QStringLiteral("<a href=\"form\">%1</a>").arg(tr("Перейти на форму поиска.").toHtmlEscaped()));
+    }
+    m_advice->setText(QStringLiteral("%1 <a href=\"advice\">%2</a> %3")
+                          .arg(tr("Воспользуйтесь нашими").toHtmlEscaped(), tr("рекомендациями").toHtmlEscaped(),
+                               tr("для более эффективного поиска.").toHtmlEscaped()));
+    m_ok->setText(tr("Ok"));
+}
+
+void TF_SearchNotFound::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 // The window a search that found nothing ends in: the search's description, or (a quick search of
 // a list window) the text looked for with the offer to search the whole base, and the link to the
@@ -14,7 +15,7 @@ class TF_SearchNotFound : public QDialog
 public:
     enum class Kind { Search, QuickSearch };
 
-    TF_SearchNotFound(Kind kind, const QString &message, const QString &caption, int language, QWidget *parent = nullptr);
+    TF_SearchNotFound(Kind kind, const QString &message, const QString &caption, QWidget *parent = nullptr);
 
     QLabel *messageLabel() const { return m_message; }
 
@@ -24,6 +25,18 @@ Q_SIGNALS:
     // "Перейти на форму поиска.": the search window, once this one has closed.
     void searchFormRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
+    Kind m_kind;
+    QLabel *m_heading = nullptr;
     QLabel *m_message = nullptr;
+    QLabel *m_notFound = nullptr;
+    QLabel *m_tryWholeBase = nullptr;
+    QLabel *m_searchForm = nullptr;
+    QLabel *m_advice = nullptr;
+    QPushButton *m_ok = nullptr;
 };

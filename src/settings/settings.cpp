@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <app/interfacelanguage.h>
 #include <core/textutils.h>
 
 #include <QFile>
@@ -151,7 +152,7 @@ void TSettings::LoadSettings()
     }
     QSettings &s = *m_store;
 
-    Language = qBound(0, readInt(s, QStringLiteral("Language"), 0), 1);
+    Language = qBound(0, readInt(s, QStringLiteral("Language"), 0), TInterfaceLanguage::lastLanguage());
     ProxyLogin = readString(s, QStringLiteral("ProxyLogin"), QString());
     ProxyPort = readString(s, QStringLiteral("ProxyPort"), QString());
     ProxyServerName = readString(s, QStringLiteral("ProxyServerName"), QString());

@@ -39,7 +39,7 @@ public:
     QSettings &store();
 
     // Main key.
-    int Language = 0;
+    int Language = 0;          // the interface language: a number of TInterfaceLanguage
     QString ProxyLogin;
     QString ProxyPort;
     QString ProxyServerName;

@@ -4,6 +4,7 @@
 #include <support/testbase.h>
 #include <support/testfolder.h>
 
+#include <app/interfacelanguage.h>
 #include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <demobase.h>
@@ -12,9 +13,11 @@
 #include <location/basedescription.h>
 #include <settings/settings.h>
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 class TestGridForm : public QObject
@@ -26,6 +29,7 @@ private Q_SLOTS:
     void standardAndExtendedViews();
     void layoutKeptAndReset();
     void captionFollowsTheCurrentRow();
+    void openListFollowsTheLanguage();
     void listPageIsEscaped();
     void headerSortsTheWholeList();
     void deleteRemovesFromAPersonalFolder();
@@ -56,7 +60,7 @@ std::unique_ptr<TF_GridForm> TestGridForm::form(const TListRequest &request)
     context.baseId = QStringLiteral("TOVIRA-DEMO");
     auto list = std::make_unique<TDocumentList>(*m_dm, TListComposer(*m_dm, context).compose(request));
     list->open();
-    auto result = std::make_unique<TF_GridForm>(std::move(list), *m_settings, 0);
+    auto result = std::make_unique<TF_GridForm>(std::move(list), *m_settings, DataLanguage::Russian);
     result->resize(1000, 600);
     result->show();
     return result;
@@ -123,6 +127,47 @@ void TestGridForm::captionFollowsTheCurrentRow()
     grid->grid()->setCurrentIndex(grid->model()->index(4, TDocumentListModel::Name));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.last().first().toString(), QStringLiteral("[5 из %1] Нові надходження").arg(total));
+}
+
+void TestGridForm::openListFollowsTheLanguage()
+{
+    TListRequest request;
+    request.Kind = 0;
+    request.Id = 99998;
+    request.Name = QStringLiteral("Нові надходження");
+    auto grid = form(request);
+    const int total = grid->documentCount();
+    const QAbstractItemModel *model = grid->grid()->model();
+    const auto shown = [&] {
+        return QStringList {grid->windowCaption(),
+                            model->headerData(TDocumentListModel::Name, Qt::Horizontal).toString(),
+                            model->headerData(TDocumentListModel::NumberVed, Qt::Horizontal).toString(),
+                            grid->findChild<QComboBox *>(QStringLiteral("cbArea"))->itemText(1),
+                            grid->findChild<QToolButton *>(QStringLiteral("btSearchNavigate"))->text()};
+    };
+    const QStringList russian = {QStringLiteral("[1 из %1] Нові надходження").arg(total), QStringLiteral("Название (укр.)"),
+                                 QStringLiteral("Рег. №"), QStringLiteral("Тексте"), QStringLiteral("Поиск")};
+    QCOMPARE(shown(), russian);
+    const QString firstTitle = grid->model()->rowAt(0).NameRu.trimmed();
+    QVERIFY(!firstTitle.isEmpty());
+    QSignalSpy caption(grid.get(), &TF_GridForm::captionChanged);
+    QSignalSpy headers(grid->model(), &QAbstractItemModel::headerDataChanged);
+    {
+        TInterfaceLanguage language;
+        QVERIFY(language.setLanguage(1));
+        QCOMPARE(shown(), (QStringList {QStringLiteral("[1 з %1] Нові надходження").arg(total), QStringLiteral("Назва (укр.)"),
+                                        QStringLiteral("Реєстр. №"), QStringLiteral("Тексті"), QStringLiteral("Пошук")}));
+        // The window tells the main window its new caption, and the grid its new headers.
+        QVERIFY(!caption.isEmpty());
+        QCOMPARE(caption.last().first().toString(), QStringLiteral("[1 з %1] Нові надходження").arg(total));
+        QVERIFY(!headers.isEmpty());
+        // A page composed now has Ukrainian captions; which title it shows stays the window's choice.
+        const QString page = grid->listPage();
+        QVERIFY(page.contains(QStringLiteral("<th>Назва (рос.)</th>")));
+        QVERIFY(page.contains(firstTitle.toHtmlEscaped()));
+    }
+    QCOMPARE(shown(), russian);
+    QVERIFY(grid->listPage().contains(QStringLiteral("<th>Название (рус.)</th>")));
 }
 
 void TestGridForm::listPageIsEscaped()
@@ -204,7 +249,7 @@ void TestGridForm::longListArrivesInChunks()
     list->openFirst(25);
     QCOMPARE(list->count(), 25);
     QVERIFY(!list->complete());
-    TF_GridForm grid(std::move(list), *m_settings, 0);
+    TF_GridForm grid(std::move(list), *m_settings, DataLanguage::Russian);
     QCOMPARE(grid.model()->rowCount(), 25);
     // The last row asked for reads the rest at once; otherwise it arrives from the event loop.
     grid.model()->fetchAll();

@@ -4,6 +4,7 @@
 #include <support/testbase.h>
 #include <support/testfolder.h>
 
+#include <app/interfacelanguage.h>
 #include <core/tempfolder.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void pagesReadOnlyWhenShown();
     void quotesInRequestsArePlainText();
     void failureIsAnError();
+    void captionsOfTheProgramsOwnLists_data();
+    void captionsOfTheProgramsOwnLists();
 
 private:
     TListQuery compose(TListRequest request, int revised = -1, bool revisions = false);
@@ -387,6 +390,55 @@ void TestListQueries::failureIsAnError()
     section.Id = 1295;
     TDocumentList list(closed, composer.compose(section));
     QVERIFY_THROWS_EXCEPTION(Fb::Error, list.open());
+}
+
+void TestListQueries::captionsOfTheProgramsOwnLists_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("revisions");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("ukrainian");
+    QTest::newRow("new documents") << 15 << -1 << false << QStringLiteral("Новые документы") << QStringLiteral("Нові документи");
+    QTest::newRow("new of a quarter") << 15 << 2 << false << QStringLiteral("Новые документы за квартал")
+                                      << QStringLiteral("Нові документи за квартал");
+    QTest::newRow("history of a week") << 15 << 200102 << false << QStringLiteral("История открытия документов за неделю")
+                                       << QStringLiteral("Історія відкриття документів за тиждень");
+    QTest::newRow("whole history") << 15 << 200104 << false << QStringLiteral("История открытия документов")
+                                   << QStringLiteral("Історія відкриття документів");
+    QTest::newRow("a family's arrivals") << 6 << 99998 << false << QStringLiteral("Консультации - Новые поступления")
+                                         << QStringLiteral("Консультації - Нові надходження");
+    QTest::newRow("revisions") << 9 << -1 << true << QStringLiteral("Изменения") << QStringLiteral("Зміни");
+    // A search or a section that happens to be named "Изменения" is still no list of revisions.
+    QTest::newRow("a search") << 9 << -1 << false << QStringLiteral("Изменения") << QStringLiteral("Изменения");
+    QTest::newRow("a section") << 0 << 99998 << false << QStringLiteral("Изменения") << QStringLiteral("Изменения");
+}
+
+void TestListQueries::captionsOfTheProgramsOwnLists()
+{
+    QFETCH(int, kind);
+    QFETCH(int, id);
+    QFETCH(bool, revisions);
+    QFETCH(QString, russian);
+    QFETCH(QString, ukrainian);
+    TListRequest request;
+    request.Kind = quint8(kind);
+    request.Id = id;
+    request.DocCount = -1;
+    request.Name = QStringLiteral("Изменения");
+    const int revised = revisions ? one(m_dm->T_KVIR, QStringLiteral("select first 1 ID from DOCREVS")) : -1;
+    const TListQuery composed = compose(request, revised, revisions);
+    QCOMPARE(composed.caption, russian);
+    // What the list is never depends on its caption.
+    QCOMPARE(composed.revisionsOf != 0, revisions);
+    // Captions follow the interface language of the time of composing; nothing else does.
+    TInterfaceLanguage language;
+    QVERIFY(language.setLanguage(1));
+    const TListQuery translated = compose(request, revised, revisions);
+    QCOMPARE(translated.caption, ukrainian);
+    QCOMPARE(translated.revisionsOf, composed.revisionsOf);
+    QCOMPARE(translated.whereText, composed.whereText);
+    QCOMPARE(translated.values, composed.values);
 }
 
 QTEST_GUILESS_MAIN(TestListQueries)

@@ -99,7 +99,7 @@ void TestBaseSelection::choiceWindowShowsTheBases()
     describe(inf, QStringLiteral("a.xml"), QStringLiteral("A"), 2, QStringLiteral("tv_main.dat"), QStringLiteral("Рядок 1\nРядок 2"));
     describe(inf, QStringLiteral("b.xml"), QStringLiteral("B"), 1, QStringLiteral("tv_main.dat"));
     const QList<BaseListItem> items = BaseList::load(inf, false);
-    TF_SelectBase window(items, 1, 0);
+    TF_SelectBase window(items, 1);
     QCOMPARE(window.lvBaseInfo->count(), 2);
     QCOMPARE(window.lvBaseInfo->item(0)->text(), QStringLiteral("База B"));
     QCOMPARE(window.memoBaseInfo->toPlainText(), QStringLiteral("Рядок 1\nРядок 2"));
@@ -146,7 +146,7 @@ void TestBaseSelection::unreachableFolderLeavesThePreviousBase()
     QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/good.xml")), TBaseSelection::OpenResult::Ready);
     QCOMPARE(selection.OpenBaseDescription(inf + QStringLiteral("/gone.xml")), TBaseSelection::OpenResult::Cancelled);
     QCOMPARE(prompts.problems.size(), 1);
-    QVERIFY(prompts.problems.first().startsWith(TBaseSelection::baseNotFoundText(0)));
+    QVERIFY(prompts.problems.first().startsWith(TBaseSelection::baseNotFoundText()));
     QCOMPARE(prompts.folderQuestions, 1);
     QVERIFY(!settings.ActivateBaseOnRun);
     // The previous base stays current, with its own identification.
@@ -214,7 +214,7 @@ void TestBaseSelection::folderWindowClosesOnlyOnAPassingFolder()
     TBaseSelectionDialogs dialogs;
     BaseFolder chosen;
     bool dontAskAgain = false;
-    QVERIFY(dialogs.chooseFolder(description, QStringLiteral("/cwd"), 0, test, chosen, dontAskAgain));
+    QVERIFY(dialogs.chooseFolder(description, QStringLiteral("/cwd"), test, chosen, dontAskAgain));
     QCOMPARE(proposed, QStringLiteral("#/old/"));
     QVERIFY(openAfterFailure);
     QCOMPARE(tried, QStringList({QStringLiteral("#/old/"), wanted}));
@@ -229,7 +229,7 @@ void TestBaseSelection::folderWindowClosesOnlyOnAPassingFolder()
         }
     });
     tried.clear();
-    QVERIFY(!dialogs.chooseFolder(description, QStringLiteral("/cwd"), 0, test, chosen, dontAskAgain));
+    QVERIFY(!dialogs.chooseFolder(description, QStringLiteral("/cwd"), test, chosen, dontAskAgain));
     QVERIFY(tried.isEmpty());
 }
 

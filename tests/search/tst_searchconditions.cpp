@@ -6,6 +6,7 @@
 #include <support/testbase.h>
 #include <support/testfolder.h>
 
+#include <app/interfacelanguage.h>
 #include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <lists/documentlist.h>
@@ -337,7 +338,10 @@ void TestSearchConditions::descriptions()
     QFETCH(TExSearchOptions, options);
     QFETCH(int, language);
     QFETCH(QString, description);
-    QCOMPARE(SearchOptions::BuildSearchDescription(options, language), description);
+    // The labels come in the interface language installed when the description is built.
+    TInterfaceLanguage interface;
+    QVERIFY(interface.setLanguage(language));
+    QCOMPARE(SearchOptions::BuildSearchDescription(options), description);
     // The request of the search carries the description as its caption and the words trimmed.
     const TListRequest request = SearchOptions::searchRequest(options, description);
     QCOMPARE(request.Kind, quint8(9));

@@ -1,12 +1,13 @@
 // The search window over a demo base: a search of nothing is refused, templates and the last search
 // come back as they were saved (names with "/" and "\" included, an empty name refused, deleting
 // only after a yes), areas of words only switch the attribute controls off, publisher nodes stand
-// for other publishers; and the main window running a search with words, within a list and with
-// nothing found.
+// for other publishers, an open window follows a change of the interface language; and the main
+// window running a search with words, within a list and with nothing found.
 
 #include <support/testbase.h>
 #include <support/testfolder.h>
 
+#include <app/interfacelanguage.h>
 #include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <fb/attachment.h>
@@ -31,8 +32,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QSettings>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -74,6 +77,7 @@ private Q_SLOTS:
     void areasOfWordsOnlySwitchAttributesOff();
     void publisherNodesAndStaleSections();
     void treeSearchBoxPositionsTheTree();
+    void openWindowFollowsTheLanguage();
     void mainWindowRunsWordSearchesWithinAndNothingFound();
 
 private:
@@ -129,7 +133,7 @@ void TestSearchWindow::init()
 {
     m_store = std::make_unique<QSettings>(m_temp.file(QStringLiteral("search.ini")), QSettings::IniFormat);
     m_store->clear();
-    m_window = std::make_unique<TF_Search>(*m_store, *m_sections, 0);
+    m_window = std::make_unique<TF_Search>(*m_store, *m_sections, DataLanguage::Russian);
     m_window->showNotice = [this](const QString &message) { m_notices << message; };
     m_window->confirm = [this](const QString &question) {
         m_questions << question;
@@ -338,6 +342,66 @@ void TestSearchWindow::treeSearchBoxPositionsTheTree()
     box->clear();
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QStringLiteral("щ"), {});
     QCOMPARE(authors->currentItem(), authors->topLevelItem(0));
+}
+
+void TestSearchWindow::openWindowFollowsTheLanguage()
+{
+    m_window->prepare(true, 0);
+    m_window->setOptions(fullOptions());
+    m_window->setExtended(true);
+    m_window->setLocalDrive(false);
+    m_window->show();
+    const QString before = snapshot(m_window->options());
+    const auto combo = [this](const char *name) { return m_window->findChild<QComboBox *>(QString::fromLatin1(name)); };
+    const auto button = [this](const char *name) { return m_window->findChild<QAbstractButton *>(QString::fromLatin1(name)); };
+    const auto shown = [&] {
+        auto *status = m_window->findChild<QGroupBox *>(QStringLiteral("rgStatus"));
+        return QStringList {m_window->windowTitle(),
+                            button("btClear")->text(),
+                            button("btRestor")->text(),
+                            button("btExtSearch")->toolTip(),
+                            button("btSelect")->toolTip(),
+                            button("chbChanged")->text(),
+                            combo("cbNameType")->itemText(0),
+                            combo("cbTextType")->itemText(1),
+                            combo("cbSearchArea")->itemText(0),
+                            combo("cbSearchArea")->itemText(7),
+                            combo("cbText")->lineEdit()->placeholderText(),
+                            m_window->findChild<QLineEdit *>(QStringLiteral("eDocTypeSearch"))->placeholderText(),
+                            status->title(),
+                            status->findChildren<QRadioButton *>().at(2)->text(),
+                            m_window->findChild<QGroupBox *>(QStringLiteral("rgType"))->toolTip()};
+    };
+    const QStringList russian = {QStringLiteral("Поиск"), QStringLiteral("&Очистить"), QStringLiteral("&Предыдущий"),
+                                 QStringLiteral("Стандартная форма поиска"), QStringLiteral("Выделить"),
+                                 QStringLiteral("Исключить документы, вносящие изменения"), QStringLiteral("Словосочетание"),
+                                 QStringLiteral("Одно со слов"), QStringLiteral("Вся база"), QStringLiteral("Текущий перечень документов"),
+                                 QStringLiteral("При запуске с CD недоступно"), QStringLiteral("Поиск в списке"), QStringLiteral("Статус"),
+                                 QStringLiteral("Утратил действие"), QStringLiteral("Тип документа (нормативный/специальный)")};
+    QCOMPARE(shown(), russian);
+    {
+        TInterfaceLanguage language;
+        QVERIFY(language.setLanguage(1));
+        QCOMPARE(shown(), (QStringList {QStringLiteral("Пошук"), QStringLiteral("&Очистити"), QStringLiteral("&Попередній"),
+                                        QStringLiteral("Стандартна форма пошуку"), QStringLiteral("Виділити"),
+                                        QStringLiteral("Виключити документи, що вносять зміни"), QStringLiteral("Словосполучення"),
+                                        QStringLiteral("Одне зі слів"), QStringLiteral("Уся база"), QStringLiteral("Поточний перелік документів"),
+                                        QStringLiteral("Під час запуску з CD недоступно"), QStringLiteral("Пошук у списку"),
+                                        QStringLiteral("Статус"), QStringLiteral("Втратив чинність"),
+                                        QStringLiteral("Тип документа (нормативний/спеціальний)")}));
+        // The window stayed open with what was chosen in it; only its texts changed.
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(snapshot(m_window->options()), before);
+        QVERIFY(m_window->currentDescription().startsWith(QStringLiteral("Назва: ")));
+        // The buttons keep their keys, which the texts' own mnemonics would replace.
+        QCOMPARE(button("btClear")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
+        QCOMPARE(button("btRestor")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        m_window->setExtended(false);
+        QCOMPARE(button("btExtSearch")->toolTip(), QStringLiteral("Розширена форма пошуку"));
+        m_window->setExtended(true);
+    }
+    QCOMPARE(shown(), russian);
+    QCOMPARE(snapshot(m_window->options()), before);
 }
 
 void TestSearchWindow::mainWindowRunsWordSearchesWithinAndNothingFound()

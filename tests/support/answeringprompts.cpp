@@ -5,7 +5,7 @@ void AnsweringPrompts::showProblem(const QString &text)
     problems << text;
 }
 
-bool AnsweringPrompts::chooseBase(const QList<BaseListItem> &items, int preselected, int language, BaseChoice &choice)
+bool AnsweringPrompts::chooseBase(const QList<BaseListItem> &items, int preselected, BaseChoice &choice)
 {
     ++baseQuestions;
     if (bases.isEmpty()) {
@@ -24,7 +24,7 @@ bool AnsweringPrompts::chooseBase(const QList<BaseListItem> &items, int preselec
     return false;
 }
 
-bool AnsweringPrompts::chooseFolder(const TXMLBASEINFOType &description, const QString &currentDir, int language,
+bool AnsweringPrompts::chooseFolder(const TXMLBASEINFOType &description, const QString &currentDir,
                                     const FolderTest &test, BaseFolder &folder, bool &dontAskAgain)
 {
     ++folderQuestions;

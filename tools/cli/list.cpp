@@ -3,6 +3,7 @@
 #include "cli.h"
 #include "commands.h"
 
+#include <app/interfacelanguage.h>
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>
 #include <lists/listopener.h>
@@ -47,7 +48,9 @@ int printList(OpenBase &base, const TListRequest &request)
     context.today = QDate::currentDate();
     context.historyKey = dm.HistoryUserKey();
     context.baseId = base.description.identification.id;
-    context.language = language;
+    // The captions of the program's own lists come in the same language as the titles.
+    TInterfaceLanguage captions;
+    captions.setLanguage(language);
     TListComposer composer(dm, context);
     TListQuery query = composer.compose(request);
     if (query.opensNothing) {

@@ -1,0 +1,73 @@
+#include "interfacelanguage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QTranslator>
+
+namespace {
+
+const QString s_folder = QStringLiteral(":/i18n");
+const QString s_prefix = QStringLiteral("tovira_");
+const QString s_suffix = QStringLiteral(".qm");
+
+} // namespace
+
+TInterfaceLanguage::TInterfaceLanguage() = default;
+
+// The windows still open go back to the Russian texts.
+TInterfaceLanguage::~TInterfaceLanguage()
+{
+    if (QCoreApplication::instance()) {
+        setLanguage(0);
+    }
+}
+
+QStringList TInterfaceLanguage::codes()
+{
+    // The numbers of Russian and Ukrainian are stored in settings files already: they stay first.
+    QStringList codes = {QStringLiteral("ru"), QStringLiteral("uk")};
+    const QStringList files = QDir(s_folder).entryList({s_prefix + QLatin1Char('*') + s_suffix}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString code = file.mid(s_prefix.size(), file.size() - s_prefix.size() - s_suffix.size());
+        if (!codes.contains(code)) {
+            codes << code;
+        }
+    }
+    return codes;
+}
+
+int TInterfaceLanguage::lastLanguage()
+{
+    return int(codes().size()) - 1;
+}
+
+bool TInterfaceLanguage::setLanguage(int language)
+{
+    if (language == m_language && (language == 0 || m_translator)) {
+        return true;
+    }
+    const QStringList known = codes();
+    std::unique_ptr<QTranslator> translator;
+    if (language > 0 && language < known.size()) {
+        translator = std::make_unique<QTranslator>();
+        if (!translator->load(s_folder + QLatin1Char('/') + s_prefix + known.at(language) + s_suffix)) {
+            translator.reset();
+        }
+    }
+    // One translation at a time.
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator.get());
+        m_translator.reset();
+    }
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
+        m_translator = std::move(translator);
+    }
+    // The application posts the change to its windows; they take it now, so that every open
+    // window shows the new language once this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const bool found = language == 0 || m_translator;
+    m_language = found ? language : 0;
+    return found;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTranslator;
+
+// The language of the interface texts. The sources hold the Russian texts; any other language is a
+// translation built from translations/tovira_<code>.ts and embedded as ":/i18n/tovira_<code>.qm".
+// The stored "Language" numbers the languages: 0 Russian, 1 Ukrainian, then any further
+// translation in the order of its code. Installing a translation sends QEvent::LanguageChange to
+// every widget, so open windows retranslate themselves.
+class TInterfaceLanguage
+{
+public:
+    TInterfaceLanguage();
+    ~TInterfaceLanguage();
+    TInterfaceLanguage(const TInterfaceLanguage &) = delete;
+    TInterfaceLanguage &operator=(const TInterfaceLanguage &) = delete;
+
+    // The codes of the languages there are, by stored number ("ru", "uk", ...).
+    static QStringList codes();
+    // The highest stored number a language has.
+    static int lastLanguage();
+
+    // Installs the translation of a stored number in place of the current one (Russian needs
+    // none); open windows have retranslated themselves when it returns. False for a number
+    // without a translation: the Russian texts are then shown.
+    bool setLanguage(int language);
+    int language() const { return m_language; }
+
+private:
+    std::unique_ptr<QTranslator> m_translator;
+    int m_language = 0;
+};

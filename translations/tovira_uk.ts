@@ -1,0 +1,689 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="ru_RU">
+<context>
+    <name>SearchOptions</name>
+    <message>
+        <source>Название</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation>Дата прийняття</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Номер МЮ</source>
+        <translation>Номер МЮ</translation>
+    </message>
+    <message>
+        <source>Дата МЮ</source>
+        <translation>Дата МЮ</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation>Видавець</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Действующий</source>
+        <translation>Чинний</translation>
+    </message>
+    <message>
+        <source>Утратил действие</source>
+        <translation>Втратив чинність</translation>
+    </message>
+    <message>
+        <source>Не вступил в силу</source>
+        <translation>Не набрав чинності</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Нормативные</source>
+        <translation>Нормативні</translation>
+    </message>
+    <message>
+        <source>Специальные</source>
+        <translation>Спеціальні</translation>
+    </message>
+</context>
+<context>
+    <name>TBaseSelection</name>
+    <message>
+        <source>Невозможно подключиться к базе данных:
+  - По указанном расположении отсутствуют необходимые файлы
+  - На указанном сервере не запущена необходимая служба доступа к базам данных Firebird</source>
+        <translation>Неможливо підключитися до бази даних:
+  - За вказаним розташуванням відсутні необхідні файли
+  - На вказаному сервері не запущено необхідну службу доступу до баз даних Firebird</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentListModel</name>
+    <message>
+        <source>Действующий</source>
+        <translation>Чинний</translation>
+    </message>
+    <message>
+        <source>Утративший силу</source>
+        <translation>Втратив чинність</translation>
+    </message>
+    <message>
+        <source>Не вступил в силу</source>
+        <translation>Не набрав чинності</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>Ст.</source>
+        <translation>Ст.</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation>Видавець</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Название (укр.)</source>
+        <translation>Назва (укр.)</translation>
+    </message>
+    <message>
+        <source>Название (рус.)</source>
+        <translation>Назва (рос.)</translation>
+    </message>
+    <message>
+        <source>Дата МЮ</source>
+        <translation>Дата МЮ</translation>
+    </message>
+    <message>
+        <source>Рег. № МЮ</source>
+        <translation>Реєстр. № МЮ</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Рег. №</source>
+        <translation>Реєстр. №</translation>
+    </message>
+    <message>
+        <source>Спец.</source>
+        <translation>Спец.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Exit</name>
+    <message>
+        <source>Выход</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Завершить работу с программой?</source>
+        <translation>Завершити роботу з програмою?</translation>
+    </message>
+    <message>
+        <source>Больше не спрашивать</source>
+        <translation>Більше не запитувати</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Ні</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GridForm</name>
+    <message>
+        <source>[%1 из %2] %3</source>
+        <translation>[%1 з %2] %3</translation>
+    </message>
+    <message>
+        <source>Удалить документ</source>
+        <translation>Видалити документ</translation>
+    </message>
+    <message>
+        <source>Перечень</source>
+        <translation>Перелік</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Сортування</translation>
+    </message>
+    <message>
+        <source>По индексу</source>
+        <translation>За індексом</translation>
+    </message>
+    <message>
+        <source>Поля</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>Столбцы</source>
+        <translation>Стовпці</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>За замовчуванням</translation>
+    </message>
+    <message>
+        <source>Стандартный режим</source>
+        <translation>Стандартний режим</translation>
+    </message>
+    <message>
+        <source>Расширенный режим</source>
+        <translation>Розширений режим</translation>
+    </message>
+    <message>
+        <source>Поиск:</source>
+        <translation>Пошук:</translation>
+    </message>
+    <message>
+        <source>Искать в:</source>
+        <translation>Шукати в:</translation>
+    </message>
+    <message>
+        <source>Названии</source>
+        <translation>Назвах</translation>
+    </message>
+    <message>
+        <source>Тексте</source>
+        <translation>Тексті</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Расширенный поиск</source>
+        <translation>Розширений пошук</translation>
+    </message>
+    <message>
+        <source>В данном разделе нет документов.</source>
+        <translation>У цьому розділі немає документів.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MessageBox</name>
+    <message>
+        <source>Да</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Ні</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Search</name>
+    <message>
+        <source>Вся база</source>
+        <translation>Уся база</translation>
+    </message>
+    <message>
+        <source>Нормативная база</source>
+        <translation>Нормативна база</translation>
+    </message>
+    <message>
+        <source>Консультации</source>
+        <translation>Консультації</translation>
+    </message>
+    <message>
+        <source>Судебные решения</source>
+        <translation>Судові рішення</translation>
+    </message>
+    <message>
+        <source>Справочники</source>
+        <translation>Довідники</translation>
+    </message>
+    <message>
+        <source>Шаблоны и бланки документов</source>
+        <translation>Шаблони та бланки документів</translation>
+    </message>
+    <message>
+        <source>Регионы</source>
+        <translation>Регіони</translation>
+    </message>
+    <message>
+        <source>Текущий перечень документов</source>
+        <translation>Поточний перелік документів</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Стандартная форма поиска</source>
+        <translation>Стандартна форма пошуку</translation>
+    </message>
+    <message>
+        <source>Расширенная форма поиска</source>
+        <translation>Розширена форма пошуку</translation>
+    </message>
+    <message>
+        <source>Типы документов:</source>
+        <translation>Типи документів:</translation>
+    </message>
+    <message>
+        <source>Издатели:</source>
+        <translation>Видавці:</translation>
+    </message>
+    <message>
+        <source>&amp;Очистить</source>
+        <translation>&amp;Очистити</translation>
+    </message>
+    <message>
+        <source>&amp;Предыдущий</source>
+        <translation>&amp;Попередній</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Слова</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>Словосочетание</source>
+        <translation>Словосполучення</translation>
+    </message>
+    <message>
+        <source>Все слова</source>
+        <translation>Усі слова</translation>
+    </message>
+    <message>
+        <source>Одно со слов</source>
+        <translation>Одне зі слів</translation>
+    </message>
+    <message>
+        <source>укр.</source>
+        <translation>укр.</translation>
+    </message>
+    <message>
+        <source>рус.</source>
+        <translation>рос.</translation>
+    </message>
+    <message>
+        <source>Примечание: для поиска можно задавать несколько слов, разделив их пробелом или &quot;+&quot;, например, &quot;захист від+пожеж&quot;. Внимание!  При поиске по словам следует учитывать, что большинство документов представлено на украинском языке.</source>
+        <translation>Примітка: для пошуку можна задавати кілька слів, розділивши їх пропуском або &quot;+&quot;, наприклад, &quot;захист від+пожеж&quot;. Увага!  Під час пошуку за словами слід враховувати, що більшість документів представлено українською мовою.</translation>
+    </message>
+    <message>
+        <source>Исключить документы, вносящие изменения</source>
+        <translation>Виключити документи, що вносять зміни</translation>
+    </message>
+    <message>
+        <source>В названии:</source>
+        <translation>У назві:</translation>
+    </message>
+    <message>
+        <source>Язык названия:</source>
+        <translation>Мова назви:</translation>
+    </message>
+    <message>
+        <source>В тексте:</source>
+        <translation>У тексті:</translation>
+    </message>
+    <message>
+        <source>Область поиска:</source>
+        <translation>Область пошуку:</translation>
+    </message>
+    <message>
+        <source>Принятие</source>
+        <translation>Прийняття</translation>
+    </message>
+    <message>
+        <source>По рег.номеру</source>
+        <translation>За реєстр.номером</translation>
+    </message>
+    <message>
+        <source>Регистрационный номер:</source>
+        <translation>Реєстраційний номер:</translation>
+    </message>
+    <message>
+        <source>по:</source>
+        <translation>по:</translation>
+    </message>
+    <message>
+        <source>очистить</source>
+        <translation>очистити</translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation>Дата прийняття</translation>
+    </message>
+    <message>
+        <source>с:</source>
+        <translation>з:</translation>
+    </message>
+    <message>
+        <source>Поиск в списке</source>
+        <translation>Пошук у списку</translation>
+    </message>
+    <message>
+        <source>Выделить</source>
+        <translation>Виділити</translation>
+    </message>
+    <message>
+        <source>Снять выделение</source>
+        <translation>Зняти виділення</translation>
+    </message>
+    <message>
+        <source>Очистить все</source>
+        <translation>Очистити все</translation>
+    </message>
+    <message>
+        <source>Шаблоны поиска:</source>
+        <translation>Шаблони пошуку:</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Назва:</translation>
+    </message>
+    <message>
+        <source>Сохранить шаблон</source>
+        <translation>Зберегти шаблон</translation>
+    </message>
+    <message>
+        <source>Удалить шаблон</source>
+        <translation>Видалити шаблон</translation>
+    </message>
+    <message>
+        <source>Дата регистр. в Минюсте:</source>
+        <translation>Дата реєстр. у Мін&apos;юсті:</translation>
+    </message>
+    <message>
+        <source>Номер регистр. в Минюсте:</source>
+        <translation>Номер реєстр. у Мін&apos;юсті:</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>Усі</translation>
+    </message>
+    <message>
+        <source>Действующий</source>
+        <translation>Чинний</translation>
+    </message>
+    <message>
+        <source>Утратил действие</source>
+        <translation>Втратив чинність</translation>
+    </message>
+    <message>
+        <source>Не вступил в силу</source>
+        <translation>Не набрав чинності</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Нормативные</source>
+        <translation>Нормативні</translation>
+    </message>
+    <message>
+        <source>Специальные</source>
+        <translation>Спеціальні</translation>
+    </message>
+    <message>
+        <source>Тип документа (нормативный/специальный)</source>
+        <translation>Тип документа (нормативний/спеціальний)</translation>
+    </message>
+    <message>
+        <source>При запуске с CD недоступно</source>
+        <translation>Під час запуску з CD недоступно</translation>
+    </message>
+    <message>
+        <source>Условия поиска не заданы</source>
+        <translation>Умови пошуку не задано</translation>
+    </message>
+    <message>
+        <source>Шаблон сохранен c именем:</source>
+        <translation>Шаблон збережено з ім&apos;ям:</translation>
+    </message>
+    <message>
+        <source>Выберите или введите название шаблона, который нужно удалить.</source>
+        <translation>Виберіть або введіть назву шаблону, який потрібно видалити.</translation>
+    </message>
+    <message>
+        <source>Шаблона с таким названием нет.</source>
+        <translation>Шаблону з такою назвою немає.</translation>
+    </message>
+    <message>
+        <source>Удалить шаблон поиска &quot;%1&quot;?</source>
+        <translation>Видалити шаблон пошуку &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SearchNotFound</name>
+    <message>
+        <source>На Ваш запрос ничего не найдено:</source>
+        <translation>За Вашим запитом нічого не знайдено:</translation>
+    </message>
+    <message>
+        <source>В данном разделе документ:</source>
+        <translation>У цьому розділі документ:</translation>
+    </message>
+    <message>
+        <source>не найден.</source>
+        <translation>не знайдено.</translation>
+    </message>
+    <message>
+        <source>Попробуйте провести поиск по всей базе.</source>
+        <translation>Спробуйте провести пошук по всій базі.</translation>
+    </message>
+    <message>
+        <source>Перейти на форму поиска.</source>
+        <translation>Перейти до форми пошуку.</translation>
+    </message>
+    <message>
+        <source>Воспользуйтесь нашими</source>
+        <translation>Скористайтеся нашими</translation>
+    </message>
+    <message>
+        <source>рекомендациями</source>
+        <translation>рекомендаціями</translation>
+    </message>
+    <message>
+        <source>для более эффективного поиска.</source>
+        <translation>для ефективнішого пошуку.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SelectBase</name>
+    <message>
+        <source>Смена базы</source>
+        <translation>Зміна бази</translation>
+    </message>
+    <message>
+        <source>Автоматически подключать выбранную базу при запуске</source>
+        <translation>Автоматично підключати вибрану базу під час запуску</translation>
+    </message>
+    <message>
+        <source>Изменить путь к базе</source>
+        <translation>Змінити шлях до бази</translation>
+    </message>
+    <message>
+        <source>Ок</source>
+        <translation>Ок</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SetNetFolder</name>
+    <message>
+        <source>Выбрать папку</source>
+        <translation>Вибрати папку</translation>
+    </message>
+    <message>
+        <source>Размещение базы данных</source>
+        <translation>Розміщення бази даних</translation>
+    </message>
+    <message>
+        <source>Укажите папку размещения базы данных</source>
+        <translation>Вкажіть папку розміщення бази даних</translation>
+    </message>
+    <message>
+        <source>Наименование базы данных</source>
+        <translation>Найменування бази даних</translation>
+    </message>
+    <message>
+        <source>Описание базы данных</source>
+        <translation>Опис бази даних</translation>
+    </message>
+    <message>
+        <source>Путь к папке размещения базы данных</source>
+        <translation>Шлях до папки розміщення бази даних</translation>
+    </message>
+    <message>
+        <source>Не показывать при следующем запуске</source>
+        <translation>Не показувати під час наступного запуску</translation>
+    </message>
+    <message>
+        <source>&amp;Ок</source>
+        <translation>&amp;Ок</translation>
+    </message>
+    <message>
+        <source>О&amp;тменить</source>
+        <translation>С&amp;касувати</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Splash</name>
+    <message>
+        <source>Версия </source>
+        <translation>Версія </translation>
+    </message>
+</context>
+<context>
+    <name>TListComposer</name>
+    <message>
+        <source>Шаблоны</source>
+        <translation>Шаблони</translation>
+    </message>
+    <message>
+        <source>Консультации</source>
+        <translation>Консультації</translation>
+    </message>
+    <message>
+        <source>Судебная практика</source>
+        <translation>Судова практика</translation>
+    </message>
+    <message>
+        <source>Справочники</source>
+        <translation>Довідники</translation>
+    </message>
+    <message>
+        <source>Новые поступления</source>
+        <translation>Нові надходження</translation>
+    </message>
+    <message>
+        <source>Новые документы</source>
+        <translation>Нові документи</translation>
+    </message>
+    <message>
+        <source>Новые документы за неделю</source>
+        <translation>Нові документи за тиждень</translation>
+    </message>
+    <message>
+        <source>Новые документы за месяц</source>
+        <translation>Нові документи за місяць</translation>
+    </message>
+    <message>
+        <source>Новые документы за квартал</source>
+        <translation>Нові документи за квартал</translation>
+    </message>
+    <message>
+        <source>История открытия документов за сегодня</source>
+        <translation>Історія відкриття документів за сьогодні</translation>
+    </message>
+    <message>
+        <source>История открытия документов за неделю</source>
+        <translation>Історія відкриття документів за тиждень</translation>
+    </message>
+    <message>
+        <source>История открытия документов за месяц</source>
+        <translation>Історія відкриття документів за місяць</translation>
+    </message>
+    <message>
+        <source>История открытия документов</source>
+        <translation>Історія відкриття документів</translation>
+    </message>
+    <message>
+        <source>Изменения</source>
+        <translation>Зміни</translation>
+    </message>
+</context>
+<context>
+    <name>TStartup</name>
+    <message>
+        <source>Необходимо минимальное разрешение 800х600!</source>
+        <translation>Необхідна мінімальна роздільна здатність 800х600!</translation>
+    </message>
+    <message>
+        <source>Невозможно получить доступ к временной папке.</source>
+        <translation>Неможливо отримати доступ до тимчасової папки.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть базу. Выберите другую базу.</source>
+        <translation>Не вдалося відкрити базу. Виберіть іншу базу.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть базу личных папок %1.
+Программа будет закрыта.</source>
+        <translation>Не вдалося відкрити базу особистих папок %1.
+Програму буде закрито.</translation>
+    </message>
+    <message>
+        <source>Не найдено ни одного описания базы в папке %1.</source>
+        <translation>Не знайдено жодного опису бази в папці %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть базу «%1».</source>
+        <translation>Не вдалося відкрити базу «%1».</translation>
+    </message>
+    <message>
+        <source>Документов в базе: %1</source>
+        <translation>Документів у базі: %1</translation>
+    </message>
+</context>
+</TS>
