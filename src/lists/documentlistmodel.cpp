@@ -1,5 +1,6 @@
 #include "documentlistmodel.h"
 
+#include <core/records.h>
 #include <fb/fberror.h>
 #include <schema/sectionkinds.h>
 
@@ -92,8 +93,8 @@ TDocumentListModel::Field TDocumentListModel::firstFieldOfBand(int band)
 QString TDocumentListModel::statusText(int status)
 {
     switch (status) {
-    case 1: return tr("Действующий");
-    case 2: return tr("Утративший силу");
+    case DocumentStatus::InForce: return tr("Действующий");
+    case DocumentStatus::Cancelled: return tr("Утративший силу");
     default: return tr("Не вступил в силу");
     }
 }
@@ -144,12 +145,12 @@ QVariant TDocumentListModel::data(const QModelIndex &index, int role) const
     const Field field = m_extended ? s_bands[index.column()].top : Field(index.column());
     if (role == Qt::DecorationRole && field == Status) {
         QStyle *style = QApplication::style();
-        return style->standardIcon(row.Status == 1 ? QStyle::SP_DialogApplyButton
-                                   : row.Status == 2 ? QStyle::SP_DialogCancelButton
+        return style->standardIcon(row.Status == DocumentStatus::InForce ? QStyle::SP_DialogApplyButton
+                                   : row.Status == DocumentStatus::Cancelled ? QStyle::SP_DialogCancelButton
                                                      : QStyle::SP_MessageBoxInformation);
     }
     if (role == Qt::ForegroundRole) {
-        return row.Status == 2 ? QVariant(QColor(0x99, 0x33, 0x33)) : QVariant();
+        return row.Status == DocumentStatus::Cancelled ? QVariant(QColor(0x99, 0x33, 0x33)) : QVariant();
     }
     if (role == Qt::TextAlignmentRole) {
         return field == Name || field == NameRu ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "searchoptions.h"
 
+#include <core/records.h>
 #include <schema/sectionkinds.h>
 
 #include <QCoreApplication>
@@ -95,7 +96,7 @@ QString BuildSearchDescription(const TExSearchOptions &options)
     if (!options.DocTypeNames.isEmpty()) {
         description += QLatin1Char(' ') + Description::tr("Тип") + QLatin1Char(':') + quoted(lowerJoined(options.DocTypeNames));
     }
-    if (c.Status >= 1 && c.Status <= 3) {
+    if (c.Status >= DocumentStatus::InForce && c.Status <= DocumentStatus::NotYetInForce) {
         const QString statuses[] = {Description::tr("Действующий"), Description::tr("Утратил действие"), Description::tr("Не вступил в силу")};
         description += QLatin1Char(' ') + Description::tr("Статус") + QLatin1Char(':') + quoted(statuses[c.Status - 1]);
     }

@@ -2,6 +2,7 @@
 
 #include "viewertexts.h"
 
+#include <core/records.h>
 #include <core/errorlog.h>
 #include <data/tdm.h>
 #include <fb/fberror.h>
@@ -93,7 +94,7 @@ TDocInfo FillDocInfo(TDM &dm, qint32 id, int language)
     info.DateVed = dateText(q.value(5));
     info.Kind = t(q.text(6).trimmed() == QLatin1String("T") ? "strSpetial" : "strNormative", language);
     const int status = q.integer(12);
-    info.StatusText = t(status == 2 ? "strCanceled" : status == 1 ? "strActive" : "strNotForce", language);
+    info.StatusText = t(status == DocumentStatus::Cancelled ? "strCanceled" : status == DocumentStatus::InForce ? "strActive" : "strNotForce", language);
     const int docType = q.integer(10);
     const int author = q.integer(11);
     q.close();

@@ -1,5 +1,7 @@
 #include "viewericons.h"
 
+#include <core/records.h>
+
 #include <QFont>
 #include <QHash>
 #include <QPainter>
@@ -198,14 +200,14 @@ QPixmap status(int status, int size)
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    const QColor color = status == 2 ? QColor(0xC6, 0x28, 0x28) : status == 3 ? QColor(0xE0, 0x9A, 0x10) : QColor(0x2E, 0x8B, 0x3A);
+    const QColor color = status == DocumentStatus::Cancelled ? QColor(0xC6, 0x28, 0x28) : status == DocumentStatus::NotYetInForce ? QColor(0xE0, 0x9A, 0x10) : QColor(0x2E, 0x8B, 0x3A);
     p.setBrush(color);
     p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
     p.setPen(QPen(Qt::white, size / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (status == 2) {
+    if (status == DocumentStatus::Cancelled) {
         p.drawLine(QPointF(size * 0.32, size * 0.32), QPointF(size * 0.68, size * 0.68));
         p.drawLine(QPointF(size * 0.68, size * 0.32), QPointF(size * 0.32, size * 0.68));
-    } else if (status == 3) {
+    } else if (status == DocumentStatus::NotYetInForce) {
         p.drawLine(QPointF(size / 2.0, size / 2.0), QPointF(size / 2.0, size * 0.25));
         p.drawLine(QPointF(size / 2.0, size / 2.0), QPointF(size * 0.7, size * 0.6));
     } else {

@@ -5,6 +5,7 @@
 
 #include <core/cp1251.h>
 #include <core/packedblob.h>
+#include <core/records.h>
 #include <location/basedescription.h>
 #include <schema/sectionkinds.h>
 
@@ -393,8 +394,8 @@ private:
             a.bind(QStringLiteral("DATE_VED"), adopted);
             a.bind(QStringLiteral("NUMBER_MU"), registered ? QStringLiteral("%1/%2").arg(m_rng.bounded(2000)).arg(m_rng.bounded(40000)) : QString());
             a.bind(QStringLiteral("DATE_MU"), registered ? QVariant(adopted.addDays(10)) : QVariant(QMetaType(QMetaType::QDate)));
-            a.bind(QStringLiteral("DATE_ACTUAL"), status == 2 ? QVariant(randomDate(adopted, DemoBaseDate)) : QVariant(QMetaType(QMetaType::QDate)));
-            a.bind(QStringLiteral("ACTUAL"), status == 1 ? QStringLiteral("T") : QStringLiteral("F"));
+            a.bind(QStringLiteral("DATE_ACTUAL"), status == DocumentStatus::Cancelled ? QVariant(randomDate(adopted, DemoBaseDate)) : QVariant(QMetaType(QMetaType::QDate)));
+            a.bind(QStringLiteral("ACTUAL"), status == DocumentStatus::InForce ? QStringLiteral("T") : QStringLiteral("F"));
             a.bind(QStringLiteral("SPECIAL"), special ? QStringLiteral("T") : QStringLiteral("F"));
             a.bind(QStringLiteral("STATUS"), status);
             a.bind(QStringLiteral("SORTINDEX"), hidden ? QVariant(-2) : (m_rng.bounded(3) == 0 ? QVariant(0) : QVariant(QMetaType(QMetaType::Int))));
