@@ -33,6 +33,7 @@ Sample summarize(QList<double> milliseconds)
     std::sort(milliseconds.begin(), milliseconds.end());
     sample.median = quantile(milliseconds, 0.5);
     sample.spread = quantile(milliseconds, 0.75) - quantile(milliseconds, 0.25);
+    sample.p95 = quantile(milliseconds, 0.95);
     sample.min = milliseconds.first();
     sample.max = milliseconds.last();
     sample.runs = int(milliseconds.size());
@@ -54,10 +55,15 @@ Sample measure(int runs, const std::function<void()> &work, int warmups)
     return summarize(times);
 }
 
-void printLine(QTextStream &out, const QString &name, const Sample &sample, const QString &floorName, const Sample &floor)
+void printLine(QTextStream &out, const QString &name, const Sample &sample, const QString &floorName, const Sample &floor,
+               bool withP95)
 {
     out << "BENCH " << name << ' ' << number(sample.median) << ' ' << number(sample.spread) << ' ' << floorName << ' '
-        << number(floor.median) << ' ' << QString::number(floor.median > 0 ? sample.median / floor.median : 0, 'f', 2) << '\n';
+        << number(floor.median) << ' ' << QString::number(floor.median > 0 ? sample.median / floor.median : 0, 'f', 2);
+    if (withP95) {
+        out << ' ' << number(sample.p95);
+    }
+    out << '\n';
     out.flush();
 }
 
