@@ -112,6 +112,12 @@ QVector<int> TDocumentList::takeMoreKeys(int count)
 void TDocumentList::readKeys(const QString &order, int first)
 {
     closeCursor();
+    if (m_query.foundInOrder && m_query.canOrderInMemory() && order == m_query.orderText) {
+        // Put in order when it was found: nothing to ask the database.
+        m_order = order;
+        m_keys = m_query.orderedFound;
+        return;
+    }
     // The exchange table's rows belong to this transaction: it is filled and read in it.
     m_transaction = std::make_unique<Fb::Transaction>(m_dm.DataBase, Fb::TransactionKind::Reader);
     Fb::Transaction &transaction = *m_transaction;

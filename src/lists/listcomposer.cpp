@@ -231,7 +231,7 @@ void TListComposer::composeSearch(TListQuery &q, const TListRequest &request)
     }
     // Title words also list the documents whose titles hold them as typed: those in the order they
     // entered the base.
-    q.orderText = q.titleWords.isEmpty() ? TListQuery::TypeOrder : QStringLiteral(" order by a.DATEIN asc, a.DATE_VED desc");
+    q.orderText = q.titleWords.isEmpty() ? TListQuery::TypeOrder : TListQuery::ArrivalOrder;
 }
 
 TListQuery TListComposer::composeWithin(const TListRequest &request, const TListQuery &list)
@@ -245,6 +245,8 @@ TListQuery TListComposer::composeWithin(const TListRequest &request, const TList
     q.opensNothing = false;
     q.revisionsOf = 0;
     q.narrowsFound = false;
+    q.foundInOrder = false;
+    q.orderedFound.clear();
     q.titleWords.clear();
     q.textWords.clear();
     composeSearch(q, request);

@@ -1,13 +1,75 @@
 #include "listopener.h"
 
+#include "articlekeys.h"
 #include "listcomposer.h"
 #include "listwords.h"
 
+#include <core/errorlog.h>
 #include <data/tdm.h>
+#include <fb/attachment.h>
+#include <fb/fberror.h>
+#include <fb/statement.h>
+#include <fb/transaction.h>
+
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
+
+namespace {
+
+// What the list's own conditions leave of what its words found: the conditions' documents read
+// without an order, not the found ones handed to the database.
+QVector<int> keptByConditions(const TListQuery &query, Fb::Transaction &main)
+{
+    Fb::Statement own(main, query.ownDocumentsSql());
+    for (auto it = query.values.cbegin(); it != query.values.cend(); ++it) {
+        own.bind(it.key(), it.value());
+    }
+    own.execute();
+    QVector<int> ids;
+    while (own.next()) {
+        ids.append(own.integer(0));
+    }
+    own.close();
+    std::sort(ids.begin(), ids.end());
+    QVector<int> kept;
+    std::set_intersection(query.foundIds.cbegin(), query.foundIds.cend(), ids.cbegin(), ids.cend(), std::back_inserter(kept));
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    return kept;
+}
+
+// On the search's worker thread: what a word search found, put in the list's order with the
+// base's keys where the list allows it, so the list asks the database for rows only. Where it
+// cannot be done the list is ordered by the database, as before.
+void arrangeInMemory(TListQuery &query, const QString &mainLocation, const Fb::ConnectParams &params)
+{
+    if (!query.canOrderInMemory()) {
+        return;
+    }
+    try {
+        Fb::Attachment main(mainLocation, params);
+        main.connect();
+        {
+            Fb::Transaction reader(main, Fb::TransactionKind::Reader);
+            const std::shared_ptr<const TArticleKeys> keys = TArticleKeys::current(mainLocation, reader);
+            if (!keys) {
+                return;
+            }
+            const QVector<int> listed = query.hasOwnConditions() ? keptByConditions(query, reader) : query.foundIds;
+            query.orderedFound = query.orderText == TListQuery::TypeOrder ? keys->inTypeOrder(listed) : keys->inArrivalOrder(listed);
+            query.foundInOrder = true;
+        }
+        main.disconnect();
+    } catch (const Fb::Error &error) {
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TListOpener arrangeInMemory"));
+        query.orderedFound.clear();
+        query.foundInOrder = false;
+    }
+}
+
+} // namespace
 
 TListOpener::TListOpener(TDM &dm, QObject *parent)
     : QObject(parent)
@@ -77,6 +139,10 @@ void TListOpener::open(TListQuery query, Done done)
     // The pool waits for its tasks when the program ends, and the search stops at the flag.
     QThreadPool::globalInstance()->start([self, cancel = m_cancel, index, main, params, query = std::move(query), done = std::move(done)]() mutable {
         Search::TSearchResult found = ListWords::find(query, index, main, params, cancel.get());
+        if (found.ok() && !cancel->load()) {
+            query.takeFound(found.ids);
+            arrangeInMemory(query, main, params);
+        }
         // Back on the interface thread; an opener gone by then drops the result.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -101,7 +167,6 @@ void TListOpener::open(TListQuery query, Done done)
                     done(std::move(failed));
                     return;
                 }
-                query.takeFound(found.ids);
                 self->finish(std::move(query), done);
             },
             Qt::QueuedConnection);

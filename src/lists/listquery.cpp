@@ -15,6 +15,7 @@ const QString TListQuery::StandardFrom = QStringLiteral("FROM articles a, author
 const QString TListQuery::FoundFrom = QStringLiteral(", TEMP sr ");
 const QString TListQuery::FoundWhere = QStringLiteral("and(a.id = sr.id) ");
 const QString TListQuery::TypeOrder = QStringLiteral(" order by d.SORTINDEX asc, a.DATE_VED desc");
+const QString TListQuery::ArrivalOrder = QStringLiteral(" order by a.DATEIN asc, a.DATE_VED desc");
 
 QString TListQuery::sql() const
 {
@@ -33,6 +34,8 @@ QString TListQuery::countSql() const
 
 void TListQuery::takeFound(const QVector<int> &found)
 {
+    foundInOrder = false;
+    orderedFound.clear();
     if (!narrowsFound) {
         foundIds = found;
         return;
@@ -41,6 +44,26 @@ void TListQuery::takeFound(const QVector<int> &found)
     QVector<int> kept;
     std::set_intersection(foundIds.cbegin(), foundIds.cend(), found.cbegin(), found.cend(), std::back_inserter(kept));
     foundIds = std::move(kept);
+}
+
+bool TListQuery::canOrderInMemory() const
+{
+    return wordSearch && !personalFolder && fromText.endsWith(FoundFrom) && whereText.endsWith(FoundWhere)
+        && (orderText == TypeOrder || orderText == ArrivalOrder);
+}
+
+bool TListQuery::hasOwnConditions() const
+{
+    return fromText != StandardFrom + FoundFrom || whereText != BaseWhere + FoundWhere;
+}
+
+QString TListQuery::ownDocumentsSql() const
+{
+    QString from = fromText;
+    from.replace(FoundFrom, QStringLiteral(" "));
+    QString where = whereText;
+    where.remove(FoundWhere);
+    return QStringLiteral("SELECT a.ID ") + from + where;
 }
 
 void TListQuery::fillExchangeTables(Fb::Transaction &transaction) const
@@ -54,9 +77,36 @@ void TListQuery::fillExchangeTables(Fb::Transaction &transaction) const
         }
     }
     if (wordSearch) {
+        // A common word finds half the base: a statement a batch, not one an identifier.
+        static const QString batchSql = [] {
+            QString parameters;
+            QString inserts;
+            for (int i = 0; i < FillBatch; ++i) {
+                parameters += QStringLiteral("%1I%2 INTEGER = ?I%2").arg(i ? QStringLiteral(", ") : QString()).arg(i);
+                inserts += QStringLiteral("INSERT INTO TEMP (ID) VALUES (:I%1);\n").arg(i);
+            }
+            return QStringLiteral("EXECUTE BLOCK (%1) AS\nBEGIN\n%2END").arg(parameters, inserts);
+        }();
+        static const QStringList names = [] {
+            QStringList out;
+            for (int i = 0; i < FillBatch; ++i) {
+                out << QStringLiteral("I%1").arg(i);
+            }
+            return out;
+        }();
+        const qsizetype whole = foundIds.size() - foundIds.size() % FillBatch;
+        if (whole > 0) {
+            Fb::Statement batch(transaction, batchSql);
+            for (qsizetype at = 0; at < whole; at += FillBatch) {
+                for (int i = 0; i < FillBatch; ++i) {
+                    batch.bind(names[i], foundIds[at + i]);
+                }
+                batch.execute();
+            }
+        }
         Fb::Statement fill(transaction, QStringLiteral("insert into TEMP (ID) values (?ID)"));
-        for (const int id : foundIds) {
-            fill.bind(QStringLiteral("ID"), id);
+        for (qsizetype at = whole; at < foundIds.size(); ++at) {
+            fill.bind(QStringLiteral("ID"), foundIds[at]);
             fill.execute();
         }
     }

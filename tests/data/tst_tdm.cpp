@@ -126,7 +126,7 @@ void TestTdm::readOnlyMainSwitchedFromLocalDrive()
 
     // An older base gains the additions once; the second time nothing is done and nothing said.
     const QStringList first = dm.MakeStartupAdditions();
-    QCOMPARE(first.size(), 6);
+    QCOMPARE(first.size(), Schema::startupAdditions().size());
     QVERIFY(first.first().contains(QLatin1String("NAME_RU")));
     QVERIFY(dm.MakeStartupAdditions().isEmpty());
     dm.CloseDatabases();

@@ -1,12 +1,17 @@
 // The list opener: lists without words open before the call returns, word searches on a worker
-// thread with the same documents as the search run in place, a stop reported as such, and a
-// failed list reported as a failure, never as an empty list.
+// thread with the same documents in the same order as the search run in place (the opener orders
+// them in memory, also after the base was changed behind its back), a stop reported as such, and
+// a failed list reported as a failure, never as an empty list.
 
 #include <support/testbase.h>
 #include <support/testfolder.h>
 
 #include <core/tempfolder.h>
 #include <data/tdm.h>
+#include <fb/attachment.h>
+#include <fb/statement.h>
+#include <fb/transaction.h>
+#include <lists/articlekeys.h>
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>
 #include <lists/listopener.h>
@@ -29,10 +34,17 @@ private Q_SLOTS:
     void wordSearchesMatchTheSearchInPlace();
     void stoppedSearchIsCancelled();
     void failedListIsAFailure();
+    void conditionsAndSearchesWithinListsMatch();
+    void inMemoryOrderFollowsChangesMadeOutside();
+    void baseThatCannotCountChangesIsOrderedByTheDatabase();
 
 private:
     TListRequest titleSearch(const QString &words) const;
     QList<int> inPlace(const TListQuery &query);
+    QList<int> byTheList(const TListQuery &query);
+    std::unique_ptr<TDocumentList> opened(const TListRequest &request);
+    void changeOutside(const QStringList &statements);
+    void compareBothWays();
 
     TestFolder m_temp;
     TestFolder m_demo;
@@ -59,7 +71,8 @@ TListRequest TestListOpener::titleSearch(const QString &words) const
     return request;
 }
 
-QList<int> TestListOpener::inPlace(const TListQuery &composed)
+// The list as a document list reads it from the database, its words looked up in place.
+QList<int> TestListOpener::byTheList(const TListQuery &composed)
 {
     TListQuery query = composed;
     if (query.hasWordsToFind()) {
@@ -70,6 +83,31 @@ QList<int> TestListOpener::inPlace(const TListQuery &composed)
     TDocumentList list(*m_dm, query);
     list.open();
     return list.keys();
+}
+
+// The list as the database gives it: the words looked up in place, the found documents joined
+// through the exchange table, the list's own statement and order with equal keys by number.
+QList<int> TestListOpener::inPlace(const TListQuery &composed)
+{
+    TListQuery query = composed;
+    Fb::Transaction reader(m_dm->DataBase, Fb::TransactionKind::Reader);
+    if (query.hasWordsToFind()) {
+        Fb::Statement index(m_dm->T_INDEX_READ);
+        query.takeFound(ListWords::find(query, index, reader).ids);
+    }
+    query.fillExchangeTables(reader);
+    Fb::Statement keys(reader, QStringLiteral("SELECT a.ID ") + query.fromText + query.whereText + query.orderText + QStringLiteral(", a.ID"));
+    for (auto it = query.values.cbegin(); it != query.values.cend(); ++it) {
+        keys.bind(it.key(), it.value());
+    }
+    keys.execute();
+    QList<int> ids;
+    while (keys.next()) {
+        ids.append(keys.integer(0));
+    }
+    keys.close();
+    reader.commit();
+    return ids;
 }
 
 void TestListOpener::listsWithoutWordsOpenAtOnce()
@@ -87,7 +125,7 @@ void TestListOpener::listsWithoutWordsOpenAtOnce()
     opener.open(section, m_context, [&opened](TOpenedList result) { opened = std::move(result); });
     QVERIFY(opened.has_value()); // no event loop needed
     QCOMPARE(opened->outcome, TOpenedList::Outcome::Opened);
-    QCOMPARE(opened->list->keys(), inPlace(TListComposer(*m_dm, m_context).compose(section)));
+    QCOMPARE(opened->list->keys(), byTheList(TListComposer(*m_dm, m_context).compose(section)));
     QVERIFY(opened->list->count() > 0);
 
     // A year of the adoption-date tree opens nothing, and says so.
@@ -135,7 +173,113 @@ void TestListOpener::wordSearchesMatchTheSearchInPlace()
         QFAIL(qPrintable(opened->error));
     }
     QCOMPARE(opened->outcome, TOpenedList::Outcome::Opened);
+    // Put in order in memory, and in the order the database gives the same statement.
+    QVERIFY(opened->list->query().foundInOrder);
     QCOMPARE(opened->list->keys(), inPlace(TListComposer(*m_dm, m_context).compose(request)));
+}
+
+void TestListOpener::conditionsAndSearchesWithinListsMatch()
+{
+    Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES group by DOCTYPE_ID order by count(*) desc"));
+    QVERIFY(q.executeFirst());
+    const int type = q.integer(0);
+    q.close();
+    // Words with a condition of the search window.
+    TListRequest request = titleSearch(QString());
+    request.TextWords = QStringLiteral("рішення");
+    request.TextMode = 1;
+    request.Conditions.DocTypeIds = {type};
+    std::unique_ptr<TDocumentList> list = opened(request);
+    QVERIFY(list);
+    QVERIFY(list->query().foundInOrder);
+    QVERIFY(list->count() > 5);
+    QCOMPARE(list->keys(), inPlace(TListComposer(*m_dm, m_context).compose(request)));
+
+    // Words within the list of that type.
+    TListRequest typeList;
+    typeList.Kind = SectionKind::DocumentTypes;
+    typeList.Id = type;
+    const TListQuery within = TListComposer(*m_dm, m_context).compose(typeList);
+    TListRequest words = titleSearch(QStringLiteral("затвердження"));
+    TListOpener opener(*m_dm);
+    opener.setFirstChunk(0);
+    std::optional<TOpenedList> result;
+    opener.openWithin(words, within, m_context, [&result](TOpenedList opened) { result = std::move(opened); });
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 30000);
+    QCOMPARE(result->outcome, TOpenedList::Outcome::Opened);
+    QVERIFY(result->list->query().foundInOrder);
+    QVERIFY(result->list->count() > 5);
+    QCOMPARE(result->list->keys(), inPlace(TListComposer(*m_dm, m_context).composeWithin(words, within)));
+}
+
+std::unique_ptr<TDocumentList> TestListOpener::opened(const TListRequest &request)
+{
+    TListOpener opener(*m_dm);
+    opener.setFirstChunk(0);
+    std::optional<TOpenedList> result;
+    opener.open(request, m_context, [&result](TOpenedList list) { result = std::move(list); });
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 30000) || result->outcome != TOpenedList::Outcome::Opened) {
+        return {};
+    }
+    return std::move(result->list);
+}
+
+// As another program would: its own connection, committed.
+void TestListOpener::changeOutside(const QStringList &statements)
+{
+    Fb::Attachment other(m_dm->DataBase.location(), m_dm->connectParams());
+    other.connect();
+    Fb::Transaction writer(other, Fb::TransactionKind::Writer);
+    for (const QString &sql : statements) {
+        Fb::Statement change(writer, sql);
+        change.execute();
+    }
+    writer.commit();
+}
+
+void TestListOpener::compareBothWays()
+{
+    TListRequest text = titleSearch(QString());
+    text.TextWords = QStringLiteral("рішення");
+    text.TextMode = 1;
+    for (const TListRequest &request : {titleSearch(QStringLiteral("затвердження")), text}) {
+        const std::unique_ptr<TDocumentList> list = opened(request);
+        QVERIFY(list);
+        QVERIFY(list->count() > 20);
+        QCOMPARE(list->keys(), inPlace(TListComposer(*m_dm, m_context).compose(request)));
+    }
+}
+
+void TestListOpener::inMemoryOrderFollowsChangesMadeOutside()
+{
+    compareBothWays();
+    Fb::Transaction reader(m_dm->DataBase, Fb::TransactionKind::Reader);
+    const qint64 before = TArticleKeys::changeCount(reader);
+    reader.commit();
+    QVERIFY(before >= 0);
+    // Dates gone and shared (the order falls to the numbers), documents leaving the lists, and a
+    // type that loses its place: all the keys of the order change.
+    changeOutside({QStringLiteral("update ARTICLES set DATE_VED = null where mod(ID, 7) = 0"),
+                   QStringLiteral("update ARTICLES set DATE_VED = '2001-02-03', DATEIN = null where mod(ID, 7) = 1"),
+                   QStringLiteral("update ARTICLES set SORTINDEX = -2 where mod(ID, 11) = 0"),
+                   QStringLiteral("update DOCS set SORTINDEX = null where ID = (select first 1 DOCTYPE_ID from ARTICLES "
+                                  "group by DOCTYPE_ID order by count(*) desc)")});
+    Fb::Transaction after(m_dm->DataBase, Fb::TransactionKind::Reader);
+    QVERIFY(TArticleKeys::changeCount(after) > before);
+    after.commit();
+    compareBothWays();
+}
+
+void TestListOpener::baseThatCannotCountChangesIsOrderedByTheDatabase()
+{
+    // A writable base without its counter: what memory keeps cannot be trusted, the database orders.
+    changeOutside({QStringLiteral("alter trigger ARTICLES_CHANGED inactive")});
+    TListRequest request = titleSearch(QStringLiteral("затвердження"));
+    const std::unique_ptr<TDocumentList> list = opened(request);
+    QVERIFY(list);
+    QVERIFY(!list->query().foundInOrder);
+    QCOMPARE(list->keys(), byTheList(TListComposer(*m_dm, m_context).compose(request)));
+    changeOutside({QStringLiteral("alter trigger ARTICLES_CHANGED active")});
 }
 
 void TestListOpener::stoppedSearchIsCancelled()

@@ -19,8 +19,8 @@
 namespace {
 
 // Bumped whenever the builder makes a different base from the same options, so that an older
-// base is made again instead of reused (2: the word index).
-constexpr int s_format = 2;
+// base is made again instead of reused (2: the word index; 3: the change counter of ARTICLES).
+constexpr int s_format = 3;
 
 struct State
 {

@@ -97,6 +97,25 @@ QString newestFirstIndex()
     return s("CREATE DESCENDING INDEX ARTICLES_DATE_VED_DESC ON ARTICLES (DATE_VED)");
 }
 
+// Every change to what orders and filters a list bumps one counter, so that what a list keeps of
+// the base in memory is known to be current (a change made outside the program included).
+const char *const s_changeTriggers[] = {"ARTICLES", "DOCS", "AUTHORS"};
+
+QString changeCounter()
+{
+    return s("CREATE SEQUENCE ARTICLES_CHANGES");
+}
+
+QString changeTrigger(const char *table)
+{
+    return QStringLiteral("CREATE TRIGGER %1_CHANGED FOR %1 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS\n"
+                          "DECLARE VARIABLE N BIGINT;\n"
+                          "BEGIN\n"
+                          "  N = GEN_ID(ARTICLES_CHANGES, 1);\n"
+                          "END")
+        .arg(s(table));
+}
+
 QStringList lastDoc()
 {
     return {
@@ -214,6 +233,10 @@ QStringList mainBody(bool withStartupAdditions)
         out << s("ALTER TABLE DOCS ADD NAME_RU VARCHAR(150)");
         out << lastDoc();
         out << newestFirstIndex();
+        out << changeCounter();
+        for (const char *table : s_changeTriggers) {
+            out << changeTrigger(table);
+        }
     }
     return out;
 }
@@ -293,6 +316,10 @@ QList<Addition> startupAdditions()
         {s("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'LASTDOC_IDX1'"), {lastDoc().at(2)}},
         {s("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'LASTDOC_IDX2'"), {lastDoc().at(3)}},
         {s("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'ARTICLES_DATE_VED_DESC'"), {newestFirstIndex()}},
+        {s("select 1 from RDB$GENERATORS where RDB$GENERATOR_NAME = 'ARTICLES_CHANGES'"), {changeCounter()}},
+        {s("select 1 from RDB$TRIGGERS where RDB$TRIGGER_NAME = 'ARTICLES_CHANGED'"), {changeTrigger("ARTICLES")}},
+        {s("select 1 from RDB$TRIGGERS where RDB$TRIGGER_NAME = 'DOCS_CHANGED'"), {changeTrigger("DOCS")}},
+        {s("select 1 from RDB$TRIGGERS where RDB$TRIGGER_NAME = 'AUTHORS_CHANGED'"), {changeTrigger("AUTHORS")}},
     };
 }
 

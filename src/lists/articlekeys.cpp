@@ -1,0 +1,196 @@
+#include "articlekeys.h"
+
+#include "listquery.h"
+
+#include <fb/statement.h>
+#include <fb/transaction.h>
+
+#include <QHash>
+#include <QMutex>
+
+#include <algorithm>
+
+namespace {
+
+struct Cache
+{
+    QMutex mutex;
+    QHash<QString, std::shared_ptr<const TArticleKeys>> byBase;
+};
+
+Cache &cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+qint32 days(const QDate &date)
+{
+    return qint32(QDate(1970, 1, 1).daysTo(date));
+}
+
+} // namespace
+
+qint64 TArticleKeys::changeCount(Fb::Transaction &main)
+{
+    // The counter counts only with all its triggers in place and active.
+    Fb::Statement present(main, QStringLiteral("select (select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = 'ARTICLES_CHANGES'), "
+                                               "(select count(*) from RDB$TRIGGERS where RDB$TRIGGER_NAME in "
+                                               "('ARTICLES_CHANGED', 'DOCS_CHANGED', 'AUTHORS_CHANGED') "
+                                               "and coalesce(RDB$TRIGGER_INACTIVE, 0) = 0) from RDB$DATABASE"));
+    if (!present.executeFirst() || present.integer(0) != 1 || present.integer(1) != 3) {
+        return -1;
+    }
+    present.close();
+    Fb::Statement count(main, QStringLiteral("select gen_id(ARTICLES_CHANGES, 0) from RDB$DATABASE"));
+    return count.executeFirst() ? count.value(0).toLongLong() : -1;
+}
+
+std::shared_ptr<const TArticleKeys> TArticleKeys::read(Fb::Transaction &main)
+{
+    auto keys = std::make_shared<TArticleKeys>();
+    // The count first: a change made while the rows are read makes the snapshot look older than it
+    // is, never newer, so it is read again rather than trusted.
+    keys->m_count = changeCount(main);
+    std::vector<std::pair<qint32, Key>> rows;
+    Fb::Statement listed(main, QStringLiteral("SELECT a.ID, d.SORTINDEX, a.DATE_VED, a.DATEIN ") + TListQuery::StandardFrom
+                                   + TListQuery::BaseWhere);
+    listed.execute();
+    while (listed.next()) {
+        Key key;
+        key.flags = Listable;
+        if (!listed.isNull(1)) {
+            key.flags |= HasTypePlace;
+            key.typePlace = listed.integer(1);
+        }
+        if (!listed.isNull(2)) {
+            key.flags |= HasDateVed;
+            key.dateVed = days(listed.date(2));
+        }
+        if (!listed.isNull(3)) {
+            key.flags |= HasDateIn;
+            key.dateIn = days(listed.date(3));
+        }
+        rows.emplace_back(listed.integer(0), key);
+    }
+    listed.close();
+    std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    keys->m_ids.reserve(rows.size());
+    keys->m_keys.reserve(rows.size());
+    for (const auto &[id, key] : rows) {
+        keys->m_ids.push_back(id);
+        keys->m_keys.push_back(key);
+    }
+    return keys;
+}
+
+bool TArticleKeys::cannotChange(Fb::Transaction &main)
+{
+    Fb::Statement mode(main, QStringLiteral("select MON$READ_ONLY from MON$DATABASE"));
+    return mode.executeFirst() && mode.integer(0) == 1;
+}
+
+std::shared_ptr<const TArticleKeys> TArticleKeys::current(const QString &mainLocation, Fb::Transaction &main)
+{
+    const qint64 count = changeCount(main);
+    if (count < 0 && !cannotChange(main)) {
+        // A base that can change and counts no changes: nothing kept of it can be trusted.
+        return {};
+    }
+    {
+        QMutexLocker lock(&cache().mutex);
+        const auto it = cache().byBase.constFind(mainLocation);
+        if (it != cache().byBase.constEnd() && (*it)->m_count == count) {
+            return *it;
+        }
+    }
+    // Read outside the lock: another base's lists need not wait for this one's pass.
+    std::shared_ptr<const TArticleKeys> keys = read(main);
+    QMutexLocker lock(&cache().mutex);
+    cache().byBase.insert(mainLocation, keys);
+    return keys;
+}
+
+void TArticleKeys::forget(const QString &mainLocation)
+{
+    QMutexLocker lock(&cache().mutex);
+    cache().byBase.remove(mainLocation);
+}
+
+const TArticleKeys::Key *TArticleKeys::key(int id) const
+{
+    const auto it = std::lower_bound(m_ids.cbegin(), m_ids.cend(), id);
+    return it != m_ids.cend() && *it == id ? &m_keys[std::size_t(it - m_ids.cbegin())] : nullptr;
+}
+
+bool TArticleKeys::listable(int id) const
+{
+    const Key *k = key(id);
+    return k && (k->flags & Listable);
+}
+
+QVector<int> TArticleKeys::inTypeOrder(const QVector<int> &ids) const
+{
+    return arranged(ids, true);
+}
+
+QVector<int> TArticleKeys::inArrivalOrder(const QVector<int> &ids) const
+{
+    return arranged(ids, false);
+}
+
+QVector<int> TArticleKeys::arranged(const QVector<int> &ids, bool byType) const
+{
+    // Both ascending: one walk pairs every found document with its keys.
+    struct Entry
+    {
+        qint32 id;
+        Key key;
+    };
+    std::vector<Entry> found;
+    found.reserve(std::size_t(ids.size()));
+    std::size_t k = 0;
+    for (const int id : ids) {
+        while (k < m_ids.size() && m_ids[k] < id) {
+            ++k;
+        }
+        if (k == m_ids.size()) {
+            break;
+        }
+        if (m_ids[k] == id && (m_keys[k].flags & Listable)) {
+            found.push_back({id, m_keys[k]});
+        }
+    }
+    // The database's order: a null is lower than any value, so first when ascending and last when
+    // descending; equal keys by number, as the statements say too.
+    const auto ascendingNullsFirst = [](bool hasA, qint32 a, bool hasB, qint32 b) {
+        if (hasA != hasB) {
+            return hasA ? 1 : -1;
+        }
+        return !hasA || a == b ? 0 : a < b ? -1 : 1;
+    };
+    const auto compare = [&](const Entry &a, const Entry &b) {
+        const int first = byType ? ascendingNullsFirst(a.key.flags & HasTypePlace, a.key.typePlace, b.key.flags & HasTypePlace, b.key.typePlace)
+                                 : ascendingNullsFirst(a.key.flags & HasDateIn, a.key.dateIn, b.key.flags & HasDateIn, b.key.dateIn);
+        if (first != 0) {
+            return first < 0;
+        }
+        const int adopted = -ascendingNullsFirst(a.key.flags & HasDateVed, a.key.dateVed, b.key.flags & HasDateVed, b.key.dateVed);
+        if (adopted != 0) {
+            return adopted < 0;
+        }
+        return a.id < b.id;
+    };
+    std::sort(found.begin(), found.end(), compare);
+    QVector<int> out;
+    out.reserve(qsizetype(found.size()));
+    for (const Entry &e : found) {
+        out.append(e.id);
+    }
+    return out;
+}
+
+qint64 TArticleKeys::memoryUse() const
+{
+    return qint64(m_ids.capacity() * sizeof(qint32) + m_keys.capacity() * sizeof(Key));
+}
