@@ -19,9 +19,9 @@
 
 namespace {
 
-// What the list's own conditions leave of what its words found: the conditions' documents read
-// without an order, not the found ones handed to the database.
-QVector<int> keptByConditions(const TListQuery &query, Fb::Transaction &main)
+// The documents the list's own conditions leave, ascending, each once: read without an order, so
+// the database walks the indices of the conditions rather than sorting.
+QVector<int> ownDocuments(const TListQuery &query, Fb::Transaction &main)
 {
     Fb::Statement own(main, query.ownDocumentsSql());
     for (auto it = query.values.cbegin(); it != query.values.cend(); ++it) {
@@ -34,9 +34,16 @@ QVector<int> keptByConditions(const TListQuery &query, Fb::Transaction &main)
     }
     own.close();
     std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+// What the list's own conditions leave of what its words found.
+QVector<int> keptByConditions(const TListQuery &query, Fb::Transaction &main)
+{
+    const QVector<int> own = ownDocuments(query, main);
     QVector<int> kept;
-    std::set_intersection(query.foundIds.cbegin(), query.foundIds.cend(), ids.cbegin(), ids.cend(), std::back_inserter(kept));
-    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    std::set_intersection(query.foundIds.cbegin(), query.foundIds.cend(), own.cbegin(), own.cend(), std::back_inserter(kept));
     return kept;
 }
 
@@ -57,7 +64,9 @@ void arrangeInMemory(TListQuery &query, const QString &mainLocation, const Fb::C
             if (!keys) {
                 return;
             }
-            const QVector<int> listed = query.hasOwnConditions() ? keptByConditions(query, reader) : query.foundIds;
+            const QVector<int> listed = !query.wordSearch      ? ownDocuments(query, reader)
+                                      : query.hasOwnConditions() ? keptByConditions(query, reader)
+                                                                 : query.foundIds;
             query.orderedFound = query.orderText == TListQuery::TypeOrder ? keys->inTypeOrder(listed) : keys->inArrivalOrder(listed);
             query.foundInOrder = true;
         }
@@ -121,7 +130,7 @@ void TListOpener::open(TListQuery query, Done done)
         done(std::move(nothing));
         return;
     }
-    if (!query.hasWordsToFind()) {
+    if (!query.hasWordsToFind() && !query.canOrderInMemory()) {
         finish(std::move(query), done);
         return;
     }
@@ -138,9 +147,16 @@ void TListOpener::open(TListQuery query, Done done)
     QPointer<TListOpener> self(this);
     // The pool waits for its tasks when the program ends, and the search stops at the flag.
     QThreadPool::globalInstance()->start([self, cancel = m_cancel, index, main, params, query = std::move(query), done = std::move(done)]() mutable {
-        Search::TSearchResult found = ListWords::find(query, index, main, params, cancel.get());
+        Search::TSearchResult found;
+        if (query.hasWordsToFind()) {
+            found = ListWords::find(query, index, main, params, cancel.get());
+            if (found.ok() && !cancel->load()) {
+                query.takeFound(found.ids);
+            }
+        } else {
+            found.outcome = Search::TSearchResult::Outcome::Found;
+        }
         if (found.ok() && !cancel->load()) {
-            query.takeFound(found.ids);
             arrangeInMemory(query, main, params);
         }
         // Back on the interface thread; an opener gone by then drops the result.

@@ -28,8 +28,8 @@ struct TOpenedList
 };
 
 // Opens document lists: composes the request, looks its words up in the word index on a worker
-// thread and connections of its own when it has words, and opens the document list with its
-// first identifiers. The main window, the command-line tool and the tests all open lists through
+// thread and connections of its own when it has words, puts a search's documents in order there
+// (TArticleKeys) when it can, and opens the document list with its first identifiers. The main window, the command-line tool and the tests all open lists through
 // it, so a list reads the same wherever it is shown.
 class TListOpener : public QObject
 {

@@ -1,6 +1,7 @@
 #include "listquery.h"
 
 #include <fb/statement.h>
+#include <schema/sectionkinds.h>
 
 #include <algorithm>
 #include <iterator>
@@ -48,22 +49,35 @@ void TListQuery::takeFound(const QVector<int> &found)
 
 bool TListQuery::canOrderInMemory() const
 {
-    return wordSearch && !personalFolder && fromText.endsWith(FoundFrom) && whereText.endsWith(FoundWhere)
-        && (orderText == TypeOrder || orderText == ArrivalOrder);
+    if (personalFolder || (orderText != TypeOrder && orderText != ArrivalOrder)) {
+        return false;
+    }
+    // What words found, or what the conditions of a search by attributes leave (the list of every
+    // document keeps its own way, which shows its first rows before reading all of them).
+    return wordSearch ? fromText.endsWith(FoundFrom) && whereText.endsWith(FoundWhere)
+                      : kind == SectionKind::SearchResults && revisionsOf == 0 && hasOwnConditions();
+}
+
+QString TListQuery::ownFrom() const
+{
+    QString from = fromText;
+    return from.replace(FoundFrom, QStringLiteral(" "));
+}
+
+QString TListQuery::ownWhere() const
+{
+    QString where = whereText;
+    return where.remove(FoundWhere);
 }
 
 bool TListQuery::hasOwnConditions() const
 {
-    return fromText != StandardFrom + FoundFrom || whereText != BaseWhere + FoundWhere;
+    return ownFrom().trimmed() != StandardFrom.trimmed() || ownWhere() != BaseWhere;
 }
 
 QString TListQuery::ownDocumentsSql() const
 {
-    QString from = fromText;
-    from.replace(FoundFrom, QStringLiteral(" "));
-    QString where = whereText;
-    where.remove(FoundWhere);
-    return QStringLiteral("SELECT a.ID ") + from + where;
+    return QStringLiteral("SELECT a.ID ") + ownFrom() + ownWhere();
 }
 
 void TListQuery::fillExchangeTables(Fb::Transaction &transaction) const

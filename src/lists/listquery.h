@@ -50,9 +50,9 @@ struct TListQuery
     // the caller runs the search (src/search) and fills them in.
     bool wordSearch = false;
     QVector<int> foundIds;
-    // The listed documents among those found, already in the list's order (orderText): set where
-    // the list could be put in order in memory (inOrderInMemory), so the list reads no identifier
-    // from the database until it is sorted otherwise.
+    // The list's documents, already in its order (orderText): set where the list could be put in
+    // order in memory (canOrderInMemory), so the list reads no identifier from the database until
+    // it is sorted otherwise.
     QVector<int> orderedFound;
     bool foundInOrder = false;
     // The words still to look up, their modes and the title language (0 or 4 Ukrainian, 1 or 5
@@ -68,13 +68,15 @@ struct TListQuery
 
     bool hasWordsToFind() const { return !titleWords.trimmed().isEmpty() || !textWords.trimmed().isEmpty(); }
     void takeFound(const QVector<int> &found);
-    // Whether the list is what it found, in one of the orders TArticleKeys knows: then the found
-    // documents can be put in order without the database.
+    // Whether the list is what its words found or a search by attributes, in one of the orders
+    // TArticleKeys knows: then its documents can be put in order without the database.
     bool canOrderInMemory() const;
     // Whether the list has conditions besides what its words found; ownDocumentsSql() is then the
     // statement of the documents those conditions leave (the query's values bound), unordered.
     bool hasOwnConditions() const;
     QString ownDocumentsSql() const;
+    QString ownFrom() const;
+    QString ownWhere() const;
     // Puts a personal folder's entries and the found documents into their exchange tables, whose
     // rows live as long as the transaction: the list's statements must run in the same one.
     void fillExchangeTables(Fb::Transaction &transaction) const;

@@ -195,6 +195,14 @@ void TestListOpener::conditionsAndSearchesWithinListsMatch()
     QVERIFY(list->count() > 5);
     QCOMPARE(list->keys(), inPlace(TListComposer(*m_dm, m_context).compose(request)));
 
+    // The same condition without words: a search by attributes, put in order the same way.
+    request.TextWords.clear();
+    list = opened(request);
+    QVERIFY(list);
+    QVERIFY(list->query().foundInOrder);
+    QVERIFY(list->count() > 20);
+    QCOMPARE(list->keys(), inPlace(TListComposer(*m_dm, m_context).compose(request)));
+
     // Words within the list of that type.
     TListRequest typeList;
     typeList.Kind = SectionKind::DocumentTypes;

@@ -234,7 +234,8 @@ void TestMainLists::failureIsShownAndThePreviousListStays()
     TListQuery broken = TListComposer(*m_dm, m_main->lists()->context()).compose(request);
     broken.whereText += QStringLiteral("and (a.no_such_column = 1)");
     m_main->lists()->open(broken);
-    QCOMPARE(m_notices.size(), 1);
+    // A search by attributes is put in order off the interface thread: the failure comes after.
+    QTRY_COMPARE(m_notices.size(), 1);
     QVERIFY(m_notices.first().contains(QLatin1String("NO_SUCH_COLUMN"), Qt::CaseInsensitive));
     QCOMPARE(grids().size(), 1);
     QCOMPARE(grids().first()->query().sectionId, section);
