@@ -74,7 +74,7 @@ QString toUnicode(const char *data, qsizetype size)
     QChar *out = result.data();
     for (qsizetype i = 0; i < size; ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
-        out[i] = b < 0x80 ? QChar(b) : QChar(s_high[b - 0x80]);
+        out[i] = b < 0x80 ? QChar(char16_t(b)) : QChar(s_high[b - 0x80]);
     }
     return result;
 }

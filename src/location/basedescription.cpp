@@ -84,7 +84,7 @@ TXMLBASEINFOType TXMLBASEINFOType::parse(const QByteArray &xml)
         }
     }
     if (reader.hasError()) {
-        throw std::runtime_error(("malformed base description: " + reader.errorString()).toStdString());
+        throw std::runtime_error((QStringLiteral("malformed base description: ") + reader.errorString()).toStdString());
     }
     bool ok = false;
     result.identification.level = levelText.trimmed().toInt(&ok);

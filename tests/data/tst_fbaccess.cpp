@@ -75,12 +75,13 @@ void TestFbAccess::namedParamsParse_data()
     QTest::addColumn<QString>("rewritten");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("twice") << "select * from A where ID = ?ID or DOC_ID = ?id"
-                           << "select * from A where ID = ? or DOC_ID = ?" << QStringList {"ID", "ID"};
+                           << "select * from A where ID = ? or DOC_ID = ?" << QStringList {QStringLiteral("ID"), QStringLiteral("ID")};
     QTest::newRow("literal kept") << "select '?X', \"?Y\" from A where N = ?NAME -- ?C\n"
-                                  << "select '?X', \"?Y\" from A where N = ? -- ?C\n" << QStringList {"NAME"};
+                                  << "select '?X', \"?Y\" from A where N = ? -- ?C\n" << QStringList {QStringLiteral("NAME")};
     QTest::newRow("doubled quote") << "select 'it''s ?no' from A where B = ?B_1"
-                                   << "select 'it''s ?no' from A where B = ?" << QStringList {"B_1"};
-    QTest::newRow("comment and bare") << "/* ?A */ select ? from A" << "/* ?A */ select ? from A" << QStringList {""};
+                                   << "select 'it''s ?no' from A where B = ?" << QStringList {QStringLiteral("B_1")};
+    QTest::newRow("comment and bare") << "/* ?A */ select ? from A" << "/* ?A */ select ? from A"
+                                      << QStringList {QString()};
 }
 
 void TestFbAccess::namedParamsParse()

@@ -31,25 +31,26 @@ void TestSettings::firstStartWritesEveryDefault()
     TSettings settings(QStringLiteral("/opt/tovira"), file);
     settings.LoadSettings();
     QSettings s(file, QSettings::IniFormat);
-    const QList<QPair<QString, QVariant>> expected = {
-        {"Version", "2.5.0"}, {"Path", "/opt/tovira"}, {"Language", 0}, {"UseProxy", 0}, {"UseUserName", 0},
-        {"ActiveDataBase", ""}, {"ActivateBaseOnRun", 0}, {"Announcement", 1}, {"WebPanel", 1}, {"NewDocs", 1},
-        {"LastUpdatePage", 0}, {"Theme", 8}, {"AskExit", 1}, {"QSearch", 1}, {"DontShowSelectFolder", 0},
-        {"ShowHidden", 0}, {"SortTree", 1}, {"BaseAdmin", 0}, {"LastUpdateDir", "/opt/tovira/Update"},
-        {"DatabaseUser", "SYSDBA"}, {"ProxyLogin", ""}, {"ProxyPort", ""}, {"ProxyServerName", ""},
-        {"HotKey/HKeyBack", 37}, {"HotKey/HKeyBack_ST", "C"}, {"HotKey/HKeyForvard", 39}, {"HotKey/HKeyPrint", 80},
-        {"HotKey/HKeyClipboard", 67}, {"HotKey/HKeyToWord", 87}, {"HotKey/HKeyFindPrev", 113}, {"HotKey/HKeyFindPrev_ST", "N"},
-        {"HotKey/HKeyFindNext", 114}, {"HotKey/HKeyFind", 70}, {"HotKey/HKeyHistory", 72}, {"HotKey/HKeyDocInfo", 73},
-        {"HotKey/HKeyFavorite", 81}, {"HotKey/HKeySelectAll", 65}, {"HotKey/HKeySelectAll_ST", "C"},
-        {"Display/ViewJPG", 1}, {"Display/ExportWordQuestionNoShowAnother", 0}, {"Display/ExportWordInOneDoc", 0},
-        {"Display/OpenLinkInNewWin", 0}, {"Display/CorrectFontSize", 1}, {"Display/View Mode", 0},
-        {"Display/ExportWordDocInfoKey", 1}, {"Display/BgroundMode", 1}, {"Display/FindTextColor", "4680E1"},
-        {"Display/FontColor", "000000"}, {"Display/BgColor", "FFFFFF"}, {"Display/FontSize800", 1},
-        {"Display/ExportNoSelection", 1}, {"Display/ExportClearSelectionKey", 1}, {"Display/ContentState", 1},
-        {"Display/View Type", 0}, {"Display/TreePanelWidth", 263},
+    const QList<QPair<const char *, QVariant>> expected = {
+        {"Version", QStringLiteral("2.5.0")}, {"Path", QStringLiteral("/opt/tovira")}, {"Language", 0}, {"UseProxy", 0}, {"UseUserName", 0},
+        {"ActiveDataBase", QString()}, {"ActivateBaseOnRun", 0}, {"Announcement", 1}, {"WebPanel", 1}, {"NewDocs", 1},
+        {"LastUpdatePage", 0}, {"Theme", 8}, {"AskExit", 1}, {"QSearch", 1}, {"DontShowSelectFolder", 0}, {"ShowHidden", 0},
+        {"SortTree", 1}, {"BaseAdmin", 0}, {"LastUpdateDir", QStringLiteral("/opt/tovira/Update")},
+        {"DatabaseUser", QStringLiteral("SYSDBA")}, {"ProxyLogin", QString()}, {"ProxyPort", QString()}, {"ProxyServerName", QString()},
+        {"HotKey/HKeyBack", 37}, {"HotKey/HKeyBack_ST", QStringLiteral("C")}, {"HotKey/HKeyForvard", 39}, {"HotKey/HKeyPrint", 80},
+        {"HotKey/HKeyClipboard", 67}, {"HotKey/HKeyToWord", 87}, {"HotKey/HKeyFindPrev", 113},
+        {"HotKey/HKeyFindPrev_ST", QStringLiteral("N")}, {"HotKey/HKeyFindNext", 114}, {"HotKey/HKeyFind", 70}, {"HotKey/HKeyHistory", 72},
+        {"HotKey/HKeyDocInfo", 73}, {"HotKey/HKeyFavorite", 81}, {"HotKey/HKeySelectAll", 65},
+        {"HotKey/HKeySelectAll_ST", QStringLiteral("C")}, {"Display/ViewJPG", 1}, {"Display/ExportWordQuestionNoShowAnother", 0},
+        {"Display/ExportWordInOneDoc", 0}, {"Display/OpenLinkInNewWin", 0}, {"Display/CorrectFontSize", 1}, {"Display/View Mode", 0},
+        {"Display/ExportWordDocInfoKey", 1}, {"Display/BgroundMode", 1}, {"Display/FindTextColor", QStringLiteral("4680E1")},
+        {"Display/FontColor", QStringLiteral("000000")}, {"Display/BgColor", QStringLiteral("FFFFFF")}, {"Display/FontSize800", 1},
+        {"Display/ExportNoSelection", 1}, {"Display/ExportClearSelectionKey", 1}, {"Display/ContentState", 1}, {"Display/View Type", 0},
+        {"Display/TreePanelWidth", 263},
     };
-    for (const auto &[key, value] : expected) {
-        QVERIFY2(s.contains(key), qPrintable(key));
+    for (const auto &[name, value] : expected) {
+        const QString key = QLatin1String(name);
+        QVERIFY2(s.contains(key), name);
         QCOMPARE(s.value(key).toString(), value.toString());
     }
     // Without a Word viewer its option is neither on nor written.

@@ -136,16 +136,15 @@ void TestBaseBuilder::everyDatabaseHasItsTables_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("tables");
     QTest::newRow("main") << m_demo.mainFile()
-                          << QStringList {"ARTICLES", "ARTICLESINFO", "DOC_REPLACING", "DOC_ADD", "DOCREVS", "DOCHANGE", "DOCVER",
-                                          "REL_LINKS", "HTMLMACRO", "TERMIN", "TELEPHONES", "BANERS", "BASE_INFO", "NOTUSEDOCS",
-                                          "NOTUSEID", "UPDATEFILES", "LASTDOC", "KATALOG", "DOCS", "AUTHORS", "BLANKTYPES", "KONSUL",
-                                          "SYD", "SPRAV", "TREEBYDATE", "TEL_TREE", "REGIONLAW", "RELATION", "RELATION_BLANKS",
-                                          "RELATION_KONSUL", "RELATION_SYD", "RELATION_SPRAV", "RELATION_REGIONLAW", "_KATALOG",
-                                          "_DOC_ADD", "_DOC_REPLACING", "TEMP", "UBASE"};
-    QTest::newRow("texts") << m_demo.textsFile() << QStringList {"TEXTS", "IMAGES"};
-    QTest::newRow("index") << m_demo.indexFile() << QStringList {"TITLE_INDEX", "TITLE_INDEXRU", "DOC_INDEX"};
-    QTest::newRow("pictures template") << m_demo.pictureTemplate() << QStringList {"IMAGES"};
-    QTest::newRow("user") << m_demo.userFile() << QStringList {"USERS", "RELATION_USERS", "_USERS"};
+                          << QStringLiteral("ARTICLES ARTICLESINFO DOC_REPLACING DOC_ADD DOCREVS DOCHANGE DOCVER REL_LINKS "
+                                            "HTMLMACRO TERMIN TELEPHONES BANERS BASE_INFO NOTUSEDOCS NOTUSEID UPDATEFILES "
+                                            "LASTDOC KATALOG DOCS AUTHORS BLANKTYPES KONSUL SYD SPRAV TREEBYDATE TEL_TREE "
+                                            "REGIONLAW RELATION RELATION_BLANKS RELATION_KONSUL RELATION_SYD RELATION_SPRAV "
+                                            "RELATION_REGIONLAW _KATALOG _DOC_ADD _DOC_REPLACING TEMP UBASE").split(u' ');
+    QTest::newRow("texts") << m_demo.textsFile() << QStringLiteral("TEXTS IMAGES").split(u' ');
+    QTest::newRow("index") << m_demo.indexFile() << QStringLiteral("TITLE_INDEX TITLE_INDEXRU DOC_INDEX").split(u' ');
+    QTest::newRow("pictures template") << m_demo.pictureTemplate() << QStringLiteral("IMAGES").split(u' ');
+    QTest::newRow("user") << m_demo.userFile() << QStringLiteral("USERS RELATION_USERS _USERS").split(u' ');
 }
 
 void TestBaseBuilder::everyDatabaseHasItsTables()

@@ -182,19 +182,26 @@ void TestCli::refusals_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
     QTest::newRow("no command") << QStringList {} << 2;
-    QTest::newRow("unknown command") << QStringList {"show-all"} << 2;
-    QTest::newRow("list without section") << QStringList {"list", "0"} << 2;
-    QTest::newRow("kind not a number") << QStringList {"list", "x", "1"} << 2;
-    QTest::newRow("bad language") << QStringList {"--lang", "de", "info"} << 2;
-    QTest::newRow("no base") << QStringList {"--program-folder", "/nonexistent", "info"} << 1;
-    QTest::newRow("year opens nothing") << QStringList {"list", "13", "2020"} << 1;
-    QTest::newRow("show without number") << QStringList {"show"} << 2;
-    QTest::newRow("show with text") << QStringList {"show", "1 or 1=1"} << 2;
-    QTest::newRow("show of a missing document") << QStringList {"show", "4999999"} << 1;
-    QTest::newRow("search without words") << QStringList {"search"} << 2;
-    QTest::newRow("phrase in texts") << QStringList {"search", "--in", "text", "--mode", "phrase", "закон"} << 2;
-    QTest::newRow("search with a bad date") << QStringList {"search", "--from", "31.02.2020", "закон"} << 2;
-    QTest::newRow("search with a bad type") << QStringList {"search", "--type", "1 or 1=1", "закон"} << 2;
+    QTest::newRow("unknown command") << QStringList {QStringLiteral("show-all")} << 2;
+    QTest::newRow("list without section") << QStringList {QStringLiteral("list"), QStringLiteral("0")} << 2;
+    QTest::newRow("kind not a number") << QStringList {QStringLiteral("list"), QStringLiteral("x"), QStringLiteral("1")} << 2;
+    QTest::newRow("bad language") << QStringList {QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("info")} << 2;
+    QTest::newRow("no base") << QStringList {QStringLiteral("--program-folder"), QStringLiteral("/nonexistent"), QStringLiteral("info")}
+                             << 1;
+    QTest::newRow("year opens nothing") << QStringList {QStringLiteral("list"), QStringLiteral("13"), QStringLiteral("2020")} << 1;
+    QTest::newRow("show without number") << QStringList {QStringLiteral("show")} << 2;
+    QTest::newRow("show with text") << QStringList {QStringLiteral("show"), QStringLiteral("1 or 1=1")} << 2;
+    QTest::newRow("show of a missing document") << QStringList {QStringLiteral("show"), QStringLiteral("4999999")} << 1;
+    QTest::newRow("search without words") << QStringList {QStringLiteral("search")} << 2;
+    QTest::newRow("phrase in texts") << QStringList {QStringLiteral("search"), QStringLiteral("--in"), QStringLiteral("text"),
+                                                     QStringLiteral("--mode"), QStringLiteral("phrase"), QStringLiteral("закон")}
+                                     << 2;
+    QTest::newRow("search with a bad date") << QStringList {QStringLiteral("search"), QStringLiteral("--from"),
+                                                            QStringLiteral("31.02.2020"), QStringLiteral("закон")}
+                                            << 2;
+    QTest::newRow("search with a bad type") << QStringList {QStringLiteral("search"), QStringLiteral("--type"),
+                                                            QStringLiteral("1 or 1=1"), QStringLiteral("закон")}
+                                            << 2;
 }
 
 void TestCli::refusals()
