@@ -3,9 +3,10 @@
 #include <support/testfolder.h>
 
 #include <app/dialogs.h>
+#include <app/interfacelanguage.h>
+#include <data/tdm.h>
 #include <navigation/tf_main.h>
 #include <navigation/windowbar.h>
-#include <data/tdm.h>
 #include <settings/settings.h>
 
 #include <QApplication>
@@ -56,6 +57,8 @@ void TestMainWindow::captionNamesTheBase()
     main.setBaseCaption(QStringLiteral("Демонстраційна база"));
     QCOMPARE(main.windowTitle(), QStringLiteral("Tovira Нормативная база вер. 2.5.0 [Демонстраційна база]"));
     settings.Language = 1;
+    TInterfaceLanguage interface;
+    QVERIFY(interface.setLanguage(settings.Language));
     TF_Main ukrainian(settings, dm);
     ukrainian.setBaseCaption(QStringLiteral("База"));
     QCOMPARE(ukrainian.windowTitle(), QStringLiteral("Tovira Нормативна база вер. 2.5.0 [База]"));
@@ -153,6 +156,9 @@ void TestMainWindow::languageSwitchesEveryText()
     settings.LoadSettings();
     TDM dm;
     TF_Main main(settings, dm);
+    // The start-up's part: the chosen language's translation is installed.
+    TInterfaceLanguage interface;
+    connect(&main, &TF_Main::languageChanged, this, [&interface](int language) { QVERIFY(interface.setLanguage(language)); });
     main.setBaseCaption(QStringLiteral("База"));
     auto titles = [&] {
         QStringList out;
