@@ -62,6 +62,9 @@ QString languageName(const QString &code)
     if (code == QLatin1String("uk")) {
         return QStringLiteral("Українська");
     }
+    if (code == QLatin1String("en")) {
+        return QStringLiteral("English");
+    }
     const QString name = QLocale(code).nativeLanguageName();
     return name.isEmpty() ? code : name.left(1).toUpper() + name.mid(1);
 }
