@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru_RU">
 <context>
+    <name>DocCard</name>
+    <message>
+        <source>Специальный</source>
+        <translation>Спеціальний</translation>
+    </message>
+    <message>
+        <source>Нормативный</source>
+        <translation>Нормативний</translation>
+    </message>
+    <message>
+        <source>Утративший силу</source>
+        <translation>Втратив чинність</translation>
+    </message>
+    <message>
+        <source>Действующий</source>
+        <translation>Чинний</translation>
+    </message>
+    <message>
+        <source>Не вступил в силу</source>
+        <translation>Не набрав чинності</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Назва:</translation>
+    </message>
+    <message>
+        <source>Издатель:</source>
+        <translation>Видавник:</translation>
+    </message>
+    <message>
+        <source>Тип:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Дата принятия:</source>
+        <translation>Дата прийняття:</translation>
+    </message>
+    <message>
+        <source>Рег. №:</source>
+        <translation>Реєстр. №:</translation>
+    </message>
+    <message>
+        <source>Дата рег. в МинЮсте:</source>
+        <translation>Дата реєстр. у Мін&apos;юсті:</translation>
+    </message>
+    <message>
+        <source>Рег. № МинЮста:</source>
+        <translation>Реєстр. № Мін&apos;юсту:</translation>
+    </message>
+    <message>
+        <source>Введен в действие:</source>
+        <translation>Введено в дію:</translation>
+    </message>
+    <message>
+        <source>Статус:</source>
+        <translation>Статус:</translation>
+    </message>
+    <message>
+        <source>Вид:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>Введен взамен:</source>
+        <translation>Введено замість:</translation>
+    </message>
+    <message>
+        <source>Сведения об изменениях (дополнениях):</source>
+        <translation>Відомості про зміни (доповнення):</translation>
+    </message>
+    <message>
+        <source>Заменен (отменен):</source>
+        <translation>Замінено (скасовано):</translation>
+    </message>
+    <message>
+        <source>Примечания:</source>
+        <translation>Примітки:</translation>
+    </message>
+    <message>
+        <source>Наличие и номер хранения в фонде:</source>
+        <translation>Наявність і номер зберігання у фонді:</translation>
+    </message>
+    <message>
+        <source>Публикации:</source>
+        <translation>Публікації:</translation>
+    </message>
+    <message>
+        <source>Cсылки с документа</source>
+        <translation>Посилання з документа</translation>
+    </message>
+    <message>
+        <source>Cсылки на документ</source>
+        <translation>Посилання на документ</translation>
+    </message>
+</context>
+<context>
     <name>SearchOptions</name>
     <message>
         <source>Название</source>
@@ -76,6 +171,33 @@
     </message>
 </context>
 <context>
+    <name>TContentsPanel</name>
+    <message>
+        <source>Содержание</source>
+        <translation>Зміст</translation>
+    </message>
+    <message>
+        <source>Свернуть содержание</source>
+        <translation>Згорнути зміст</translation>
+    </message>
+    <message>
+        <source>Развернуть содержание</source>
+        <translation>Розгорнути зміст</translation>
+    </message>
+    <message>
+        <source>Скрыть содержание</source>
+        <translation>Приховати зміст</translation>
+    </message>
+    <message>
+        <source>Отобразить содержание</source>
+        <translation>Показати зміст</translation>
+    </message>
+    <message>
+        <source>Отсутствует содержание для данного документа</source>
+        <translation>Зміст для цього документа відсутній</translation>
+    </message>
+</context>
+<context>
     <name>TDocumentListModel</name>
     <message>
         <source>Действующий</source>
@@ -136,6 +258,29 @@
     <message>
         <source>Спец.</source>
         <translation>Спец.</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentStatus</name>
+    <message>
+        <source>Утративший силу</source>
+        <translation>Втратив чинність</translation>
+    </message>
+    <message>
+        <source>Действующий</source>
+        <translation>Чинний</translation>
+    </message>
+    <message>
+        <source>Не вступил в силу</source>
+        <translation>Не набрав чинності</translation>
+    </message>
+    <message>
+        <source>Статус:</source>
+        <translation>Статус:</translation>
+    </message>
+    <message>
+        <source>с </source>
+        <translation>з </translation>
     </message>
 </context>
 <context>
@@ -230,6 +375,79 @@
     <message>
         <source>В данном разделе нет документов.</source>
         <translation>У цьому розділі немає документів.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_HTMLViewer</name>
+    <message>
+        <source>Текст &quot;%1&quot; в документе не найден.</source>
+        <translation>Текст &quot;%1&quot; у документі не знайдено.</translation>
+    </message>
+    <message>
+        <source>Ошибка открытия документа</source>
+        <translation>Помилка відкриття документа</translation>
+    </message>
+    <message>
+        <source>Текст документа отсутствует в базе.</source>
+        <translation>Текст документа відсутній у базі.</translation>
+    </message>
+    <message>
+        <source>Эта команда появится в следующей версии программы.</source>
+        <translation>Ця команда з&apos;явиться в наступній версії програми.</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать документ.</source>
+        <translation>Не вдалося надрукувати документ.</translation>
+    </message>
+    <message>
+        <source>Документ помещен в &quot;Личное&quot;.</source>
+        <translation>Документ поміщено до &quot;Особисте&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось поместить документ в &quot;Личное&quot;.</source>
+        <translation>Не вдалося помістити документ до &quot;Особисте&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть адрес %1.</source>
+        <translation>Не вдалося відкрити адресу %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImageView</name>
+    <message>
+        <source>Графическое изображение</source>
+        <translation>Графічне зображення</translation>
+    </message>
+    <message>
+        <source>По размеру окна</source>
+        <translation>За розміром вікна</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Main</name>
+    <message>
+        <source>Эта функция появится в следующих версиях.</source>
+        <translation>Ця функція з&apos;явиться в наступних версіях.</translation>
+    </message>
+    <message>
+        <source>Подождите, идёт загрузка...</source>
+        <translation>Зачекайте, триває завантаження...</translation>
+    </message>
+    <message>
+        <source>Информация в Вашей базе устарела. По вопросам получения обновлений обращайтесь к поставщику.</source>
+        <translation>Інформація у Вашій базі застаріла. З питань отримання оновлень звертайтеся до постачальника.</translation>
+    </message>
+    <message>
+        <source>Документов в базе: %1</source>
+        <translation>Документів у базі: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть выбранную базу. Продолжается работа с прежней базой.</source>
+        <translation>Не вдалося відкрити вибрану базу. Робота триває з попередньою базою.</translation>
+    </message>
+    <message>
+        <source>Подключение к базе утеряно. Перезапустите программный комплекс.</source>
+        <translation>Підключення до бази втрачено. Перезапустіть програмний комплекс.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +813,52 @@
     </message>
 </context>
 <context>
+    <name>TF_TextSearch</name>
+    <message>
+        <source>Поиск в тексте</source>
+        <translation>Пошук у тексті</translation>
+    </message>
+    <message>
+        <source>Искать текст:</source>
+        <translation>Шукати текст:</translation>
+    </message>
+    <message>
+        <source>Искать по номеру статьи:</source>
+        <translation>Шукати за номером статті:</translation>
+    </message>
+    <message>
+        <source>С учетом регистра</source>
+        <translation>З урахуванням регістру</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TFileBodyOpener</name>
+    <message>
+        <source>Текст документа отсутствует в базе.</source>
+        <translation>Текст документа відсутній у базі.</translation>
+    </message>
+    <message>
+        <source>Ошибка открытия документа</source>
+        <translation>Помилка відкриття документа</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1 программой, назначенной для него в системе.</source>
+        <translation>Не вдалося відкрити файл %1 програмою, призначеною для нього в системі.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл %1: %2</source>
+        <translation>Не вдалося зберегти файл %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TListComposer</name>
     <message>
         <source>Шаблоны</source>
@@ -654,6 +918,354 @@
     </message>
 </context>
 <context>
+    <name>TListWindows</name>
+    <message>
+        <source>Не удалось получить список документов.</source>
+        <translation>Не вдалося отримати список документів.</translation>
+    </message>
+    <message>
+        <source>Поиск не выполнен.</source>
+        <translation>Пошук не виконано.</translation>
+    </message>
+    <message>
+        <source>Этот документ недоступен в данной версии программы.</source>
+        <translation>Цей документ недоступний у цій версії програми.</translation>
+    </message>
+    <message>
+        <source>Не удалось поместить документов: %1.</source>
+        <translation>Не вдалося помістити документів: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainMenus</name>
+    <message>
+        <source>&amp;Каталог</source>
+        <translation>&amp;Каталог</translation>
+    </message>
+    <message>
+        <source>Тематический каталог</source>
+        <translation>Тематичний каталог</translation>
+    </message>
+    <message>
+        <source>Типы документов</source>
+        <translation>Типи документів</translation>
+    </message>
+    <message>
+        <source>Издатели</source>
+        <translation>Видавці</translation>
+    </message>
+    <message>
+        <source>Принятие</source>
+        <translation>Прийняття</translation>
+    </message>
+    <message>
+        <source>Личное</source>
+        <translation>Особисте</translation>
+    </message>
+    <message>
+        <source>Справочник телефонов</source>
+        <translation>Довідник телефонів</translation>
+    </message>
+    <message>
+        <source>Терминологический словарь</source>
+        <translation>Термінологічний словник</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>&amp;Документ</source>
+        <translation>&amp;Документ</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Вперед</source>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation>Експорт до Word</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Поиск в тексте</source>
+        <translation>Пошук у тексті</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>Історія</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>Увеличить размер шрифта</source>
+        <translation>Збільшити розмір шрифту</translation>
+    </message>
+    <message>
+        <source>Уменьшить размер шрифта</source>
+        <translation>Зменшити розмір шрифту</translation>
+    </message>
+    <message>
+        <source>&amp;Поиск</source>
+        <translation>&amp;Пошук</translation>
+    </message>
+    <message>
+        <source>Поиск документов</source>
+        <translation>Пошук документів</translation>
+    </message>
+    <message>
+        <source>Поиск в текущем перечне</source>
+        <translation>Пошук у поточному переліку</translation>
+    </message>
+    <message>
+        <source>&amp;Сервис</source>
+        <translation>&amp;Сервіс</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Смена базы ...</source>
+        <translation>Зміна бази ...</translation>
+    </message>
+    <message>
+        <source>Размещение базы данных</source>
+        <translation>Розміщення бази даних</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса</source>
+        <translation>Мова інтерфейсу</translation>
+    </message>
+    <message>
+        <source>&amp;История</source>
+        <translation>&amp;Історія</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Сьогодні</translation>
+    </message>
+    <message>
+        <source>Неделя</source>
+        <translation>Тиждень</translation>
+    </message>
+    <message>
+        <source>Месяц</source>
+        <translation>Місяць</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>Усі</translation>
+    </message>
+    <message>
+        <source>&amp;Обновление</source>
+        <translation>&amp;Оновлення</translation>
+    </message>
+    <message>
+        <source>Обновление</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>Последние поступления</source>
+        <translation>Останні надходження</translation>
+    </message>
+    <message>
+        <source>&amp;Окна</source>
+        <translation>&amp;Вікна</translation>
+    </message>
+    <message>
+        <source>Закрыть все</source>
+        <translation>Закрити всі</translation>
+    </message>
+    <message>
+        <source>Спр&amp;авка</source>
+        <translation>Дові&amp;дка</translation>
+    </message>
+    <message>
+        <source>О программе ...</source>
+        <translation>Про програму ...</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Обновл.</source>
+        <translation>Оновл.</translation>
+    </message>
+    <message>
+        <source>Обновления</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>Режим 2х</source>
+        <translation>Режим 2х</translation>
+    </message>
+    <message>
+        <source>Режим 3х</source>
+        <translation>Режим 3х</translation>
+    </message>
+    <message>
+        <source>Переход в 2-х оконный режим</source>
+        <translation>Перехід у 2-віконний режим</translation>
+    </message>
+    <message>
+        <source>Переход в 3-х оконный режим</source>
+        <translation>Перехід у 3-віконний режим</translation>
+    </message>
+    <message>
+        <source>Базы</source>
+        <translation>Бази</translation>
+    </message>
+    <message>
+        <source>Смена базы</source>
+        <translation>Зміна бази</translation>
+    </message>
+    <message>
+        <source>Личное (при запуске с CD недоступно)</source>
+        <translation>Особисте (під час запуску з CD недоступно)</translation>
+    </message>
+    <message>
+        <source>Личные документы</source>
+        <translation>Особисті документи</translation>
+    </message>
+    <message>
+        <source>Каталог</source>
+        <translation>Каталог</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation>Видавець</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Термины</source>
+        <translation>Терміни</translation>
+    </message>
+    <message>
+        <source>Телефоны</source>
+        <translation>Телефони</translation>
+    </message>
+    <message>
+        <source>Шаблоны</source>
+        <translation>Шаблони</translation>
+    </message>
+    <message>
+        <source>Консульт.</source>
+        <translation>Консульт.</translation>
+    </message>
+    <message>
+        <source>Суд</source>
+        <translation>Суд</translation>
+    </message>
+    <message>
+        <source>Справ.</source>
+        <translation>Довід.</translation>
+    </message>
+    <message>
+        <source>Регионы</source>
+        <translation>Регіони</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchCommands</name>
+    <message>
+        <source>Быстрый поиск: </source>
+        <translation>Швидкий пошук: </translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Поиск документов…</source>
+        <translation>Пошук документів…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>На Ваш запрос ничего не найдено:</source>
+        <translation>За Вашим запитом нічого не знайдено:</translation>
+    </message>
+</context>
+<context>
+    <name>TSectionSource</name>
+    <message>
+        <source>январь</source>
+        <translation>січень</translation>
+    </message>
+    <message>
+        <source>февраль</source>
+        <translation>лютий</translation>
+    </message>
+    <message>
+        <source>март</source>
+        <translation>березень</translation>
+    </message>
+    <message>
+        <source>апрель</source>
+        <translation>квітень</translation>
+    </message>
+    <message>
+        <source>май</source>
+        <translation>травень</translation>
+    </message>
+    <message>
+        <source>июнь</source>
+        <translation>червень</translation>
+    </message>
+    <message>
+        <source>июль</source>
+        <translation>липень</translation>
+    </message>
+    <message>
+        <source>август</source>
+        <translation>серпень</translation>
+    </message>
+    <message>
+        <source>сентябрь</source>
+        <translation>вересень</translation>
+    </message>
+    <message>
+        <source>октябрь</source>
+        <translation>жовтень</translation>
+    </message>
+    <message>
+        <source>ноябрь</source>
+        <translation>листопад</translation>
+    </message>
+    <message>
+        <source>декабрь</source>
+        <translation>грудень</translation>
+    </message>
+    <message>
+        <source>Личные папки</source>
+        <translation>Особисті папки</translation>
+    </message>
+</context>
+<context>
     <name>TStartup</name>
     <message>
         <source>Необходимо минимальное разрешение 800х600!</source>
@@ -684,6 +1296,155 @@
     <message>
         <source>Документов в базе: %1</source>
         <translation>Документів у базі: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTreePanel</name>
+    <message>
+        <source>Скрыть панель</source>
+        <translation>Сховати панель</translation>
+    </message>
+    <message>
+        <source>Отобразить панель</source>
+        <translation>Показати панель</translation>
+    </message>
+    <message>
+        <source>Терминологический словарь откроется здесь.</source>
+        <translation>Термінологічний словник відкриється тут.</translation>
+    </message>
+    <message>
+        <source>Свернуть все</source>
+        <translation>Згорнути все</translation>
+    </message>
+    <message>
+        <source>Развернуть все</source>
+        <translation>Розгорнути все</translation>
+    </message>
+    <message>
+        <source>Режим дерева</source>
+        <translation>Режим дерева</translation>
+    </message>
+    <message>
+        <source>Режим списка</source>
+        <translation>Режим списку</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerCommands</name>
+    <message>
+        <source>Открыть документ в отдельном окне</source>
+        <translation>Відкрити документ в окремому вікні</translation>
+    </message>
+    <message>
+        <source>Переход в 2-х оконный режим</source>
+        <translation>Перехід у 2-віконний режим</translation>
+    </message>
+    <message>
+        <source>Предыдущий документ</source>
+        <translation>Попередній документ</translation>
+    </message>
+    <message>
+        <source>Следующий документ</source>
+        <translation>Наступний документ</translation>
+    </message>
+    <message>
+        <source>Скопировать выделенный текст в буфер</source>
+        <translation>Скопіювати виділений текст до буфера</translation>
+    </message>
+    <message>
+        <source>Экспорт документа в Word</source>
+        <translation>Експорт документа до Word</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Поиск текста в документе</source>
+        <translation>Пошук тексту в документі</translation>
+    </message>
+    <message>
+        <source>Отменить выделение поиска по тексту</source>
+        <translation>Скасувати виділення пошуку за текстом</translation>
+    </message>
+    <message>
+        <source>Предыдущий найденный фрагмент</source>
+        <translation>Попередній знайдений фрагмент</translation>
+    </message>
+    <message>
+        <source>Следующий найденный фрагмент</source>
+        <translation>Наступний знайдений фрагмент</translation>
+    </message>
+    <message>
+        <source>История просмотров</source>
+        <translation>Історія переглядів</translation>
+    </message>
+    <message>
+        <source>Информация о документе</source>
+        <translation>Інформація про документ</translation>
+    </message>
+    <message>
+        <source>Поместить в &quot;Личное&quot;</source>
+        <translation>Помістити до &quot;Особисте&quot;</translation>
+    </message>
+    <message>
+        <source>Увеличить размер шрифта</source>
+        <translation>Збільшити розмір шрифту</translation>
+    </message>
+    <message>
+        <source>Уменьшить размер шрифта</source>
+        <translation>Зменшити розмір шрифту</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Выделить все</source>
+        <translation>Виділити все</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Отменить результат поиска</source>
+        <translation>Скасувати результат пошуку</translation>
+    </message>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation>Експорт до Word</translation>
+    </message>
+    <message>
+        <source>Экспорт выделенного фрагмента в Word</source>
+        <translation>Експорт виділеного фрагмента до Word</translation>
+    </message>
+</context>
+<context>
+    <name>TViewerWindows</name>
+    <message>
+        <source>Текст документа недоступен.</source>
+        <translation>Текст документа недоступний.</translation>
+    </message>
+    <message>
+        <source>В системе файлам *%1 не назначено
+ни одно приложение, сохранить файл на диск?</source>
+        <translation>У системі файлам *%1 не призначено
+жодної програми, зберегти файл на диск?</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowBar</name>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>UiText</name>
+    <message>
+        <source>Tovira Нормативная база вер. %1</source>
+        <translation>Tovira Нормативна база вер. %1</translation>
     </message>
 </context>
 </TS>

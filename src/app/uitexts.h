@@ -4,14 +4,11 @@
 
 #include <QString>
 
-// The program's version, and the texts the main window still takes by its own language number
-// (0 Russian, 1 Ukrainian) until it follows the installed translation like the other windows.
+// The program's version and its name with the version, as captions show them.
 namespace UiText {
 
-QString text(const char *key, int language);
-
 using ::ProgramVersion;
-// "strnameProg" + " вер. " + the version.
-QString productCaption(int language);
+// "Tovira Нормативная база вер. " and the version, in the installed translation.
+QString productCaption();
 
 } // namespace UiText

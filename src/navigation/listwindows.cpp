@@ -1,6 +1,5 @@
 #include "listwindows.h"
 
-#include "maintexts.h"
 #include "windowbar.h"
 
 #include <app/datalanguage.h>
@@ -10,7 +9,6 @@
 #include <lists/listcomposer.h>
 #include <lists/tf_gridform.h>
 #include <schema/sectionkinds.h>
-#include <search/searchtexts.h>
 #include <settings/settings.h>
 
 #include <QMdiArea>
@@ -28,11 +26,6 @@ TListWindows::TListWindows(TDM &dm, TSettings &settings, QMdiArea *area, TWindow
     , m_opener(dm)
 {
     m_opener.setFirstChunk(TDocumentListModel::FirstChunk);
-}
-
-QString TListWindows::text(const char *key) const
-{
-    return MainText::text(key, m_language);
 }
 
 TListContext TListWindows::context() const
@@ -71,7 +64,7 @@ void TListWindows::openRevisions(qint32 base)
     try {
         query = TListComposer(m_dm, context()).compose(request, -1, base, true);
     } catch (const std::exception &e) {
-        Q_EMIT notice(text("strListFailed") + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
+        Q_EMIT notice(tr("Не удалось получить список документов.") + QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
         return;
     }
     open(std::move(query));
@@ -85,8 +78,8 @@ void TListWindows::show(TOpenedList opened)
         return;
     case TOpenedList::Outcome::Failed:
         // A list that cannot be read is an error, never an empty list.
-        Q_EMIT notice((opened.searchFailed ? SearchText::text("strSearchFailed", m_language) : text("strListFailed")) + QStringLiteral("\n\n")
-                      + opened.error);
+        Q_EMIT notice((opened.searchFailed ? tr("Поиск не выполнен.") : tr("Не удалось получить список документов."))
+                      + QStringLiteral("\n\n") + opened.error);
         return;
     case TOpenedList::Outcome::Opened:
         break;
@@ -102,7 +95,7 @@ void TListWindows::show(TOpenedList opened)
         return;
     }
     const int picture = search ? (query.revisionsOf != 0 ? 11 : 1) : query.kind == SectionKind::NewArrivalsAndHistory ? 8 : 0;
-    auto *form = new TF_GridForm(std::move(opened.list), m_settings, dataLanguageOf(m_language));
+    auto *form = new TF_GridForm(std::move(opened.list), m_settings, dataLanguageOf(m_settings.Language));
     if (form->documentCount() == 0) {
         form->showEmptyPanel();
     }
@@ -118,8 +111,9 @@ void TListWindows::show(TOpenedList opened)
     connect(form, &TF_GridForm::quickSearch, this,
             [this, form](const QString &searched, int area) { Q_EMIT quickSearchRequested(form, searched, area); });
     connect(form, &TF_GridForm::extendedSearchRequested, this, [this, form] { Q_EMIT searchRequested(form); });
-    connect(form->model(), &TDocumentListModel::readFailed, this,
-            [this](const QString &message) { Q_EMIT notice(text("strListFailed") + QStringLiteral("\n\n") + message); });
+    connect(form->model(), &TDocumentListModel::readFailed, this, [this](const QString &message) {
+        Q_EMIT notice(tr("Не удалось получить список документов.") + QStringLiteral("\n\n") + message);
+    });
     form->model()->completeInBackground();
     connect(form, &TF_GridForm::viewTypeChosen, this, [this](int viewType) {
         m_settings.ViewType = viewType;
@@ -176,7 +170,7 @@ void TListWindows::chooseDocument(TF_GridForm *form, const TDocumentRequest &req
         ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("TListWindows::chooseDocument %1").arg(request.id));
     }
     if (excluded) {
-        Q_EMIT notice(text("strNotAvailable"));
+        Q_EMIT notice(tr("Этот документ недоступен в данной версии программы."));
         return;
     }
     Q_EMIT documentRequested(form, request);
@@ -242,6 +236,6 @@ void TListWindows::dropDocuments(int kind, int section, const TSectionTree::TDro
     }
     Q_EMIT busyChanged(false);
     if (failed > 0) {
-        Q_EMIT notice(text("strDropFailed").arg(failed));
+        Q_EMIT notice(tr("Не удалось поместить документов: %1.").arg(failed));
     }
 }

@@ -27,7 +27,6 @@ public:
     TListWindows(TDM &dm, TSettings &settings, QMdiArea *area, TWindowBar &bar, QObject *parent = nullptr);
 
     TListOpener &opener() { return m_opener; }
-    void setLanguage(int language) { m_language = language; }
     // What lists are composed in now: the base's dates, the mode, the user and the base.
     TListContext context() const;
 
@@ -67,14 +66,12 @@ Q_SIGNALS:
 private:
     void show(TOpenedList opened);
     void chooseDocument(TF_GridForm *form, const TDocumentRequest &request);
-    QString text(const char *key) const;
 
     TDM &m_dm;
     TSettings &m_settings;
     QMdiArea *m_area;
     TWindowBar &m_bar;
     TListOpener m_opener;
-    int m_language = 0;
     QPointer<QMdiSubWindow> m_sectionList;
     QPointer<QMdiSubWindow> m_searchList;
 };

@@ -1,12 +1,13 @@
 #include "mainmenus.h"
 
-#include "maintexts.h"
 #include "treepictures.h"
 
+#include <app/interfacelanguage.h>
 #include <schema/sectionkinds.h>
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,25 +28,51 @@ struct Family
 // The family buttons in toolbar order. Templates, consultations, court practice, reference books and
 // regions have trees but no visible button: catalog links and navigation reach them.
 const Family s_families[] = {
-    {SectionKind::PersonalFolders, "btUser", "btUserHint", u"\u2302", 0xff3c8d5a, true},
-    {SectionKind::Catalog, "btKatalog", "btKatalogHint", u"\u2630", 0xff2f5fa8, true},
-    {SectionKind::Publishers, "btAuthor", "btAuthorHint", u"\u2691", 0xff8a5a2b, true},
-    {SectionKind::DocumentTypes, "btDocType", "btDocTypeHint", u"\u00b6", 0xff5b4a9e, true},
-    {SectionKind::Terminology, "btTermin", "btTerminHint", u"A", 0xff2b8a8a, true},
-    {SectionKind::AdoptionDates, "btDate", "btDateHint", u"\u25a6", 0xffa8462f, true},
-    {SectionKind::Telephones, "btTel", "btTelHint", u"\u260e", 0xff566573, true},
-    {SectionKind::Templates, "btBlank", "btBlank", u"T", 0xff2f5fa8, false},
-    {SectionKind::Consultations, "btKonsul", "btKonsul", u"?", 0xff2f5fa8, false},
-    {SectionKind::CourtPractice, "btSyd", "btSyd", u"\u2696", 0xff2f5fa8, false},
-    {SectionKind::ReferenceBooks, "btSprav", "btSprav", u"i", 0xff2f5fa8, false},
-    {SectionKind::Regions, "btRegionLaw", "btRegionLaw", u"R", 0xff2f5fa8, false},
+    {SectionKind::PersonalFolders, QT_TRANSLATE_NOOP("TMainMenus", "Личное"), QT_TRANSLATE_NOOP("TMainMenus", "Личные документы"),
+     u"\u2302", 0xff3c8d5a, true},
+    {SectionKind::Catalog, QT_TRANSLATE_NOOP("TMainMenus", "Каталог"), QT_TRANSLATE_NOOP("TMainMenus", "Тематический каталог"), u"\u2630",
+     0xff2f5fa8, true},
+    {SectionKind::Publishers, QT_TRANSLATE_NOOP("TMainMenus", "Издатель"), QT_TRANSLATE_NOOP("TMainMenus", "Издатели"), u"\u2691",
+     0xff8a5a2b, true},
+    {SectionKind::DocumentTypes, QT_TRANSLATE_NOOP("TMainMenus", "Тип"), QT_TRANSLATE_NOOP("TMainMenus", "Типы документов"), u"\u00b6",
+     0xff5b4a9e, true},
+    {SectionKind::Terminology, QT_TRANSLATE_NOOP("TMainMenus", "Термины"), QT_TRANSLATE_NOOP("TMainMenus", "Терминологический словарь"),
+     u"A", 0xff2b8a8a, true},
+    {SectionKind::AdoptionDates, QT_TRANSLATE_NOOP("TMainMenus", "Принятие"), QT_TRANSLATE_NOOP("TMainMenus", "Принятие"), u"\u25a6",
+     0xffa8462f, true},
+    {SectionKind::Telephones, QT_TRANSLATE_NOOP("TMainMenus", "Телефоны"), QT_TRANSLATE_NOOP("TMainMenus", "Справочник телефонов"),
+     u"\u260e", 0xff566573, true},
+    {SectionKind::Templates, QT_TRANSLATE_NOOP("TMainMenus", "Шаблоны"), QT_TRANSLATE_NOOP("TMainMenus", "Шаблоны"), u"T", 0xff2f5fa8,
+     false},
+    {SectionKind::Consultations, QT_TRANSLATE_NOOP("TMainMenus", "Консульт."), QT_TRANSLATE_NOOP("TMainMenus", "Консульт."), u"?",
+     0xff2f5fa8, false},
+    {SectionKind::CourtPractice, QT_TRANSLATE_NOOP("TMainMenus", "Суд"), QT_TRANSLATE_NOOP("TMainMenus", "Суд"), u"\u2696", 0xff2f5fa8,
+     false},
+    {SectionKind::ReferenceBooks, QT_TRANSLATE_NOOP("TMainMenus", "Справ."), QT_TRANSLATE_NOOP("TMainMenus", "Справ."), u"i", 0xff2f5fa8,
+     false},
+    {SectionKind::Regions, QT_TRANSLATE_NOOP("TMainMenus", "Регионы"), QT_TRANSLATE_NOOP("TMainMenus", "Регионы"), u"R", 0xff2f5fa8, false},
 };
+
+// A language by its own name, whatever the interface language is.
+QString languageName(const QString &code)
+{
+    if (code == QLatin1String("ru")) {
+        return QStringLiteral("Русский");
+    }
+    if (code == QLatin1String("uk")) {
+        return QStringLiteral("Українська");
+    }
+    if (code == QLatin1String("en")) {
+        return QStringLiteral("English");
+    }
+    const QString name = QLocale(code).nativeLanguageName();
+    return name.isEmpty() ? code : name.left(1).toUpper() + name.mid(1);
+}
 
 } // namespace
 
-TMainMenus::TMainMenus(QMainWindow *window, int interfaceLanguage)
+TMainMenus::TMainMenus(QMainWindow *window)
     : QObject(window)
-    , m_language(interfaceLanguage)
 {
     m_toolbar = window->addToolBar(QStringLiteral("MainToolBar"));
     m_toolbar->setObjectName(QStringLiteral("MainToolBar"));
@@ -74,104 +101,120 @@ TMainMenus::TMainMenus(QMainWindow *window, int interfaceLanguage)
     connect(m_search, &QAction::triggered, this, &TMainMenus::searchRequested);
     connect(m_update, &QAction::triggered, this, notYet);
 
-    auto menu = [this, window](const QString &key) {
-        QMenu *m = window->menuBar()->addMenu(QString());
-        m_menus.insert(key, m);
-        return m;
-    };
-    auto item = [this](QMenu *m, const QString &key, auto slot, const QKeySequence &shortcut = {}) {
-        QAction *a = m->addAction(QString());
-        a->setShortcut(shortcut);
-        m_menuActions.insert(key, a);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    QMenu *catalog = menu(QStringLiteral("mCatalog"));
-    item(catalog, QStringLiteral("smKatalog"), [this] { Q_EMIT familyChosen(SectionKind::Catalog); }, QKeySequence(Qt::CTRL | Qt::Key_F1));
-    item(catalog, QStringLiteral("smDocType"), [this] { Q_EMIT familyChosen(SectionKind::DocumentTypes); }, QKeySequence(Qt::CTRL | Qt::Key_F2));
-    item(catalog, QStringLiteral("smAuthor"), [this] { Q_EMIT familyChosen(SectionKind::Publishers); }, QKeySequence(Qt::CTRL | Qt::Key_F3));
-    item(catalog, QStringLiteral("smDate"), [this] { Q_EMIT familyChosen(SectionKind::AdoptionDates); });
-    item(catalog, QStringLiteral("smUser"), [this] { Q_EMIT familyChosen(SectionKind::PersonalFolders); });
-    item(catalog, QStringLiteral("smTel"), [this] { Q_EMIT familyChosen(SectionKind::Telephones); });
-    item(catalog, QStringLiteral("smTermin"), [this] { Q_EMIT familyChosen(SectionKind::Terminology); }, QKeySequence(Qt::CTRL | Qt::Key_F7));
+    QMenu *catalog = menu(window, QT_TR_NOOP("&Каталог"));
+    item(catalog, QT_TR_NOOP("Тематический каталог"), QKeySequence(Qt::CTRL | Qt::Key_F1),
+         [this] { Q_EMIT familyChosen(SectionKind::Catalog); });
+    item(catalog, QT_TR_NOOP("Типы документов"), QKeySequence(Qt::CTRL | Qt::Key_F2),
+         [this] { Q_EMIT familyChosen(SectionKind::DocumentTypes); });
+    item(catalog, QT_TR_NOOP("Издатели"), QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { Q_EMIT familyChosen(SectionKind::Publishers); });
+    item(catalog, QT_TR_NOOP("Принятие"), {}, [this] { Q_EMIT familyChosen(SectionKind::AdoptionDates); });
+    m_userItem = item(catalog, QT_TR_NOOP("Личное"), {}, [this] { Q_EMIT familyChosen(SectionKind::PersonalFolders); });
+    item(catalog, QT_TR_NOOP("Справочник телефонов"), {}, [this] { Q_EMIT familyChosen(SectionKind::Telephones); });
+    item(catalog, QT_TR_NOOP("Терминологический словарь"), QKeySequence(Qt::CTRL | Qt::Key_F7),
+         [this] { Q_EMIT familyChosen(SectionKind::Terminology); });
     catalog->addSeparator();
-    item(catalog, QStringLiteral("smExit"), [this] { Q_EMIT exitRequested(); }, QKeySequence::Quit);
+    item(catalog, QT_TR_NOOP("Выход"), QKeySequence::Quit, [this] { Q_EMIT exitRequested(); });
 
-    QMenu *document = menu(QStringLiteral("mDocument"));
-    document->menuAction()->setVisible(false); // shown while a viewer is the active window
+    m_documentMenu = menu(window, QT_TR_NOOP("&Документ"));
+    m_documentMenu->menuAction()->setVisible(false); // shown while a viewer is the active window
     // The commands of the viewer that is the active window, through its own buttons.
-    const QList<QPair<QString, QString>> documentItems = {
-        {QStringLiteral("dmBack"), QStringLiteral("ButtPrevPage")},    {QStringLiteral("dmForward"), QStringLiteral("ButtNextPage")},
-        {QStringLiteral("dmCopy"), QStringLiteral("ButtClipboard")},   {QStringLiteral("dmWord"), QStringLiteral("ButtToWord")},
-        {QStringLiteral("dmPrint"), QStringLiteral("ButtPrint")},      {QStringLiteral("dmFindInText"), QStringLiteral("ButtFind")},
-        {QStringLiteral("dmHistory"), QStringLiteral("ButtHistory")},  {QStringLiteral("dmInfo"), QStringLiteral("ButtDocInfo")},
-        {QStringLiteral("dmLarger"), QStringLiteral("ButtLarge")},     {QStringLiteral("dmSmaller"), QStringLiteral("ButtSmall")},
+    const QList<QPair<const char *, QString>> documentItems = {
+        {QT_TR_NOOP("Назад"), QStringLiteral("ButtPrevPage")},
+        {QT_TR_NOOP("Вперед"), QStringLiteral("ButtNextPage")},
+        {QT_TR_NOOP("Копировать"), QStringLiteral("ButtClipboard")},
+        {QT_TR_NOOP("Экспорт в Word"), QStringLiteral("ButtToWord")},
+        {QT_TR_NOOP("Печать"), QStringLiteral("ButtPrint")},
+        {QT_TR_NOOP("Поиск в тексте"), QStringLiteral("ButtFind")},
+        {QT_TR_NOOP("История"), QStringLiteral("ButtHistory")},
+        {QT_TR_NOOP("Информация"), QStringLiteral("ButtDocInfo")},
+        {QT_TR_NOOP("Увеличить размер шрифта"), QStringLiteral("ButtLarge")},
+        {QT_TR_NOOP("Уменьшить размер шрифта"), QStringLiteral("ButtSmall")},
     };
-    for (const auto &[key, button] : documentItems) {
-        m_documentCommands.insert(button, item(document, key, [this, button = button] { Q_EMIT documentCommand(button); }));
+    for (const auto &[text, button] : documentItems) {
+        m_documentCommands.insert(button, item(m_documentMenu, text, {}, [this, button = button] { Q_EMIT documentCommand(button); }));
     }
-    connect(document, &QMenu::aboutToShow, this, &TMainMenus::documentMenuShowing);
+    connect(m_documentMenu, &QMenu::aboutToShow, this, &TMainMenus::documentMenuShowing);
 
-    QMenu *search = menu(QStringLiteral("mSearch"));
-    item(search, QStringLiteral("smSearch"), [this] { Q_EMIT searchRequested(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-    item(search, QStringLiteral("smSearchWithin"), [this] { Q_EMIT searchWithinRequested(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QMenu *search = menu(window, QT_TR_NOOP("&Поиск"));
+    item(search, QT_TR_NOOP("Поиск документов"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Q_EMIT searchRequested(); });
+    item(search, QT_TR_NOOP("Поиск в текущем перечне"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         [this] { Q_EMIT searchWithinRequested(); });
 
-    QMenu *service = menu(QStringLiteral("mService"));
-    item(service, QStringLiteral("smOptions"), notYet, QKeySequence(Qt::CTRL | Qt::Key_O));
-    item(service, QStringLiteral("smChangeBase"), [this] { Q_EMIT changeBaseRequested(); }, QKeySequence(Qt::CTRL | Qt::Key_B));
-    item(service, QStringLiteral("smBaseFolder"), [this] { Q_EMIT changeFolderRequested(); })->setVisible(false);
+    QMenu *service = menu(window, QT_TR_NOOP("&Сервис"));
+    item(service, QT_TR_NOOP("Параметры"), QKeySequence(Qt::CTRL | Qt::Key_O), notYet);
+    m_changeBaseItem =
+        item(service, QT_TR_NOOP("Смена базы ..."), QKeySequence(Qt::CTRL | Qt::Key_B), [this] { Q_EMIT changeBaseRequested(); });
+    m_baseFolderItem = item(service, QT_TR_NOOP("Размещение базы данных"), {}, [this] { Q_EMIT changeFolderRequested(); });
+    m_baseFolderItem->setVisible(false);
     service->addSeparator();
     QMenu *language = service->addMenu(QString());
-    m_menus.insert(QStringLiteral("smLanguage"), language);
+    m_texts.append({language->menuAction(), QT_TR_NOOP("Язык интерфейса")});
     auto *languages = new QActionGroup(this);
-    for (int l = 0; l < 2; ++l) {
-        QAction *a = language->addAction(l == 0 ? QStringLiteral("Русский") : QStringLiteral("Українська"));
+    const QStringList codes = TInterfaceLanguage::codes();
+    for (int l = 0; l < codes.size(); ++l) {
+        QAction *a = language->addAction(languageName(codes.at(l)));
         a->setCheckable(true);
-        a->setChecked(l == m_language);
+        a->setData(l);
         languages->addAction(a);
+        m_languages.append(a);
         connect(a, &QAction::triggered, this, [this, l] { Q_EMIT languageChosen(l); });
     }
+    setCurrentLanguage(0);
 
-    QMenu *history = menu(QStringLiteral("mHistory"));
-    const std::pair<const char *, int> periods[] = {{"smToday", 200101}, {"smWeek", 200102}, {"smMonth", 200103}, {"smAll", 200104}};
-    for (const auto &[key, id] : periods) {
-        item(history, QString::fromLatin1(key), [this, id = id, key = key] {
+    m_historyMenu = menu(window, QT_TR_NOOP("&История"));
+    const std::pair<const char *, int> periods[] = {
+        {QT_TR_NOOP("Сегодня"), 200101}, {QT_TR_NOOP("Неделя"), 200102}, {QT_TR_NOOP("Месяц"), 200103}, {QT_TR_NOOP("Все"), 200104}};
+    for (const auto &[text, id] : periods) {
+        item(m_historyMenu, text, {}, [this, id = id, text = text] {
             TListRequest request;
             request.Kind = SectionKind::NewArrivalsAndHistory;
             request.Id = id;
             request.DocCount = -1;
-            request.Name = text(key);
+            request.Name = tr(text);
             Q_EMIT listRequested(request);
         });
     }
-    QMenu *update = menu(QStringLiteral("mUpdate"));
-    item(update, QStringLiteral("smUpdate"), notYet, QKeySequence(Qt::CTRL | Qt::Key_U));
-    item(update, QStringLiteral("smNewArrivals"), [this] {
+    QMenu *update = menu(window, QT_TR_NOOP("&Обновление"));
+    item(update, QT_TR_NOOP("Обновление"), QKeySequence(Qt::CTRL | Qt::Key_U), notYet);
+    item(update, QT_TR_NOOP("Последние поступления"), {}, [this] {
         TListRequest request;
         request.Kind = SectionKind::NewArrivalsAndHistory;
         request.Id = -1;
         request.DocCount = -1;
-        request.Name = text("smNewArrivals");
+        request.Name = tr("Последние поступления");
         Q_EMIT listRequested(request);
     });
 
-    QMenu *windows = menu(QStringLiteral("mWindows"));
-    item(windows, QStringLiteral("smCloseAll"), [this] { Q_EMIT closeAllRequested(); });
-    windows->addSeparator(); // the window bar lists the windows below
+    m_windowsMenu = menu(window, QT_TR_NOOP("&Окна"));
+    item(m_windowsMenu, QT_TR_NOOP("Закрыть все"), {}, [this] { Q_EMIT closeAllRequested(); });
+    m_windowsMenu->addSeparator(); // the window bar lists the windows below
 
-    QMenu *help = menu(QStringLiteral("mHelp"));
-    item(help, QStringLiteral("smAbout"), [this] { Q_EMIT aboutRequested(); });
-}
-
-QString TMainMenus::text(const char *key) const
-{
-    return MainText::text(key, m_language);
-}
-
-void TMainMenus::setLanguage(int language)
-{
-    m_language = language;
+    QMenu *help = menu(window, QT_TR_NOOP("Спр&авка"));
+    item(help, QT_TR_NOOP("О программе ..."), {}, [this] { Q_EMIT aboutRequested(); });
     retranslate();
+}
+
+QMenu *TMainMenus::menu(QMainWindow *window, const char *title)
+{
+    QMenu *added = window->menuBar()->addMenu(QString());
+    m_texts.append({added->menuAction(), title});
+    return added;
+}
+
+QAction *TMainMenus::item(QMenu *menu, const char *text, const QKeySequence &shortcut, const std::function<void()> &slot)
+{
+    QAction *added = menu->addAction(QString());
+    added->setShortcut(shortcut);
+    m_texts.append({added, text});
+    connect(added, &QAction::triggered, this, slot);
+    return added;
+}
+
+void TMainMenus::setCurrentLanguage(int language)
+{
+    for (QAction *choice : std::as_const(m_languages)) {
+        choice->setChecked(choice->data().toInt() == language);
+    }
 }
 
 void TMainMenus::setViewMode(bool threeWindows)
@@ -184,25 +227,22 @@ void TMainMenus::retranslate()
 {
     for (const Family &family : s_families) {
         QAction *action = m_familyActions.value(family.kind);
-        action->setText(text(family.caption));
-        action->setToolTip(text(family.hint));
+        action->setText(tr(family.caption));
+        action->setToolTip(tr(family.hint));
     }
-    m_search->setText(text("btSearch"));
-    m_search->setToolTip(text("btSearch"));
-    m_update->setText(text("btUpdate"));
-    m_update->setToolTip(text("btUpdateHint"));
-    m_gridMode->setText(text(m_threeWindows ? "strbtMode2" : "strbtMode3"));
-    m_gridMode->setToolTip(text(m_threeWindows ? "strbtModeHint2" : "strbtModeHint3"));
-    m_changeBaseButton->setText(text("btnChangeBase"));
-    m_changeBaseButton->setToolTip(text("btnChangeBaseHint"));
+    m_search->setText(tr("Поиск"));
+    m_search->setToolTip(tr("Поиск"));
+    m_update->setText(tr("Обновл."));
+    m_update->setToolTip(tr("Обновления"));
+    m_gridMode->setText(m_threeWindows ? tr("Режим 2х") : tr("Режим 3х"));
+    m_gridMode->setToolTip(m_threeWindows ? tr("Переход в 2-х оконный режим") : tr("Переход в 3-х оконный режим"));
+    m_changeBaseButton->setText(tr("Базы"));
+    m_changeBaseButton->setToolTip(tr("Смена базы"));
     if (!m_local) {
-        m_familyActions.value(SectionKind::PersonalFolders)->setToolTip(text("strUserHintCD"));
+        m_familyActions.value(SectionKind::PersonalFolders)->setToolTip(tr("Личное (при запуске с CD недоступно)"));
     }
-    for (auto it = m_menus.cbegin(); it != m_menus.cend(); ++it) {
-        it.value()->setTitle(text(it.key().toLatin1().constData()));
-    }
-    for (auto it = m_menuActions.cbegin(); it != m_menuActions.cend(); ++it) {
-        it.value()->setText(text(it.key().toLatin1().constData()));
+    for (const auto &[action, text] : std::as_const(m_texts)) {
+        action->setText(tr(text));
     }
 }
 
@@ -226,26 +266,26 @@ void TMainMenus::setLocalDrive(bool local)
 {
     m_local = local;
     m_familyActions.value(SectionKind::PersonalFolders)->setEnabled(local);
-    m_menuActions.value(QStringLiteral("smUser"))->setEnabled(local);
-    m_menus.value(QStringLiteral("mHistory"))->setEnabled(local);
+    m_userItem->setEnabled(local);
+    m_historyMenu->setEnabled(local);
     retranslate();
 }
 
 void TMainMenus::setBaseChoice(bool severalBases, bool movableBase)
 {
     m_changeBaseButton->setVisible(severalBases);
-    m_menuActions.value(QStringLiteral("smChangeBase"))->setVisible(severalBases);
-    m_menuActions.value(QStringLiteral("smBaseFolder"))->setVisible(movableBase);
+    m_changeBaseItem->setVisible(severalBases);
+    m_baseFolderItem->setVisible(movableBase);
 }
 
 QMenu *TMainMenus::windowsMenu() const
 {
-    return m_menus.value(QStringLiteral("mWindows"));
+    return m_windowsMenu;
 }
 
 void TMainMenus::setDocumentMenuVisible(bool visible)
 {
-    m_menus.value(QStringLiteral("mDocument"))->menuAction()->setVisible(visible);
+    m_documentMenu->menuAction()->setVisible(visible);
 }
 
 void TMainMenus::setDocumentCommandEnabled(const QString &viewerAction, bool enabled)

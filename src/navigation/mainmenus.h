@@ -2,8 +2,13 @@
 
 #include <core/records.h>
 
+#include <QKeySequence>
+#include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
+
+#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -12,16 +17,19 @@ class QMenu;
 class QToolBar;
 
 // The main window's menu bar and toolbar: the buttons of the section families, the commands with
-// their keys, and their texts in the interface language. What a command does is the main window's
+// their keys, and their texts in the installed translation. What a command does is the main window's
 // business: each one is a signal here.
 class TMainMenus : public QObject
 {
     Q_OBJECT
 
 public:
-    TMainMenus(QMainWindow *window, int interfaceLanguage);
+    explicit TMainMenus(QMainWindow *window);
 
-    void setLanguage(int language);
+    // Sets every text again (the main window calls it when the translation changes).
+    void retranslate();
+    // The language checked in the language menu (a number of TInterfaceLanguage).
+    void setCurrentLanguage(int language);
     // The mode button names the mode it switches to.
     void setViewMode(bool threeWindows);
     // From a CD or a network folder there are no personal folders and no history.
@@ -57,10 +65,9 @@ Q_SIGNALS:
     void documentMenuShowing();
 
 private:
-    void retranslate();
-    QString text(const char *key) const;
+    QAction *item(QMenu *menu, const char *text, const QKeySequence &shortcut, const std::function<void()> &slot);
+    QMenu *menu(QMainWindow *window, const char *title);
 
-    int m_language = 0;
     bool m_threeWindows = false;
     bool m_local = true;
     QToolBar *m_toolbar = nullptr;
@@ -70,7 +77,14 @@ private:
     QAction *m_update = nullptr;
     QAction *m_gridMode = nullptr;
     QAction *m_changeBaseButton = nullptr;
-    QMap<QString, QAction *> m_menuActions;
-    QMap<QString, QMenu *> m_menus;
+    // Menus and their items with the source of their text.
+    QList<QPair<QAction *, const char *>> m_texts;
+    QAction *m_userItem = nullptr;
+    QAction *m_changeBaseItem = nullptr;
+    QAction *m_baseFolderItem = nullptr;
+    QMenu *m_documentMenu = nullptr;
+    QMenu *m_historyMenu = nullptr;
+    QMenu *m_windowsMenu = nullptr;
+    QList<QAction *> m_languages;
     QMap<QString, QAction *> m_documentCommands;
 };

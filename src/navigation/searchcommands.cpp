@@ -11,7 +11,6 @@
 #include <schema/sectionkinds.h>
 #include <search/searchoptions.h>
 #include <search/searchstore.h>
-#include <search/searchtexts.h>
 #include <search/tf_search.h>
 #include <search/tf_searchnotfound.h>
 #include <search/tindex.h>
@@ -64,16 +63,17 @@ TSearchCommands::~TSearchCommands()
 
 TF_Search *TSearchCommands::searchWindow()
 {
-    // The window's texts are made in one language: another language makes it anew.
-    if (m_searchWindow && m_searchWindowLanguage != m_language) {
+    // The window retranslates itself; the language of the titles it offers is fixed when it is made.
+    const DataLanguage titles = dataLanguageOf(m_settings.Language);
+    if (m_searchWindow && m_searchWindowTitles != titles) {
         delete m_searchWindow.data();
     }
     if (!m_searchWindow) {
         if (!m_sections) {
             m_sections = std::make_unique<TSearchSections>(m_source, m_dm);
         }
-        m_searchWindow = new TF_Search(m_settings.store(), *m_sections, dataLanguageOf(m_language), m_window);
-        m_searchWindowLanguage = m_language;
+        m_searchWindow = new TF_Search(m_settings.store(), *m_sections, titles, m_window);
+        m_searchWindowTitles = titles;
     }
     m_searchWindow->setLocalDrive(m_local);
     return m_searchWindow;
@@ -120,11 +120,9 @@ void TSearchCommands::quickSearch(TF_GridForm *form, const QString &text, int ar
         result.Options.TextMode = 1;
     }
     result.Options.SubSearch = true;
-    result.Options.Language = TSearchStore(m_settings.store()).searchLanguage(m_language) == 0 ? 4 : 5;
-    const bool uk = m_language == 1;
-    result.Description = (uk ? QStringLiteral("Швидкий пошук: ") : QStringLiteral("Быстрый поиск: "))
-        + (area == 0 ? (uk ? QStringLiteral("Назва") : QStringLiteral("Название")) : (uk ? QStringLiteral("Текст") : QStringLiteral("Текст")))
-        + QStringLiteral(" \"") + text + QLatin1Char('"');
+    result.Options.Language = TSearchStore(m_settings.store()).searchLanguage(m_settings.Language) == 0 ? 4 : 5;
+    result.Description =
+        tr("Быстрый поиск: ") + (area == 0 ? tr("Название") : tr("Текст")) + QStringLiteral(" \"") + text + QLatin1Char('"');
     run(result, form);
 }
 
@@ -149,7 +147,7 @@ void TSearchCommands::showProgress(bool searching)
     if (m_progress) {
         return;
     }
-    auto *progress = new QProgressDialog(SearchText::text("strSearching", m_language), SearchText::text("strCancel", m_language), 0, 0, m_window);
+    auto *progress = new QProgressDialog(tr("Поиск документов…"), tr("Отмена"), 0, 0, m_window);
     progress->setWindowTitle(m_window->windowTitle());
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoClose(false);
@@ -161,8 +159,8 @@ void TSearchCommands::showProgress(bool searching)
 
 void TSearchCommands::showNothingFound(const QString &description)
 {
-    Q_EMIT notice(SearchText::text("nfLine", m_language) + QStringLiteral("\n\n") + description);
-    auto *dialog = new TF_SearchNotFound(TF_SearchNotFound::Kind::Search, description, UiText::productCaption(m_language), m_window);
+    Q_EMIT notice(tr("На Ваш запрос ничего не найдено:") + QStringLiteral("\n\n") + description);
+    auto *dialog = new TF_SearchNotFound(TF_SearchNotFound::Kind::Search, description, UiText::productCaption(), m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &TF_SearchNotFound::adviceRequested, this, [this] {
         const QString page = m_dm.programFolder() + QStringLiteral("/help/advicesearch.htm");

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <app/datalanguage.h>
+
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QProgressDialog;
 class QWidget;
@@ -27,12 +30,11 @@ public:
     TSearchCommands(TDM &dm, TSettings &settings, TSectionSource &source, TListWindows &lists, QWidget *window);
     ~TSearchCommands() override;
 
-    void setLanguage(int language) { m_language = language; }
     void setLocalDrive(bool local) { m_local = local; }
     // The family shown in the main window: a search starts in its part of the base.
     void setFamily(int kind) { m_family = kind; }
 
-    // The search window; made anew when the language has changed since it was made.
+    // The search window; made anew when the language of titles has changed since it was made.
     TF_Search *searchWindow();
     // Asks for a search; it may be made within a list window: the one given, or else the active
     // one when it shows documents.
@@ -57,11 +59,10 @@ private:
     TSectionSource &m_source;
     TListWindows &m_lists;
     QWidget *m_window;
-    int m_language = 0;
     bool m_local = true;
     int m_family = 0;
     QPointer<TF_Search> m_searchWindow;
-    int m_searchWindowLanguage = -1;
+    std::optional<DataLanguage> m_searchWindowTitles;
     QPointer<QProgressDialog> m_progress;
     std::unique_ptr<TSearchSections> m_sections;
 };

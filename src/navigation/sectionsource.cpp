@@ -10,10 +10,14 @@
 
 namespace {
 
-constexpr const char16_t *s_monthsRu[] = {u"январь", u"февраль", u"март", u"апрель", u"май", u"июнь",
-                                          u"июль", u"август", u"сентябрь", u"октябрь", u"ноябрь", u"декабрь"};
-constexpr const char16_t *s_monthsUk[] = {u"січень", u"лютий", u"березень", u"квітень", u"травень", u"червень",
-                                          u"липень", u"серпень", u"вересень", u"жовтень", u"листопад", u"грудень"};
+constexpr const char *s_months[] = {
+    QT_TRANSLATE_NOOP("TSectionSource", "январь"),   QT_TRANSLATE_NOOP("TSectionSource", "февраль"),
+    QT_TRANSLATE_NOOP("TSectionSource", "март"),     QT_TRANSLATE_NOOP("TSectionSource", "апрель"),
+    QT_TRANSLATE_NOOP("TSectionSource", "май"),      QT_TRANSLATE_NOOP("TSectionSource", "июнь"),
+    QT_TRANSLATE_NOOP("TSectionSource", "июль"),     QT_TRANSLATE_NOOP("TSectionSource", "август"),
+    QT_TRANSLATE_NOOP("TSectionSource", "сентябрь"), QT_TRANSLATE_NOOP("TSectionSource", "октябрь"),
+    QT_TRANSLATE_NOOP("TSectionSource", "ноябрь"),   QT_TRANSLATE_NOOP("TSectionSource", "декабрь"),
+};
 
 } // namespace
 
@@ -22,17 +26,17 @@ TSectionSource::TSectionSource(TDM &dm)
 {
 }
 
-QString TSectionSource::monthName(int month, int language)
+QString TSectionSource::monthName(int month)
 {
     if (month < 1 || month > 12) {
         return QString::number(month);
     }
-    return QString::fromUtf16(language == 1 ? s_monthsUk[month - 1] : s_monthsRu[month - 1]);
+    return QCoreApplication::translate("TSectionSource", s_months[month - 1]);
 }
 
-QString TSectionSource::userMainLevel(int language)
+QString TSectionSource::userMainLevel()
 {
-    return language == 1 ? QStringLiteral("Особисті папки") : QStringLiteral("Личные папки");
+    return QCoreApplication::translate("TSectionSource", "Личные папки");
 }
 
 QString TSectionSource::cleanName(const QString &name, int kind)
@@ -83,10 +87,10 @@ QList<TSectionNode> TSectionSource::read(int kind, const QString &sql, const QVa
             rec.Name = cleanName(name, kind);
             const bool personalRoot = kind == SectionKind::PersonalFolders && parentId == 0;
             if (personalRoot) {
-                rec.Name = userMainLevel(Language);
+                rec.Name = userMainLevel();
                 node.Caption = rec.Name;
             } else if (kind == SectionKind::AdoptionDates && parentId != 0) {
-                node.Caption = monthName(rec.Name.trimmed().toInt(), Language) + QLatin1Char(' ') + parentName;
+                node.Caption = monthName(rec.Name.trimmed().toInt()) + QLatin1Char(' ') + parentName;
             } else if (showCounts && rec.DocCount > 0) {
                 node.Caption = rec.Name + QStringLiteral(" [") + QString::number(rec.DocCount) + QLatin1Char(']');
             } else {

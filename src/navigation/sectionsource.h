@@ -28,7 +28,6 @@ public:
     bool AdminView = false;
     // "SortTree": children ordered by name rather than by their sort index.
     bool SortTree = true;
-    int Language = 0;
 
     QList<TSectionNode> topLevel(int kind, bool showCounts, bool listMode);
     QList<TSectionNode> children(int kind, int parentId, const QString &parentName, bool showCounts);
@@ -41,8 +40,9 @@ public:
 
     // A trailing " [d…]" count written into the name by the publisher is cut (not for kinds 3 and 8).
     static QString cleanName(const QString &name, int kind);
-    static QString monthName(int month, int language);
-    static QString userMainLevel(int language);
+    // The tree's own words in the interface language at the time of reading.
+    static QString monthName(int month);
+    static QString userMainLevel();
 
 private:
     QList<TSectionNode> read(int kind, const QString &sql, const QVariantMap &values, bool showCounts, bool treeMode,

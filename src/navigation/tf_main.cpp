@@ -4,12 +4,11 @@
 #include "listwindows.h"
 #include "mainmenus.h"
 #include "searchcommands.h"
-#include "viewerwindows.h"
-#include "windowbar.h"
-#include "maintexts.h"
 #include "sectiontree.h"
 #include "treepanel.h"
 #include "treepictures.h"
+#include "viewerwindows.h"
+#include "windowbar.h"
 
 #include <app/dialogs.h>
 #include <app/uitexts.h>
@@ -49,19 +48,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 TF_Main::TF_Main(TSettings &settings, TDM &dm, QWidget *parent)
     : QMainWindow(parent)
     , m_settings(settings)
     , m_dm(dm)
     , m_source(dm)
-    , m_language(settings.Language)
 {
     setObjectName(QStringLiteral("TF_Main"));
     PagePictures::WriteFormPictures();
     m_source.AdminView = m_settings.BaseAdmin && m_settings.ShowHidden;
     m_source.SortTree = m_settings.SortTree;
-    m_source.Language = m_language;
     createPanels();
     createMenus();
     createControllers();
@@ -110,11 +106,6 @@ void TF_Main::createControllers()
     connect(m_viewers, &TViewerWindows::threeWindowModeLeft, this, &TF_Main::toggleViewMode);
     // The menu of the viewer that is the active window.
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] { m_menus->setDocumentMenuVisible(activeViewer() != nullptr); });
-}
-
-QString TF_Main::text(const char *key) const
-{
-    return MainText::text(key, m_language);
 }
 
 void TF_Main::createPanels()
@@ -169,23 +160,20 @@ void TF_Main::createPanels()
 
 void TF_Main::createMenus()
 {
-    m_menus = new TMainMenus(this, m_language);
+    m_menus = new TMainMenus(this);
+    m_menus->setCurrentLanguage(m_settings.Language);
     m_menus->setViewMode(m_settings.ViewMode);
     connect(m_menus, &TMainMenus::familyChosen, this, &TF_Main::familyClick);
     connect(m_menus, &TMainMenus::exitRequested, this, &QWidget::close);
     connect(m_menus, &TMainMenus::viewModeToggled, this, &TF_Main::toggleViewMode);
     connect(m_menus, &TMainMenus::changeBaseRequested, this, &TF_Main::changeBase);
     connect(m_menus, &TMainMenus::changeFolderRequested, this, &TF_Main::changeBaseFolder);
-    connect(m_menus, &TMainMenus::unavailableCommand, this, [this] { QMessageBox::information(this, windowTitle(), text("strNotYet")); });
+    connect(m_menus, &TMainMenus::unavailableCommand, this,
+            [this] { QMessageBox::information(this, windowTitle(), tr("Эта функция появится в следующих версиях.")); });
     connect(m_menus, &TMainMenus::listRequested, this, &TF_Main::OpenDocumentList);
     connect(m_menus, &TMainMenus::closeAllRequested, this, &TF_Main::closeAllWindows);
-    connect(m_menus, &TMainMenus::aboutRequested, this,
-            [this] { QMessageBox::about(this, windowTitle(), UiText::productCaption(m_language)); });
-    connect(m_menus, &TMainMenus::languageChosen, this, [this](int language) {
-        m_settings.Language = language;
-        m_settings.SaveSettings();
-        setLanguage(language);
-    });
+    connect(m_menus, &TMainMenus::aboutRequested, this, [this] { QMessageBox::about(this, windowTitle(), UiText::productCaption()); });
+    connect(m_menus, &TMainMenus::languageChosen, this, [this](int language) { setLanguage(language); });
     connect(m_menus, &TMainMenus::searchRequested, this, [this] { m_searches->openSearch(); });
     connect(m_menus, &TMainMenus::searchWithinRequested, this, [this] {
         if (TF_GridForm *form = m_lists->activeList()) {
@@ -211,32 +199,38 @@ void TF_Main::createMenus()
 
 void TF_Main::retranslate()
 {
-    m_source.Language = m_language;
-    m_lists->setLanguage(m_language);
-    m_viewers->setLanguage(m_language);
-    m_searches->setLanguage(m_language);
-    m_windowBar->setCloseText(text("strClose"));
-    m_menus->setLanguage(m_language);
-    m_treePanel->setLanguage(m_language);
+    m_menus->retranslate();
     m_treePanel->setCaption(m_menus->familyCaption(m_family));
-    setWindowTitle(m_baseName.isEmpty() ? UiText::productCaption(m_language)
-                                        : UiText::productCaption(m_language) + QStringLiteral(" [") + m_baseName + QStringLiteral("]"));
+    const QString product = UiText::productCaption();
+    setWindowTitle(m_baseName.isEmpty() ? product : product + QStringLiteral(" [") + m_baseName + QStringLiteral("]"));
+    if (m_busy) {
+        static_cast<QLabel *>(m_busy.get())->setText(tr("Подождите, идёт загрузка..."));
+    }
+}
+
+void TF_Main::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // Month names and the personal folders' root are the trees' own words.
+        if (TSectionTree *dates = TreeOfKind(SectionKind::AdoptionDates); dates && dates->topLevelItemCount() > 0) {
+            dates->LoadTreeTopLevel(true, false);
+        }
+        if (TSectionTree *user = TreeOfKind(SectionKind::PersonalFolders); user && user->topLevelItemCount() > 0) {
+            auto *root = static_cast<TSectionItem *>(user->topLevelItem(0));
+            root->Rec.Name = TSectionSource::userMainLevel();
+            root->setText(0, root->Rec.Name);
+        }
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void TF_Main::setLanguage(int language)
 {
-    m_language = language;
+    m_settings.Language = language;
+    m_settings.SaveSettings();
+    m_menus->setCurrentLanguage(language);
     Q_EMIT languageChanged(language);
-    retranslate();
-    // Month names and the personal folders' root follow the language.
-    if (TSectionTree *dates = TreeOfKind(SectionKind::AdoptionDates)) {
-        dates->LoadTreeTopLevel(true, false);
-    }
-    if (TSectionTree *user = TreeOfKind(SectionKind::PersonalFolders); user && user->topLevelItemCount() > 0) {
-        auto *root = static_cast<TSectionItem *>(user->topLevelItem(0));
-        root->Rec.Name = TSectionSource::userMainLevel(language);
-        root->setText(0, root->Rec.Name);
-    }
 }
 
 void TF_Main::setBaseSelection(TBaseSelection *selection, const QString &descriptionFolder)
@@ -330,7 +324,7 @@ void TF_Main::BusyIndicator(bool on)
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (!m_busy) {
-            m_busy = std::make_unique<QLabel>(text("strWait"), this, Qt::Tool | Qt::FramelessWindowHint);
+            m_busy = std::make_unique<QLabel>(tr("Подождите, идёт загрузка..."), this, Qt::Tool | Qt::FramelessWindowHint);
             static_cast<QLabel *>(m_busy.get())->setMargin(12);
             m_busy->setStyleSheet(QStringLiteral("QLabel { background: #FFFFE1; border: 1px solid #888; }"));
         }
@@ -374,7 +368,9 @@ void TF_Main::warnIfOutdated(TF_GridForm *form)
     }
     ++m_outdatedShown;
     QTimer::singleShot(300, form, [this, form] {
-        QToolTip::showText(form->mapToGlobal(form->rect().center()), text("strOldBase"), form, {}, 5000);
+        QToolTip::showText(form->mapToGlobal(form->rect().center()),
+                           tr("Информация в Вашей базе устарела. По вопросам получения обновлений обращайтесь к поставщику."), form, {},
+                           5000);
     });
 }
 
@@ -389,7 +385,7 @@ void TF_Main::afterBaseChange()
     setUpdatesEnabled(false);
     try {
         const TBaseInfo info = m_dm.ReadBaseInfo();
-        setBaseStatus(UiText::text("strDocuments", m_language).arg(QLocale(QLocale::Russian).toString(info.DocumentCount)));
+        setBaseStatus(tr("Документов в базе: %1").arg(QLocale(QLocale::Russian).toString(info.DocumentCount)));
     } catch (const std::exception &) {
         setBaseStatus(QString());
     }
@@ -411,7 +407,9 @@ void TF_Main::runBaseChange(bool folderOnly)
     TBaseChange change(m_dm, m_settings, *m_selection, m_descriptionFolder);
     change.reportFailure = [this](const QString &problem) {
         BusyIndicator(false);
-        QMessageBox::warning(this, windowTitle(), text("strBaseChangeFailed") + QStringLiteral("\n\n") + problem);
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Не удалось открыть выбранную базу. Продолжается работа с прежней базой.") + QStringLiteral("\n\n")
+                                 + problem);
         BusyIndicator(true);
     };
     BusyIndicator(true);
@@ -447,7 +445,7 @@ void TF_Main::restoreFromOtherCopy()
 
 void TF_Main::showConnectionLost()
 {
-    QMessageBox::warning(this, windowTitle(), UiText::text("StrConnLost", m_language));
+    QMessageBox::warning(this, windowTitle(), tr("Подключение к базе утеряно. Перезапустите программный комплекс."));
 }
 
 void TF_Main::closeWithoutAsking()

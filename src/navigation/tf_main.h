@@ -61,7 +61,8 @@ public:
     void familyClick(int kind);
     int currentFamily() const { return m_family; }
 
-    // The interface language: every text of the window follows it.
+    // The interface language the user chose: it is stored and its translation asked for
+    // (languageChanged); the window's texts follow when the translation is installed.
     void setLanguage(int language);
     void closeAllWindows();
 
@@ -92,12 +93,14 @@ Q_SIGNALS:
     void baseChanged();
     // Something the user is told; the window shows it in a message box that does not block.
     void notified(const QString &message);
-    // Before the window's own texts follow: the installed translation goes with it.
+    // The user chose another interface language: whoever holds the installed translation
+    // (TInterfaceLanguage) installs its one; LanguageChange then retranslates the windows.
     void languageChanged(int language);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createMenus();
@@ -108,7 +111,6 @@ private:
     void runBaseChange(bool folderOnly);
     void warnIfOutdated(class TF_GridForm *form);
     void notice(const QString &message);
-    QString text(const char *key) const;
 
     TSettings &m_settings;
     TDM &m_dm;
@@ -116,7 +118,6 @@ private:
     TBaseSelection *m_selection = nullptr;
     QString m_descriptionFolder;
     bool m_local = true;
-    int m_language = 0;
     int m_family = 0;
     QString m_baseName;
 

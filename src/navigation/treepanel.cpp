@@ -1,10 +1,10 @@
 #include "treepanel.h"
 
-#include "maintexts.h"
 #include "sectionsource.h"
 
 #include <schema/sectionkinds.h>
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -86,19 +86,22 @@ TTreePanel::TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent)
     m_terminologyPage->setWordWrap(true);
     m_terminologyPage->setAlignment(Qt::AlignCenter);
     m_pageOfKind.insert(SectionKind::Terminology, m_pages->addWidget(m_terminologyPage));
+    retranslate();
 }
 
-QString TTreePanel::text(const char *key) const
+void TTreePanel::retranslate()
 {
-    return MainText::text(key, m_language);
+    m_fold->setToolTip(tr("Скрыть панель"));
+    m_unfold->setToolTip(tr("Отобразить панель"));
+    m_terminologyPage->setText(tr("Терминологический словарь откроется здесь."));
 }
 
-void TTreePanel::setLanguage(int language)
+void TTreePanel::changeEvent(QEvent *event)
 {
-    m_language = language;
-    m_fold->setToolTip(text("btCloseTree"));
-    m_unfold->setToolTip(text("btnOpenTree"));
-    m_terminologyPage->setText(text("strTerminPage"));
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TTreePanel::showTreeMenu(TSectionTree *tree, const QPoint &at)
@@ -107,20 +110,20 @@ void TTreePanel::showTreeMenu(TSectionTree *tree, const QPoint &at)
         tree->setCurrentItem(item);
     }
     QMenu menu(this);
-    menu.addAction(text("smCollapseAll"), tree, [this, tree] {
+    menu.addAction(tr("Свернуть все"), tree, [this, tree] {
         Q_EMIT busyChanged(true);
         tree->collapseAll();
         Q_EMIT busyChanged(false);
     });
-    menu.addAction(text("smExpandAll"), tree, [this, tree] {
+    menu.addAction(tr("Развернуть все"), tree, [this, tree] {
         Q_EMIT busyChanged(true);
         tree->expandAll();
         Q_EMIT busyChanged(false);
     });
     if (tree->kind() == SectionKind::DocumentTypes || tree->kind() == SectionKind::Publishers) {
         menu.addSeparator();
-        QAction *treeMode = menu.addAction(text("smTreeMode"), tree, [tree] { tree->LoadTreeTopLevel(true, false); });
-        QAction *listMode = menu.addAction(text("smListMode"), tree, [tree] { tree->LoadTreeTopLevel(true, true); });
+        QAction *treeMode = menu.addAction(tr("Режим дерева"), tree, [tree] { tree->LoadTreeTopLevel(true, false); });
+        QAction *listMode = menu.addAction(tr("Режим списка"), tree, [tree] { tree->LoadTreeTopLevel(true, true); });
         treeMode->setCheckable(true);
         listMode->setCheckable(true);
         (tree->listMode() ? listMode : treeMode)->setChecked(true);

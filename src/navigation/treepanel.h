@@ -30,7 +30,6 @@ public:
     void setUnfolded(bool unfolded);
     // Loads every tree in the order the start-up log names; each step is reported.
     void loadAll(bool adminMode, const std::function<void(const QString &)> &step);
-    void setLanguage(int language);
 
 Q_SIGNALS:
     void sectionChosen(const TSectionRef &section);
@@ -39,11 +38,13 @@ Q_SIGNALS:
     void unfoldRequested(bool unfold);
     void busyChanged(bool busy);
 
-private:
-    void showTreeMenu(TSectionTree *tree, const QPoint &at);
-    QString text(const char *key) const;
+protected:
+    void changeEvent(QEvent *event) override;
 
-    int m_language = 0;
+private:
+    void retranslate();
+    void showTreeMenu(TSectionTree *tree, const QPoint &at);
+
     QToolButton *m_unfold = nullptr;
     QToolButton *m_fold = nullptr;
     QWidget *m_content = nullptr;

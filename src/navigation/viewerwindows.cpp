@@ -1,6 +1,5 @@
 #include "viewerwindows.h"
 
-#include "maintexts.h"
 #include "windowbar.h"
 
 #include <core/tempfolder.h>
@@ -11,7 +10,6 @@
 #include <viewer/filebody.h>
 #include <viewer/tf_htmlviewer.h>
 #include <viewer/tf_imageview.h>
-#include <viewer/viewertexts.h>
 
 #include <QFileDialog>
 #include <QMdiArea>
@@ -30,11 +28,6 @@ TViewerWindows::TViewerWindows(TDM &dm, TSettings &settings, QMdiArea *area, TWi
     , m_bar(bar)
     , m_dialogParent(dialogParent)
 {
-}
-
-QString TViewerWindows::text(const char *key) const
-{
-    return MainText::text(key, m_language);
 }
 
 void TViewerWindows::setLocalDrive(bool local)
@@ -74,13 +67,13 @@ void TViewerWindows::openFromList(TF_GridForm *form, const TDocumentRequest &req
 TF_HTMLViewer *TViewerWindows::open(const TDocumentRequest &request)
 {
     Q_EMIT busyChanged(true);
-    auto viewer = std::make_unique<TF_HTMLViewer>(m_settings, m_dm, m_language);
+    auto viewer = std::make_unique<TF_HTMLViewer>(m_settings, m_dm);
     viewer->setHasWindowButton(true);
     connectViewer(viewer.get());
     if (!viewer->LoadDocument(request)) {
         Q_EMIT busyChanged(false);
         if (viewer->lastOutcome() == TLoadedDocument::Outcome::NotAvailable) {
-            Q_EMIT notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + request.caption);
+            Q_EMIT notice(tr("Текст документа недоступен.") + QStringLiteral("\n\n") + request.caption);
         }
         return nullptr;
     }
@@ -93,7 +86,7 @@ TF_HTMLViewer *TViewerWindows::open(const TDocumentRequest &request)
 TF_HTMLViewer *TViewerWindows::openCard(qint32 id)
 {
     Q_EMIT busyChanged(true);
-    auto viewer = std::make_unique<TF_HTMLViewer>(m_settings, m_dm, m_language);
+    auto viewer = std::make_unique<TF_HTMLViewer>(m_settings, m_dm);
     viewer->setHasWindowButton(true);
     connectViewer(viewer.get());
     if (!viewer->ShowDocumentCard(id)) {
@@ -128,19 +121,19 @@ void TViewerWindows::openFileBody(qint32 id, const QString &caption)
     Q_EMIT busyChanged(true);
     TDocumentStore store(m_dm);
     TFileBodyOpener opener(store, m_settings);
-    opener.language = m_language;
     opener.notice = [this](const QString &message) { Q_EMIT notice(message); };
     opener.hasProgram = [](const QString &file) { return Platform::hasAssociatedProgram(file); };
     opener.openFile = [](const QString &file) { return Platform::openInShell(QUrl::fromLocalFile(file).toString(), TempFolder::path()); };
     opener.showPicture = [this](const QString &file, const QString &pictureCaption) {
-        auto *view = new TF_ImageView(file, pictureCaption, m_language, m_dialogParent);
+        auto *view = new TF_ImageView(file, pictureCaption, m_dialogParent);
         view->show();
     };
     opener.askSave = [this](const QString &extension) {
         Q_EMIT busyChanged(false);
-        const bool save = QMessageBox::warning(m_dialogParent, m_dialogParent->windowTitle(),
-                                               ViewerText::text("strNotApplication", m_language).arg(extension),
-                                               QMessageBox::Ok | QMessageBox::Cancel)
+        const bool save =
+            QMessageBox::warning(m_dialogParent, m_dialogParent->windowTitle(),
+                                 tr("В системе файлам *%1 не назначено\nни одно приложение, сохранить файл на диск?").arg(extension),
+                                 QMessageBox::Ok | QMessageBox::Cancel)
             == QMessageBox::Ok;
         Q_EMIT busyChanged(true);
         return save;
@@ -160,7 +153,7 @@ void TViewerWindows::preview(TF_GridForm *form, const TDocumentRequest &request)
 {
     auto *viewer = qobject_cast<TF_HTMLViewer *>(form->preview());
     if (!viewer) {
-        viewer = new TF_HTMLViewer(m_settings, m_dm, m_language);
+        viewer = new TF_HTMLViewer(m_settings, m_dm);
         viewer->setPreviewMode(true);
         connectViewer(viewer);
         connect(viewer, &TF_HTMLViewer::maximizeRequested, this, [this](const TDocumentRequest &shown) { open(shown); });
@@ -168,7 +161,7 @@ void TViewerWindows::preview(TF_GridForm *form, const TDocumentRequest &request)
         form->setPreview(viewer, m_previewHeight);
     }
     if (!viewer->LoadDocument(request) && viewer->lastOutcome() == TLoadedDocument::Outcome::NotAvailable) {
-        Q_EMIT notice(text("strTextNotAvailable") + QStringLiteral("\n\n") + request.caption);
+        Q_EMIT notice(tr("Текст документа недоступен.") + QStringLiteral("\n\n") + request.caption);
     }
 }
 

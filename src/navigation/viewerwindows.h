@@ -23,7 +23,6 @@ class TViewerWindows : public QObject
 public:
     TViewerWindows(TDM &dm, TSettings &settings, QMdiArea *area, TWindowBar &bar, QWidget *dialogParent, QObject *parent = nullptr);
 
-    void setLanguage(int language) { m_language = language; }
     void setLocalDrive(bool local);
 
     // A document chosen in a list: in the list's preview pane in the three-window mode, in a
@@ -56,14 +55,12 @@ private:
     void connectViewer(TF_HTMLViewer *viewer);
     void preview(TF_GridForm *form, const TDocumentRequest &request);
     QMdiSubWindow *addWindow(TF_HTMLViewer *viewer, int picture);
-    QString text(const char *key) const;
 
     TDM &m_dm;
     TSettings &m_settings;
     QMdiArea *m_area;
     TWindowBar &m_bar;
     QWidget *m_dialogParent;
-    int m_language = 0;
     bool m_local = true;
     int m_previewHeight = 0;
 };

@@ -53,7 +53,7 @@ QToolButton *TWindowBar::add(QMdiSubWindow *window, const QString &caption, int 
     connect(button, &QWidget::customContextMenuRequested, this, [this, window, button](const QPoint &at) {
         activate(window);
         QMenu menu(button);
-        menu.addAction(m_closeText, window, &QWidget::close);
+        menu.addAction(tr("Закрыть"), window, &QWidget::close);
         menu.exec(button->mapToGlobal(at));
     });
     connect(window, &QObject::destroyed, this, [this, window] {

@@ -30,8 +30,6 @@ public:
     int count() const { return int(m_buttons.size()); }
     // The main window is closing: windows that go now need nothing activated.
     void setClosing(bool closing) { m_closing = closing; }
-    // The close command of a button's menu.
-    void setCloseText(const QString &text) { m_closeText = text; }
 
 private:
     void windowActivated(QMdiSubWindow *window);
@@ -41,6 +39,5 @@ private:
     QMenu *m_menu;
     QList<QAction *> m_menuItems;
     QMap<QMdiSubWindow *, QToolButton *> m_buttons;
-    QString m_closeText;
     bool m_closing = false;
 };

@@ -1,12 +1,12 @@
 #include "contentspanel.h"
 
 #include "viewericons.h"
-#include "viewertexts.h"
 
 #include <core/cp1251.h>
 #include <settings/settings.h>
 
 #include <QCryptographicHash>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,23 +80,36 @@ TContentsPanel::TContentsPanel(TSettings &settings, QSplitter *splitter)
         }
         m_width = position;
     });
+    retranslate();
 }
 
-void TContentsPanel::retranslate(int language)
+void TContentsPanel::retranslate()
 {
-    m_language = language;
-    m_caption->setText(ViewerText::text("pTreePanel", language).trimmed());
-    for (const char *name : {"ButtCollapseTree", "ButtExpandTree", "ButtTreeIndex"}) {
+    m_caption->setText(tr("Содержание"));
+    const std::pair<const char *, const char *> hints[] = {
+        {"ButtCollapseTree", QT_TR_NOOP("Свернуть содержание")},
+        {"ButtExpandTree", QT_TR_NOOP("Развернуть содержание")},
+        {"ButtTreeIndex", QT_TR_NOOP("Скрыть содержание")},
+    };
+    for (const auto &[name, hint] : hints) {
         if (auto *button = findChild<QToolButton *>(QString::fromLatin1(name))) {
-            button->setToolTip(ViewerText::text(name, language));
+            button->setToolTip(tr(hint));
         }
     }
     updateOpenButton();
 }
 
+void TContentsPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
 void TContentsPanel::updateOpenButton()
 {
-    m_openButton->setToolTip(ViewerText::text(m_openButton->isEnabled() ? "strShowContent" : "strNoShowContent", m_language));
+    m_openButton->setToolTip(m_openButton->isEnabled() ? tr("Отобразить содержание") : tr("Отсутствует содержание для данного документа"));
 }
 
 bool TContentsPanel::hasContents() const

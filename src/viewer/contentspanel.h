@@ -28,7 +28,6 @@ public:
     bool hasContents() const;
     QList<int> expandedNodes() const;
     void showPanel(bool show);
-    void retranslate(int language);
     QTreeWidget *tree() const { return m_tree; }
 
     // The anchor a node leads to: a heading anchor or the node's digest anchor.
@@ -39,13 +38,16 @@ Q_SIGNALS:
     // A node was chosen: the page goes to the first of the two anchors it has.
     void nodeChosen(const QString &headingAnchor, const QString &nodeAnchor);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     void choose(QTreeWidgetItem *item);
     void updateOpenButton();
 
     TSettings &m_settings;
     QSplitter *m_splitter;
-    int m_language = 0;
     bool m_shown = true;
     int m_width = 200;
     QWidget *m_buttons = nullptr;

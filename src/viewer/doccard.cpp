@@ -1,23 +1,21 @@
 #include "doccard.h"
 
-#include "viewertexts.h"
-
 #include <core/records.h>
 #include <core/errorlog.h>
 #include <data/tdm.h>
 #include <fb/fberror.h>
 #include <fb/statement.h>
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace DocCard {
 
 namespace {
 
-// The text tables' language columns: 1 Russian, 2 Ukrainian.
-bool russian(int language)
+bool russian(DataLanguage titles)
 {
-    return language == 0;
+    return titles == DataLanguage::Russian;
 }
 
 QString dateText(const QVariant &value)
@@ -35,9 +33,9 @@ QString esc(const QString &text)
     return text.toHtmlEscaped();
 }
 
-QString t(const char *key, int language)
+QString t(const char *text)
 {
-    return ViewerText::text(key, language);
+    return QCoreApplication::translate("DocCard", text);
 }
 
 // Alternating colours: the first row gets the first colour.
@@ -75,7 +73,7 @@ QString pageName(qint32 id)
     return QStringLiteral("links%1").arg(id);
 }
 
-TDocInfo FillDocInfo(TDM &dm, qint32 id, int language)
+TDocInfo FillDocInfo(TDM &dm, qint32 id, DataLanguage titles)
 {
     TDocInfo info;
     Fb::Statement q(dm.T_KVIR, QStringLiteral(
@@ -87,14 +85,17 @@ TDocInfo FillDocInfo(TDM &dm, qint32 id, int language)
         return info;
     }
     info.DocId = q.integer(9, id);
-    info.Name = (russian(language) ? q.text(1) : q.text(0)).trimmed();
+    info.Name = (russian(titles) ? q.text(1) : q.text(0)).trimmed();
     info.NumberMu = q.text(2).trimmed();
     info.DateMu = dateText(q.value(3));
     info.NumberVed = q.text(4).trimmed();
     info.DateVed = dateText(q.value(5));
-    info.Kind = t(q.text(6).trimmed() == QLatin1String("T") ? "strSpetial" : "strNormative", language);
+    info.Kind = q.text(6).trimmed() == QLatin1String("T") ? t(QT_TRANSLATE_NOOP("DocCard", "Специальный"))
+                                                          : t(QT_TRANSLATE_NOOP("DocCard", "Нормативный"));
     const int status = q.integer(12);
-    info.StatusText = t(status == DocumentStatus::Cancelled ? "strCanceled" : status == DocumentStatus::InForce ? "strActive" : "strNotForce", language);
+    info.StatusText = t(status == DocumentStatus::Cancelled     ? QT_TRANSLATE_NOOP("DocCard", "Утративший силу")
+                            : status == DocumentStatus::InForce ? QT_TRANSLATE_NOOP("DocCard", "Действующий")
+                                                                : QT_TRANSLATE_NOOP("DocCard", "Не вступил в силу"));
     const int docType = q.integer(10);
     const int author = q.integer(11);
     q.close();
@@ -130,13 +131,13 @@ TDocInfo FillDocInfo(TDM &dm, qint32 id, int language)
     return info;
 }
 
-QString BuildCard(TDM &dm, qint32 id, int language, TDocInfo *infoOut)
+QString BuildCard(TDM &dm, qint32 id, DataLanguage titles, TDocInfo *infoOut)
 {
     QString card;
     card += QStringLiteral("<TABLE cellPadding=5 width=\"100%\" border=0><TR><TD>");
     card += QStringLiteral("<TABLE cellSpacing=0 cellPadding=1 bgColor=#000000 border=0  align=\"center\" width=\"100%\">");
     card += QStringLiteral("<TBODY><TR><TD><TABLE cellSpacing=0 cellPadding=3 width=\"100%\" border=0><TBODY>");
-    const TDocInfo info = FillDocInfo(dm, id, language);
+    const TDocInfo info = FillDocInfo(dm, id, titles);
     if (infoOut) {
         *infoOut = info;
     }
@@ -144,22 +145,29 @@ QString BuildCard(TDM &dm, qint32 id, int language, TDocInfo *infoOut)
 
     Rows rows("#E6F3FF", "#FFFFFF");
     const QList<QPair<const char *, QString>> attributes = {
-        {"strName", info.Name},         {"strAutor", info.Author},         {"strType", info.DocType},
-        {"strDataReg", info.DateVed},   {"strRegNo", info.NumberVed},     {"strDateMinjuste", info.DateMu},
-        {"strMinjuste", info.NumberMu}, {"strDateInput", info.DateInput},
+        {QT_TRANSLATE_NOOP("DocCard", "Название:"), info.Name},
+        {QT_TRANSLATE_NOOP("DocCard", "Издатель:"), info.Author},
+        {QT_TRANSLATE_NOOP("DocCard", "Тип:"), info.DocType},
+        {QT_TRANSLATE_NOOP("DocCard", "Дата принятия:"), info.DateVed},
+        {QT_TRANSLATE_NOOP("DocCard", "Рег. №:"), info.NumberVed},
+        {QT_TRANSLATE_NOOP("DocCard", "Дата рег. в МинЮсте:"), info.DateMu},
+        {QT_TRANSLATE_NOOP("DocCard", "Рег. № МинЮста:"), info.NumberMu},
+        {QT_TRANSLATE_NOOP("DocCard", "Введен в действие:"), info.DateInput},
     };
     for (const auto &[label, value] : attributes) {
         if (!value.isEmpty()) {
-            card += attributeRow(rows, t(label, language), value);
+            card += attributeRow(rows, t(label), value);
         }
     }
-    card += QStringLiteral("<TR bgColor=") + rows.next() + QStringLiteral("><TD class=\"stylelarge\">") + t("strStatus", language)
-        + QStringLiteral("</TD><TD class=\"stred\">") + esc(info.StatusText) + QStringLiteral("</TD>");
-    card += QStringLiteral("<TR bgColor=") + rows.next() + QStringLiteral("><TD class=\"stylelarge\">") + t("strVid", language)
-        + QStringLiteral("</TD><TD class=\"stblue\">") + esc(info.Kind) + QStringLiteral("</TD></TR>");
+    card += QStringLiteral("<TR bgColor=") + rows.next() + QStringLiteral("><TD class=\"stylelarge\">")
+        + t(QT_TRANSLATE_NOOP("DocCard", "Статус:")) + QStringLiteral("</TD><TD class=\"stred\">") + esc(info.StatusText)
+        + QStringLiteral("</TD>");
+    card += QStringLiteral("<TR bgColor=") + rows.next() + QStringLiteral("><TD class=\"stylelarge\">")
+        + t(QT_TRANSLATE_NOOP("DocCard", "Вид:")) + QStringLiteral("</TD><TD class=\"stblue\">") + esc(info.Kind)
+        + QStringLiteral("</TD></TR>");
 
-    // Replacements and amendments: the related document's title in the interface's language.
-    const QString relatedTitle = russian(language) ? QStringLiteral("name_ru") : QStringLiteral("name");
+    // Replacements and amendments: the related document's title in the data language asked for.
+    const QString relatedTitle = russian(titles) ? QStringLiteral("name_ru") : QStringLiteral("name");
     try {
         struct Related
         {
@@ -170,17 +178,17 @@ QString BuildCard(TDM &dm, qint32 id, int language, TDocInfo *infoOut)
             bool linkWhenTitled; // linked whenever the title is not empty
         };
         const Related tables[] = {
-            {"strReplacing",
+            {QT_TRANSLATE_NOOP("DocCard", "Введен взамен:"),
              QStringLiteral("select a.id, a.%1, a.number_ved, r.date_repl, r.repl_info from articles a, doc_replacing r "
                             "where (a.id = r.repl_id) and (r.doc_id = ?DOC_ID) and (a.id = a.doc_id) order by r.date_repl")
                  .arg(relatedTitle),
              true, false, false},
-            {"strChanges",
+            {QT_TRANSLATE_NOOP("DocCard", "Сведения об изменениях (дополнениях):"),
              QStringLiteral("select a.id, a.%1, a.number_ved, r.date_add, r.add_info from articles a, doc_add r "
                             "where (a.id = r.add_id) and (r.doc_id = ?DOC_ID) and (a.id = a.doc_id) order by r.date_add")
                  .arg(relatedTitle),
              false, true, false},
-            {"strReplaced",
+            {QT_TRANSLATE_NOOP("DocCard", "Заменен (отменен):"),
              QStringLiteral("select a.id, a.%1, a.number_ved, r.date_repl, r.replaced_info from articles a, doc_replacing r "
                             "where (a.id = r.doc_id) and (r.repl_id = ?DOC_ID) and (a.id = a.doc_id) order by r.date_repl, a.id desc")
                  .arg(relatedTitle),
@@ -226,7 +234,7 @@ QString BuildCard(TDM &dm, qint32 id, int language, TDocInfo *infoOut)
             }
             q.close();
             if (!table.isEmpty()) {
-                card += QStringLiteral("<TR bgColor=") + rows.next() + QStringLiteral("><TD class=\"stylelarge\">") + t(related.label, language)
+                card += QStringLiteral("<TR bgColor=") + rows.next() + QStringLiteral("><TD class=\"stylelarge\">") + t(related.label)
                     + QStringLiteral("</TD><TD class=\"stylesmall\">") + InnerTable + table + QStringLiteral("</TABLE></TD></TR>");
             }
         }
@@ -236,16 +244,16 @@ QString BuildCard(TDM &dm, qint32 id, int language, TDocInfo *infoOut)
     }
 
     if (!info.Notes.isEmpty()) {
-        card += attributeRow(rows, t("strNotes", language), info.Notes);
+        card += attributeRow(rows, t(QT_TRANSLATE_NOOP("DocCard", "Примечания:")), info.Notes);
     }
     if (!info.FondNum.isEmpty()) {
-        card += attributeRow(rows, t("strBaseNum", language), info.FondNum);
+        card += attributeRow(rows, t(QT_TRANSLATE_NOOP("DocCard", "Наличие и номер хранения в фонде:")), info.FondNum);
     }
     try {
         Fb::Statement q(dm.T_KVIR, QStringLiteral("select PUBLICS_INFO from ARTICLESINFO where ID = ?ID"));
         q.bind(QStringLiteral("ID"), info.DocId);
         if (q.executeFirst() && !q.text(0).trimmed().isEmpty()) {
-            card += attributeRow(rows, t("strPublication", language), q.text(0).trimmed());
+            card += attributeRow(rows, t(QT_TRANSLATE_NOOP("DocCard", "Публикации:")), q.text(0).trimmed());
         }
         q.close();
     } catch (const Fb::Error &error) {
@@ -255,7 +263,7 @@ QString BuildCard(TDM &dm, qint32 id, int language, TDocInfo *infoOut)
     card += QStringLiteral("</TBODY></TABLE></TD></TR></TBODY></TABLE><BR>");
 
     // The documents this one refers to, and those that refer to it, grouped by type.
-    const QString listTitle = russian(language) ? QStringLiteral("name_ru") : QStringLiteral("name");
+    const QString listTitle = russian(titles) ? QStringLiteral("name_ru") : QStringLiteral("name");
     for (const bool from : {true, false}) {
         const QString sql = QStringLiteral(
             "select distinct a.doc_id, a.id, a.%1, a.doctype_id, d.sortindex from articles a, rel_links r, docs d "
@@ -301,7 +309,8 @@ QString BuildCard(TDM &dm, qint32 id, int language, TDocInfo *infoOut)
                 card += QStringLiteral("<TBODY><TR><TD><TABLE cellSpacing=0 cellPadding=3 width=\"100%\" border=0><TBODY><TR bgColor=#E6F3FF><TD valign=\"middle\">");
                 card += QStringLiteral("<IMG SRC=\"") + (from ? QStringLiteral("relationsfrom.bmp") : QStringLiteral("relationsto.bmp"))
                     + QStringLiteral("\"></TD>");
-                card += QStringLiteral("<TD align=\"center\" class=\"stylelarge\">") + t(from ? "strRelationFrom" : "strRelationTo", language)
+                card += QStringLiteral("<TD align=\"center\" class=\"stylelarge\">")
+                    + t(from ? QT_TRANSLATE_NOOP("DocCard", "Cсылки с документа") : QT_TRANSLATE_NOOP("DocCard", "Cсылки на документ"))
                     + QStringLiteral(" </TD></TR>");
                 card += list;
                 card += QStringLiteral("</TBODY></TABLE></TD></TR></TBODY></TABLE><BR>");

@@ -106,13 +106,13 @@ TLoadedDocument TDocumentLoader::loadEdition(qint32 id)
     return run(id, 0, true, true, true);
 }
 
-TLoadedDocument TDocumentLoader::loadCard(qint32 id, int language)
+TLoadedDocument TDocumentLoader::loadCard(qint32 id, DataLanguage titles)
 {
     TLoadedDocument out;
     out.Mode = PageComposer::DocumentCard;
     TDocInfo info;
     try {
-        out.PageText = Cp1251::fromUnicode(DocCard::BuildCard(m_dm, id, language, &info));
+        out.PageText = Cp1251::fromUnicode(DocCard::BuildCard(m_dm, id, titles, &info));
     } catch (const Fb::Error &error) {
         out.Result = TLoadedDocument::Outcome::ReadError;
         out.Error = error.message();

@@ -3,6 +3,8 @@
 #include "documentstore.h"
 #include "pagecomposer.h"
 
+#include <app/datalanguage.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -54,7 +56,7 @@ public:
     TLoadedDocument loadEdition(qint32 id);
 
     // The document card of an edition, written anew as its page file.
-    TLoadedDocument loadCard(qint32 id, int language);
+    TLoadedDocument loadCard(qint32 id, DataLanguage titles);
 
     // The page without writing it (for the command-line tool); Page holds it.
     TLoadedDocument compose(qint32 id, qint32 family, bool resolveEditions);

@@ -1,7 +1,6 @@
 #include "documentstatus.h"
 
 #include "viewericons.h"
-#include "viewertexts.h"
 
 #include <core/records.h>
 
@@ -26,19 +25,21 @@ TDocumentStatus::TDocumentStatus(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-void TDocumentStatus::setStatus(qint32 status, const QString &dateActual, int language)
+void TDocumentStatus::setStatus(qint32 status, const QString &dateActual)
 {
     const bool ownPicture = status == DocumentStatus::Cancelled || status == DocumentStatus::NotYetInForce;
     m_picture->setPixmap(ViewerIcons::status(ownPicture ? status : DocumentStatus::InForce, 24));
-    m_text->setText(text(status, dateActual, language));
+    m_text->setText(text(status, dateActual));
 }
 
-QString TDocumentStatus::text(qint32 status, const QString &dateActual, int language)
+QString TDocumentStatus::text(qint32 status, const QString &dateActual)
 {
-    const char *key = status == DocumentStatus::Cancelled ? "strCanceled" : status == DocumentStatus::InForce ? "strActive" : "strNotForce";
-    QString out = ViewerText::text("strStatus", language) + QLatin1Char('\n') + ViewerText::text(key, language);
+    const char *key = status == DocumentStatus::Cancelled ? QT_TR_NOOP("Утративший силу")
+        : status == DocumentStatus::InForce               ? QT_TR_NOOP("Действующий")
+                                                          : QT_TR_NOOP("Не вступил в силу");
+    QString out = tr("Статус:") + QLatin1Char('\n') + tr(key);
     if (status == DocumentStatus::Cancelled && !dateActual.isEmpty()) {
-        out += QLatin1Char('\n') + ViewerText::text("strDateActual", language) + dateActual;
+        out += QLatin1Char('\n') + tr("с ") + dateActual;
     }
     return out;
 }

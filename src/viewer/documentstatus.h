@@ -15,9 +15,9 @@ public:
     explicit TDocumentStatus(QWidget *parent = nullptr);
 
     // `status` as the base keeps it (DocumentStatus); lost force names the date it did.
-    void setStatus(qint32 status, const QString &dateActual, int language);
-    // The label's text.
-    static QString text(qint32 status, const QString &dateActual, int language);
+    void setStatus(qint32 status, const QString &dateActual);
+    // The label's text in the installed translation.
+    static QString text(qint32 status, const QString &dateActual);
 
 private:
     QLabel *m_picture = nullptr;

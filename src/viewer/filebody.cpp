@@ -1,7 +1,6 @@
 #include "filebody.h"
 
 #include "documentstore.h"
-#include "viewertexts.h"
 
 #include <core/tempfolder.h>
 #include <data/documentops.h>
@@ -78,23 +77,18 @@ TFileBodyOpener::TFileBodyOpener(TDocumentStore &store, const TSettings &setting
 {
 }
 
-QString TFileBodyOpener::text(const char *key) const
-{
-    return ViewerText::text(key, language);
-}
-
 TFileBodyOpener::Result TFileBodyOpener::OpenFileBody(qint32 id, bool openFlag, const QString &caption)
 {
     const FileBody::TWritten written = FileBody::WriteBody(m_store, id, m_settings);
     if (written.Outcome == FileBody::TWritten::Result::NotAvailable) {
         if (notice) {
-            notice(text("strNotAvailableText"));
+            notice(tr("Текст документа отсутствует в базе."));
         }
         return Result::NotAvailable;
     }
     if (written.Outcome == FileBody::TWritten::Result::ReadError) {
         if (notice) {
-            notice(text("strOpenError") + QStringLiteral("\n\n") + written.Error);
+            notice(tr("Ошибка открытия документа") + QStringLiteral("\n\n") + written.Error);
         }
         return Result::Failed;
     }
@@ -112,7 +106,7 @@ TFileBodyOpener::Result TFileBodyOpener::OpenFileBody(qint32 id, bool openFlag, 
             return Result::Opened;
         }
         if (notice) {
-            notice(text("strProgramFailed").arg(QFileInfo(written.Path).fileName()));
+            notice(tr("Не удалось открыть файл %1 программой, назначенной для него в системе.").arg(QFileInfo(written.Path).fileName()));
         }
         return Result::Failed;
     }
@@ -132,7 +126,7 @@ TFileBodyOpener::Result TFileBodyOpener::OpenFileBody(qint32 id, bool openFlag, 
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (notice) {
-            notice(text("strSaveFailed").arg(target, file.errorString()));
+            notice(tr("Не удалось сохранить файл %1: %2").arg(target, file.errorString()));
         }
         return Result::Failed;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -33,6 +34,8 @@ TWritten WriteBody(TDocumentStore &store, qint32 id, const TSettings &settings);
 // How a written file reaches the user. Each step is a hook so that windows and tests choose.
 class TFileBodyOpener
 {
+    Q_DECLARE_TR_FUNCTIONS(TFileBodyOpener)
+
 public:
     TFileBodyOpener(TDocumentStore &store, const TSettings &settings);
 
@@ -44,14 +47,11 @@ public:
     // The chosen file name (empty when cancelled); the extension is appended to it.
     std::function<QString(const QString &suggestedName)> chooseSaveFile;
     std::function<void(const QString &message)> notice;
-    int language = 0;
 
     enum class Result { Opened, Pictured, Saved, Written, NotSaved, NotAvailable, Failed };
     Result OpenFileBody(qint32 id, bool openFlag, const QString &caption = QString());
 
 private:
-    QString text(const char *key) const;
-
     TDocumentStore &m_store;
     const TSettings &m_settings;
 };

@@ -10,8 +10,8 @@
 #include "tf_textsearch.h"
 #include "viewercommands.h"
 #include "viewerkeys.h"
-#include "viewertexts.h"
 
+#include <app/datalanguage.h>
 #include <core/textutils.h>
 #include <settings/settings.h>
 
@@ -23,13 +23,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TF_HTMLViewer::TF_HTMLViewer(TSettings &settings, TDM &dm, int language, QWidget *parent)
+TF_HTMLViewer::TF_HTMLViewer(TSettings &settings, TDM &dm, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
     , m_dm(dm)
     , m_loader(std::make_unique<TDocumentLoader>(dm, settings))
     , m_findPrompt(std::make_unique<TFindDialogPrompt>())
-    , m_language(language)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     createLayout();
@@ -51,11 +50,6 @@ TF_HTMLViewer::~TF_HTMLViewer()
     if (m_busy) {
         Q_EMIT busyChanged(false);
     }
-}
-
-QString TF_HTMLViewer::text(const char *key) const
-{
-    return ViewerText::text(key, m_language);
 }
 
 QAction *TF_HTMLViewer::action(const QString &name) const
@@ -135,7 +129,8 @@ void TF_HTMLViewer::connectParts()
     });
     connect(m_find, &TDocumentFind::busyChanged, this, &TF_HTMLViewer::setBusy);
     connect(m_find, &TDocumentFind::stateChanged, this, &TF_HTMLViewer::updateFindButtons);
-    connect(m_find, &TDocumentFind::notFound, this, [this](const QString &shown) { Q_EMIT notice(text("strTextNotFound").arg(shown)); });
+    connect(m_find, &TDocumentFind::notFound, this,
+            [this](const QString &shown) { Q_EMIT notice(tr("Текст \"%1\" в документе не найден.").arg(shown)); });
     connect(m_find, &TDocumentFind::highlighted, this, &TF_HTMLViewer::highlighted);
 
     m_view->keyFilter = [this](QKeyEvent *event) {
@@ -156,17 +151,19 @@ void TF_HTMLViewer::connectParts()
 
 void TF_HTMLViewer::retranslate()
 {
-    m_commands->retranslate(m_language);
-    m_contents->retranslate(m_language);
+    m_commands->retranslate();
     if (m_currentId != 0) {
-        m_statusLabel->setStatus(m_status, m_dateActual, m_language);
+        m_statusLabel->setStatus(m_status, m_dateActual);
     }
 }
 
-void TF_HTMLViewer::setLanguage(int language)
+void TF_HTMLViewer::changeEvent(QEvent *event)
 {
-    m_language = language;
-    retranslate();
+    // The contents panel retranslates itself; a page keeps the texts it was composed with.
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TF_HTMLViewer::setLocalDrive(bool local)
@@ -216,12 +213,12 @@ bool TF_HTMLViewer::LoadDocument(const TDocumentRequest &request)
         setBusy(false);
         return false;
     case TLoadedDocument::Outcome::ReadError:
-        Q_EMIT notice(text("strOpenError") + QStringLiteral("\n\n") + document.Error);
+        Q_EMIT notice(tr("Ошибка открытия документа") + QStringLiteral("\n\n") + document.Error);
         setBusy(false);
         return false;
     case TLoadedDocument::Outcome::NotAvailable:
         if (m_currentId != 0) {
-            Q_EMIT notice(text("strNotAvailableText"));
+            Q_EMIT notice(tr("Текст документа отсутствует в базе."));
         }
         setBusy(false);
         return false;
@@ -258,10 +255,10 @@ bool TF_HTMLViewer::LoadDocument(const TDocumentRequest &request)
 bool TF_HTMLViewer::ShowDocumentCard(qint32 id)
 {
     setBusy(true);
-    const TLoadedDocument card = m_loader->loadCard(id, m_language);
+    const TLoadedDocument card = m_loader->loadCard(id, dataLanguageOf(m_settings.Language));
     m_lastOutcome = card.Result;
     if (card.Result != TLoadedDocument::Outcome::Shown) {
-        Q_EMIT notice(text("strOpenError") + QStringLiteral("\n\n") + card.Error);
+        Q_EMIT notice(tr("Ошибка открытия документа") + QStringLiteral("\n\n") + card.Error);
         setBusy(false);
         return false;
     }
@@ -310,12 +307,12 @@ void TF_HTMLViewer::showPage(const TLoadedDocument &document, const QStringList 
 
 QString TF_HTMLViewer::statusText() const
 {
-    return TDocumentStatus::text(m_status, m_dateActual, m_language);
+    return TDocumentStatus::text(m_status, m_dateActual);
 }
 
 void TF_HTMLViewer::finishLoading()
 {
-    m_statusLabel->setStatus(m_status, m_dateActual, m_language);
+    m_statusLabel->setStatus(m_status, m_dateActual);
     m_statusAction->setVisible(m_currentId != 0 && m_mode <= PageComposer::Document);
     updateHistoryButtons();
     if (m_hasWindowButton && !m_preview && m_mode != PageComposer::TermCard) {

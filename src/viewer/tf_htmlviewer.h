@@ -33,7 +33,9 @@ class TF_HTMLViewer : public QWidget
     Q_OBJECT
 
 public:
-    TF_HTMLViewer(TSettings &settings, TDM &dm, int language, QWidget *parent = nullptr);
+    // Titles of cards follow the stored language; every text of the window follows the installed
+    // translation, an open window too.
+    TF_HTMLViewer(TSettings &settings, TDM &dm, QWidget *parent = nullptr);
     ~TF_HTMLViewer() override;
 
     // Loads a document; false when there was nothing to show (the previous page stays). The page
@@ -47,7 +49,6 @@ public:
     bool isPreview() const { return m_preview; }
     // The window has a button on the main window's bar (the caption then names the type too).
     void setHasWindowButton(bool has) { m_hasWindowButton = has; }
-    void setLanguage(int language);
     void setLocalDrive(bool local);
     // Who answers when the user asks to find a text in the document (the find dialog unless set).
     void setFindPrompt(std::unique_ptr<TFindPrompt> prompt);
@@ -113,6 +114,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createLayout();
@@ -138,14 +140,12 @@ private:
     // Keeps where the page and its contents were left in the current history entry.
     void saveViewState();
     void updateHistoryButtons();
-    QString text(const char *key) const;
 
     TSettings &m_settings;
     TDM &m_dm;
     std::unique_ptr<TDocumentLoader> m_loader;
     std::unique_ptr<TFindPrompt> m_findPrompt;
     TViewerHistory m_history;
-    int m_language = 0;
     bool m_preview = false;
     bool m_hasWindowButton = false;
     bool m_local = true;

@@ -51,7 +51,7 @@ void TF_HTMLViewer::connectCommands()
 
 void TF_HTMLViewer::comingLater()
 {
-    Q_EMIT notice(text("strComingLater"));
+    Q_EMIT notice(tr("Эта команда появится в следующей версии программы."));
 }
 
 void TF_HTMLViewer::showCard()
@@ -85,7 +85,7 @@ void TF_HTMLViewer::print()
     QPointer<TF_HTMLViewer> self(this);
     m_view->print(printer.get(), this, [self, printer](bool ok) {
         if (self && !ok) {
-            Q_EMIT self->notice(self->text("strPrintFailed"));
+            Q_EMIT self->notice(tr("Не удалось напечатать документ."));
         }
     });
 }
@@ -129,7 +129,7 @@ void TF_HTMLViewer::textSmaller()
 
 void TF_HTMLViewer::findInDocument()
 {
-    const QString asked = m_findPrompt->askText(m_language, this);
+    const QString asked = m_findPrompt->askText(this);
     if (asked.isEmpty()) {
         if (!m_preview) {
             m_view->focusPage();
@@ -174,7 +174,7 @@ void TF_HTMLViewer::addToPersonal()
         return;
     }
     const bool done = TDocumentOps(m_dm).LinkDocument(1, m_currentFamily != 0 ? m_currentFamily : m_currentId, SectionKind::PersonalFolders);
-    Q_EMIT notice(text(done ? "strAddedToPersonal" : "strNotAddedToPersonal"));
+    Q_EMIT notice(done ? tr("Документ помещен в \"Личное\".") : tr("Не удалось поместить документ в \"Личное\"."));
 }
 
 bool TF_HTMLViewer::handleKey(QKeyEvent *event)

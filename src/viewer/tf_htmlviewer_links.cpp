@@ -57,7 +57,7 @@ bool TF_HTMLViewer::followLink(const QUrl &url)
         return false;
     case TLinkTarget::Kind::Browser:
         if (!Platform::openInShell(url.toString())) {
-            Q_EMIT notice(text("strLinkFailed").arg(url.toString()));
+            Q_EMIT notice(tr("Не удалось открыть адрес %1.").arg(url.toString()));
         }
         return false;
     case TLinkTarget::Kind::Section:

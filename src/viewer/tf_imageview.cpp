@@ -1,8 +1,7 @@
 #include "tf_imageview.h"
 
-#include "viewertexts.h"
-
 #include <QAction>
+#include <QEvent>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -10,11 +9,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TF_ImageView::TF_ImageView(const QString &file, const QString &caption, int language, QWidget *parent)
+TF_ImageView::TF_ImageView(const QString &file, const QString &caption, QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , m_caption(caption)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(caption.isEmpty() ? ViewerText::text("strGraph", language) : caption);
     QImageReader reader(file);
     reader.setAutoTransform(true);
     m_image = reader.read();
@@ -22,10 +21,10 @@ TF_ImageView::TF_ImageView(const QString &file, const QString &caption, int lang
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QToolBar(this);
-    QAction *fit = bar->addAction(ViewerText::text("strFitWindow", language));
-    fit->setCheckable(true);
-    fit->setChecked(true);
-    connect(fit, &QAction::toggled, this, [this](bool on) {
+    m_fitAction = bar->addAction(QString());
+    m_fitAction->setCheckable(true);
+    m_fitAction->setChecked(true);
+    connect(m_fitAction, &QAction::toggled, this, [this](bool on) {
         m_fit = on;
         showScaled();
     });
@@ -42,7 +41,22 @@ TF_ImageView::TF_ImageView(const QString &file, const QString &caption, int lang
         m_label->setText(reader.errorString());
         m_label->adjustSize();
     }
+    retranslate();
     resize(900, 700);
+}
+
+void TF_ImageView::retranslate()
+{
+    setWindowTitle(m_caption.isEmpty() ? tr("Графическое изображение") : m_caption);
+    m_fitAction->setText(tr("По размеру окна"));
+}
+
+void TF_ImageView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TF_ImageView::resizeEvent(QResizeEvent *event)

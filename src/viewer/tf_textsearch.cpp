@@ -1,7 +1,5 @@
 #include "tf_textsearch.h"
 
-#include "viewertexts.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -47,13 +45,12 @@ QStringList &TF_TextSearch::history()
     return texts;
 }
 
-TF_TextSearch::TF_TextSearch(int language, QWidget *parent)
+TF_TextSearch::TF_TextSearch(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(ViewerText::text("strTextSearchCaption", language));
     auto *grid = new QGridLayout(this);
-    m_byText = new QRadioButton(ViewerText::text("strSearchText", language), this);
-    m_byNumber = new QRadioButton(ViewerText::text("strSearchArticle", language), this);
+    m_byText = new QRadioButton(this);
+    m_byNumber = new QRadioButton(this);
     m_text = new QComboBox(this);
     m_text->setEditable(true);
     m_text->setMaxVisibleItems(HistoryShown);
@@ -61,22 +58,41 @@ TF_TextSearch::TF_TextSearch(int language, QWidget *parent)
     m_text->setMinimumWidth(280);
     m_number = new QSpinBox(this);
     m_number->setRange(1, 999);
-    m_case = new QCheckBox(ViewerText::text("strCaseSensitive", language), this);
+    m_case = new QCheckBox(this);
     grid->addWidget(m_byText, 0, 0);
     grid->addWidget(m_text, 0, 1);
     grid->addWidget(m_byNumber, 1, 0);
     grid->addWidget(m_number, 1, 1, Qt::AlignLeft);
     grid->addWidget(m_case, 2, 0, 1, 2);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *find = buttons->addButton(ViewerText::text("strFind", language), QDialogButtonBox::AcceptRole);
-    buttons->addButton(ViewerText::text("strCancel", language), QDialogButtonBox::RejectRole);
-    find->setDefault(true);
+    m_find = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    m_find->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     grid->addWidget(buttons, 3, 0, 1, 2);
     m_text->lineEdit()->installEventFilter(new FocusSelects(m_byText, this));
     m_number->installEventFilter(new FocusSelects(m_byNumber, this));
     m_byText->setChecked(true);
+    retranslate();
+}
+
+void TF_TextSearch::retranslate()
+{
+    setWindowTitle(tr("Поиск в тексте"));
+    m_byText->setText(tr("Искать текст:"));
+    m_byNumber->setText(tr("Искать по номеру статьи:"));
+    m_case->setText(tr("С учетом регистра"));
+    m_find->setText(tr("Поиск"));
+    m_cancel->setText(tr("Отмена"));
+}
+
+void TF_TextSearch::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 QString TF_TextSearch::answer() const
@@ -110,8 +126,8 @@ QString TF_TextSearch::ask()
     return answer();
 }
 
-QString TFindDialogPrompt::askText(int language, QWidget *parent)
+QString TFindDialogPrompt::askText(QWidget *parent)
 {
-    TF_TextSearch dialog(language, parent);
+    TF_TextSearch dialog(parent);
     return dialog.ask();
 }

@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
@@ -16,7 +17,7 @@ class TF_TextSearch : public QDialog
     Q_OBJECT
 
 public:
-    explicit TF_TextSearch(int language, QWidget *parent = nullptr);
+    explicit TF_TextSearch(QWidget *parent = nullptr);
 
     static constexpr QChar CaseMark = QChar(15);
 
@@ -31,12 +32,19 @@ public:
     // The history shared by every viewer of the program.
     static QStringList &history();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
     QComboBox *m_text = nullptr;
     QSpinBox *m_number = nullptr;
     QRadioButton *m_byText = nullptr;
     QRadioButton *m_byNumber = nullptr;
     QCheckBox *m_case = nullptr;
+    QPushButton *m_find = nullptr;
+    QPushButton *m_cancel = nullptr;
 };
 
 // Asks for the text to find in a document. The viewer asks through this, so that a test can answer
@@ -46,12 +54,12 @@ class TFindPrompt
 public:
     virtual ~TFindPrompt() = default;
     // The answer as the dialog gives it; empty when nothing is to be found.
-    virtual QString askText(int language, QWidget *parent) = 0;
+    virtual QString askText(QWidget *parent) = 0;
 };
 
 // The user answers in the find dialog.
 class TFindDialogPrompt : public TFindPrompt
 {
 public:
-    QString askText(int language, QWidget *parent) override;
+    QString askText(QWidget *parent) override;
 };

@@ -2,7 +2,6 @@
 
 #include "hotkeys.h"
 #include "viewericons.h"
-#include "viewertexts.h"
 
 #include <settings/settings.h>
 
@@ -20,30 +19,44 @@ struct Command
     const char *smallName; // the small toolbar's, or nullptr
     const char *icon;
     const char *hotKey;    // the hot key's setting, or nullptr
-    const char *hint;      // the key of its hint
+    const char *hint;      // its hint, to translate
 };
 
 constexpr Command s_commands[] = {
-    {"ButtPrevPage", "btSmallPrevPage", "back", "HKeyBack", "ButtPrevPage"},
-    {"ButtNextPage", "btSmallNextPage", "forward", "HKeyForvard", "ButtNextPage"},
-    {"BtnLocalGoBack", nullptr, "localBack", nullptr, "ButtPrevPage"},
-    {"BtnLocalGoForw", nullptr, "localForward", nullptr, "ButtNextPage"},
-    {"ButtClipboard", "btSCopy", "copy", "HKeyClipboard", "ButtClipboard"},
-    {"ButtToWord", "btSWord", "word", "HKeyToWord", "ButtToWord"},
-    {"ButtPrint", "btSPrint", "print", "HKeyPrint", "ButtPrint"},
-    {"ButtFind", "btSFind", "find", "HKeyFind", "ButtFind"},
-    {"ButtCancelFind", "btSCancelFind", "cancelFind", nullptr, "ButtCancelFind"},
-    {"ButtFindPrev", "btSPrev", "findPrev", "HKeyFindPrev", "ButtFindPrev"},
-    {"ButtFindNext", "btSNext", "findNext", "HKeyFindNext", "ButtFindNext"},
-    {"ButtHistory", "btSHist", "history", "HKeyHistory", "ButtHistory"},
-    {"ButtDocInfo", "btSInfo", "info", "HKeyDocInfo", "ButtDocInfo"},
-    {"Buttfavorite", "btSFavorite", "favorite", "HKeyFavorite", "Buttfavorite"},
-    {"ButtLarge", "btSFontUp", "larger", nullptr, "ButtLarge"},
-    {"ButtSmall", "btSFontDown", "smaller", nullptr, "ButtSmall"},
+    {"ButtPrevPage", "btSmallPrevPage", "back", "HKeyBack", QT_TRANSLATE_NOOP("TViewerCommands", "Предыдущий документ")},
+    {"ButtNextPage", "btSmallNextPage", "forward", "HKeyForvard", QT_TRANSLATE_NOOP("TViewerCommands", "Следующий документ")},
+    {"BtnLocalGoBack", nullptr, "localBack", nullptr, QT_TRANSLATE_NOOP("TViewerCommands", "Предыдущий документ")},
+    {"BtnLocalGoForw", nullptr, "localForward", nullptr, QT_TRANSLATE_NOOP("TViewerCommands", "Следующий документ")},
+    {"ButtClipboard", "btSCopy", "copy", "HKeyClipboard", QT_TRANSLATE_NOOP("TViewerCommands", "Скопировать выделенный текст в буфер")},
+    {"ButtToWord", "btSWord", "word", "HKeyToWord", QT_TRANSLATE_NOOP("TViewerCommands", "Экспорт документа в Word")},
+    {"ButtPrint", "btSPrint", "print", "HKeyPrint", QT_TRANSLATE_NOOP("TViewerCommands", "Печать")},
+    {"ButtFind", "btSFind", "find", "HKeyFind", QT_TRANSLATE_NOOP("TViewerCommands", "Поиск текста в документе")},
+    {"ButtCancelFind", "btSCancelFind", "cancelFind", nullptr, QT_TRANSLATE_NOOP("TViewerCommands", "Отменить выделение поиска по тексту")},
+    {"ButtFindPrev", "btSPrev", "findPrev", "HKeyFindPrev", QT_TRANSLATE_NOOP("TViewerCommands", "Предыдущий найденный фрагмент")},
+    {"ButtFindNext", "btSNext", "findNext", "HKeyFindNext", QT_TRANSLATE_NOOP("TViewerCommands", "Следующий найденный фрагмент")},
+    {"ButtHistory", "btSHist", "history", "HKeyHistory", QT_TRANSLATE_NOOP("TViewerCommands", "История просмотров")},
+    {"ButtDocInfo", "btSInfo", "info", "HKeyDocInfo", QT_TRANSLATE_NOOP("TViewerCommands", "Информация о документе")},
+    {"Buttfavorite", "btSFavorite", "favorite", "HKeyFavorite", QT_TRANSLATE_NOOP("TViewerCommands", "Поместить в \"Личное\"")},
+    {"ButtLarge", "btSFontUp", "larger", nullptr, QT_TRANSLATE_NOOP("TViewerCommands", "Увеличить размер шрифта")},
+    {"ButtSmall", "btSFontDown", "smaller", nullptr, QT_TRANSLATE_NOOP("TViewerCommands", "Уменьшить размер шрифта")},
+};
+
+struct MenuCommand
+{
+    const char *name;
+    const char *text; // to translate
 };
 
 // The commands of the context menu, in its order.
-constexpr const char *s_menuCommands[] = {"mCopy", "mSelectAll", "mStdSearch", "mSearchResult", "mWord", "mWordFragment", "mPrint"};
+constexpr MenuCommand s_menuCommands[] = {
+    {"mCopy", QT_TRANSLATE_NOOP("TViewerCommands", "Копировать")},
+    {"mSelectAll", QT_TRANSLATE_NOOP("TViewerCommands", "Выделить все")},
+    {"mStdSearch", QT_TRANSLATE_NOOP("TViewerCommands", "Поиск")},
+    {"mSearchResult", QT_TRANSLATE_NOOP("TViewerCommands", "Отменить результат поиска")},
+    {"mWord", QT_TRANSLATE_NOOP("TViewerCommands", "Экспорт в Word")},
+    {"mWordFragment", QT_TRANSLATE_NOOP("TViewerCommands", "Экспорт выделенного фрагмента в Word")},
+    {"mPrint", QT_TRANSLATE_NOOP("TViewerCommands", "Печать")},
+};
 
 } // namespace
 
@@ -71,8 +84,8 @@ void TViewerCommands::createActions()
     }
     // Commands of later versions stay visible but cannot be used yet.
     m_actions.value(QStringLiteral("ButtToWord"))->setEnabled(false);
-    for (const char *name : s_menuCommands) {
-        m_actions.insert(QString::fromLatin1(name), new QAction(this));
+    for (const MenuCommand &command : s_menuCommands) {
+        m_actions.insert(QString::fromLatin1(command.name), new QAction(this));
     }
     m_actions.value(QStringLiteral("mWord"))->setEnabled(false);
 }
@@ -125,11 +138,12 @@ void TViewerCommands::createBars(QWidget *window)
     m_actions.insert(QStringLiteral("previewClose"), closePane);
 
     m_contextMenu = new QMenu(window);
-    for (const char *name : s_menuCommands) {
-        if (QLatin1String(name) == QLatin1String("mWord") || QLatin1String(name) == QLatin1String("mPrint")) {
+    for (const MenuCommand &command : s_menuCommands) {
+        const QLatin1String name(command.name);
+        if (name == QLatin1String("mWord") || name == QLatin1String("mPrint")) {
             m_contextMenu->addSeparator();
         }
-        m_contextMenu->addAction(action(QString::fromLatin1(name)));
+        m_contextMenu->addAction(action(name));
     }
 }
 
@@ -138,10 +152,10 @@ QWidget *TViewerCommands::buttonOf(const QString &name, const QString &smallName
     return m_mainBar->isVisible() ? m_mainBar->widgetForAction(action(name)) : m_smallBar->widgetForAction(action(smallName));
 }
 
-void TViewerCommands::retranslate(int language)
+void TViewerCommands::retranslate()
 {
     for (const Command &command : s_commands) {
-        QString hint = ViewerText::text(command.hint, language);
+        QString hint = tr(command.hint);
         if (command.hotKey) {
             const QString shortcut = HotKeys::text(m_settings.HotKeys.value(QString::fromLatin1(command.hotKey)));
             if (!shortcut.isEmpty()) {
@@ -159,9 +173,9 @@ void TViewerCommands::retranslate(int language)
             }
         }
     }
-    for (const char *name : s_menuCommands) {
-        action(QString::fromLatin1(name))->setText(ViewerText::text(name, language));
+    for (const MenuCommand &command : s_menuCommands) {
+        action(QString::fromLatin1(command.name))->setText(tr(command.text));
     }
-    action(QStringLiteral("previewMaximize"))->setToolTip(ViewerText::text("strPreviewMaximize", language));
-    action(QStringLiteral("previewClose"))->setToolTip(ViewerText::text("strPreviewClose", language));
+    action(QStringLiteral("previewMaximize"))->setToolTip(tr("Открыть документ в отдельном окне"));
+    action(QStringLiteral("previewClose"))->setToolTip(tr("Переход в 2-х оконный режим"));
 }

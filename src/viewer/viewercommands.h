@@ -31,8 +31,8 @@ public:
     // The button of a command on the bar that shows, for a menu to open below it.
     QWidget *buttonOf(const QString &name, const QString &smallName) const;
 
-    // Texts and hints in the language, each hint with its hot key.
-    void retranslate(int language);
+    // Texts and hints in the installed translation, each hint with its hot key.
+    void retranslate();
 
 private:
     void createActions();

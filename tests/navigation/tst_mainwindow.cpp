@@ -3,9 +3,10 @@
 #include <support/testfolder.h>
 
 #include <app/dialogs.h>
+#include <app/interfacelanguage.h>
+#include <data/tdm.h>
 #include <navigation/tf_main.h>
 #include <navigation/windowbar.h>
-#include <data/tdm.h>
 #include <settings/settings.h>
 
 #include <QApplication>
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void closesWithoutAskingWhenSwitchedOff();
     void windowButtonsAndTheWindowsMenu();
     void languageSwitchesEveryText();
+    void languageMenuOffersEveryTranslation_data();
+    void languageMenuOffersEveryTranslation();
 
 private:
     // Answers the exit dialog once it is shown.
@@ -56,6 +59,8 @@ void TestMainWindow::captionNamesTheBase()
     main.setBaseCaption(QStringLiteral("Демонстраційна база"));
     QCOMPARE(main.windowTitle(), QStringLiteral("Tovira Нормативная база вер. 2.5.0 [Демонстраційна база]"));
     settings.Language = 1;
+    TInterfaceLanguage interface;
+    QVERIFY(interface.setLanguage(settings.Language));
     TF_Main ukrainian(settings, dm);
     ukrainian.setBaseCaption(QStringLiteral("База"));
     QCOMPARE(ukrainian.windowTitle(), QStringLiteral("Tovira Нормативна база вер. 2.5.0 [База]"));
@@ -153,6 +158,9 @@ void TestMainWindow::languageSwitchesEveryText()
     settings.LoadSettings();
     TDM dm;
     TF_Main main(settings, dm);
+    // The start-up's part: the chosen language's translation is installed.
+    TInterfaceLanguage interface;
+    connect(&main, &TF_Main::languageChanged, this, [&interface](int language) { QVERIFY(interface.setLanguage(language)); });
     main.setBaseCaption(QStringLiteral("База"));
     auto titles = [&] {
         QStringList out;
@@ -171,6 +179,60 @@ void TestMainWindow::languageSwitchesEveryText()
     QCOMPARE(main.windowTitle(), QStringLiteral("Tovira Нормативна база вер. 2.5.0 [База]"));
     main.setLanguage(0);
     QCOMPARE(titles(), russian);
+}
+
+void TestMainWindow::languageMenuOffersEveryTranslation_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ukrainian") << QStringLiteral("Українська") << QStringLiteral("&Сервіс")
+                               << QStringLiteral("Tovira Нормативна база вер. 2.5.0 [База]");
+    // Partly translated: what it lacks stays Russian.
+    QTest::newRow("english") << QStringLiteral("English") << QStringLiteral("&Service")
+                             << QStringLiteral("Tovira Regulatory Base ver. 2.5.0 [База]");
+    QTest::newRow("russian") << QStringLiteral("Русский") << QStringLiteral("&Сервис")
+                             << QStringLiteral("Tovira Нормативная база вер. 2.5.0 [База]");
+}
+
+void TestMainWindow::languageMenuOffersEveryTranslation()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, service);
+    QFETCH(QString, caption);
+    TestFolder folder;
+    const QString file = folder.file(QStringLiteral("s.ini"));
+    TSettings settings(folder.path(), file);
+    settings.LoadSettings();
+    TDM dm;
+    TF_Main main(settings, dm);
+    TInterfaceLanguage interface;
+    connect(&main, &TF_Main::languageChanged, this, [&interface](int language) { QVERIFY(interface.setLanguage(language)); });
+    main.setBaseCaption(QStringLiteral("База"));
+    // The choice as the user makes it: the item of the language menu under "Сервис".
+    QAction *chosen = nullptr;
+    for (QAction *menu : main.menuBar()->actions()) {
+        for (QAction *item : menu->menu()->actions()) {
+            if (item->menu() && item->text() == QStringLiteral("Язык интерфейса")) {
+                for (QAction *language : item->menu()->actions()) {
+                    chosen = language->text() == choice ? language : chosen;
+                }
+            }
+        }
+    }
+    QVERIFY(chosen);
+    chosen->trigger();
+    QVERIFY(chosen->isChecked());
+    QStringList titles;
+    for (QAction *menu : main.menuBar()->actions()) {
+        titles << menu->text();
+    }
+    QVERIFY2(titles.contains(service), qPrintable(titles.join(QLatin1Char(' '))));
+    QCOMPARE(main.windowTitle(), caption);
+    // The choice is stored for the next start.
+    TSettings reread(folder.path(), file);
+    reread.LoadSettings();
+    QCOMPARE(TInterfaceLanguage::codes().value(reread.Language), TInterfaceLanguage::codes().value(interface.language()));
 }
 
 QTEST_MAIN(TestMainWindow)

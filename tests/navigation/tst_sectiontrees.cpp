@@ -4,6 +4,7 @@
 #include <support/testbase.h>
 #include <support/testfolder.h>
 
+#include <app/interfacelanguage.h>
 #include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <demobase.h>
@@ -117,8 +118,12 @@ void TestSectionTrees::adoptionDatesShowYearsAndMonths_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("months");
-    QTest::newRow("russian") << 0 << QStringList {"январь", "февраль", "март", "апрель", "май", "июнь", "июль", "август", "сентябрь", "октябрь", "ноябрь", "декабрь"};
-    QTest::newRow("ukrainian") << 1 << QStringList {"січень", "лютий", "березень", "квітень", "травень", "червень", "липень", "серпень", "вересень", "жовтень", "листопад", "грудень"};
+    QTest::newRow("russian")
+        << 0 << QStringLiteral("январь февраль март апрель май июнь июль август сентябрь октябрь ноябрь декабрь").split(QLatin1Char(' '));
+    QTest::newRow("ukrainian") << 1
+                               << QStringLiteral(
+                                      "січень лютий березень квітень травень червень липень серпень вересень жовтень листопад грудень")
+                                      .split(QLatin1Char(' '));
 }
 
 void TestSectionTrees::adoptionDatesShowYearsAndMonths()
@@ -128,7 +133,9 @@ void TestSectionTrees::adoptionDatesShowYearsAndMonths()
     TDM dm;
     openTestBase(dm, m_demo.path());
     TSectionSource source(dm);
-    source.Language = language;
+    // Month names are the tree's own words: they follow the installed translation.
+    TInterfaceLanguage interface;
+    QVERIFY(interface.setLanguage(language));
     TSectionTree tree(SectionKind::AdoptionDates, source);
     tree.LoadTreeTopLevel(true, false);
     QVERIFY(tree.topLevelItemCount() > 5);

@@ -1,8 +1,9 @@
 // The document card, links between pages, the window's own history and documents that are files.
 
+#include <app/interfacelanguage.h>
+#include <core/cp1251.h>
 #include <core/tempfolder.h>
 #include <edgebase.h>
-#include <core/cp1251.h>
 #include <settings/settings.h>
 #include <support/testbase.h>
 #include <support/testfolder.h>
@@ -55,11 +56,13 @@ void TestCardLinks::initTestCase()
     EdgeBase::build(m_edge.baseFiles());
     openTestBase(m_dm, m_edge.path(), EdgeBase::BaseId);
     m_settings = std::make_unique<TSettings>(m_edge.path(), m_edge.file(QStringLiteral("settings.ini")));
+    // Cards in the viewers show Ukrainian titles.
+    m_settings->Language = 1;
 }
 
 std::unique_ptr<TF_HTMLViewer> TestCardLinks::viewer()
 {
-    auto result = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 1);
+    auto result = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm);
     result->resize(900, 600);
     result->show();
     return result;
@@ -83,7 +86,10 @@ void TestCardLinks::cardAsReviewed()
 {
     QFETCH(int, language);
     QFETCH(QString, golden);
-    const QString card = DocCard::BuildCard(m_dm, EdgeBase::EmblemShown, language);
+    // The card's words follow the installed translation, its titles the data language.
+    TInterfaceLanguage interface;
+    QVERIFY(interface.setLanguage(language));
+    const QString card = DocCard::BuildCard(m_dm, EdgeBase::EmblemShown, dataLanguageOf(language));
     const QString path = QStringLiteral(TOVIRA_GOLDEN_DIR "/%1.htm").arg(golden);
     if (qEnvironmentVariableIsSet("TOVIRA_WRITE_GOLDEN")) {
         QFile out(path);
@@ -108,22 +114,22 @@ void TestCardLinks::linkRules_data()
 
     using K = TLinkTarget::Kind;
     const QString own = TempFolder::path();
-    QTest::newRow("bare number") << own + "/12345" << 1000 << false << int(K::Document) << 12345;
-    QTest::newRow("renumbered page link") << own + "/12345.htm" << 2500000 << false << int(K::Document) << 3012345;
-    QTest::newRow("renumbered .html link") << own + "/12345.HTML" << 2500000 << false << int(K::Document) << 3012345;
-    QTest::newRow("page link from an ordinary document") << own + "/12345.htm" << 1500000 << false << int(K::Follow) << 0;
-    QTest::newRow("bare number from a renumbered one") << own + "/12345" << 2500000 << false << int(K::Document) << 12345;
-    QTest::newRow("high page number is not renumbered") << own + "/2000001.htm" << 2500000 << false << int(K::Follow) << 0;
-    QTest::newRow("page of another folder") << "/etc/passwd.htm" << 1000 << false << int(K::Nothing) << 0;
-    QTest::newRow("catalog section") << own + "/KVIR1300" << 1000 << false << int(K::Section) << 1300;
-    QTest::newRow("adoption month") << own + "/DATE200903" << 1000 << false << int(K::Section) << 200903;
-    QTest::newRow("section zero") << own + "/KVIR0" << 1000 << false << int(K::Nothing) << 0;
-    QTest::newRow("web page ending in digits") << "http://example.org/12345" << 1000 << false << int(K::Browser) << 0;
-    QTest::newRow("mail") << "mailto:info@example.org" << 1000 << false << int(K::Browser) << 0;
-    QTest::newRow("other scheme") << "javascript:alert(1)" << 1000 << false << int(K::Nothing) << 0;
-    QTest::newRow("text") << own + "/readme" << 1000 << false << int(K::Nothing) << 0;
-    QTest::newRow("card: document") << own + "/300002" << 1000 << true << int(K::Document) << 300002;
-    QTest::newRow("card: its anchors") << own + "/links300001.htm" << 1000 << true << int(K::Follow) << 0;
+    QTest::newRow("bare number") << own + QStringLiteral("/12345") << 1000 << false << int(K::Document) << 12345;
+    QTest::newRow("renumbered page link") << own + QStringLiteral("/12345.htm") << 2500000 << false << int(K::Document) << 3012345;
+    QTest::newRow("renumbered .html link") << own + QStringLiteral("/12345.HTML") << 2500000 << false << int(K::Document) << 3012345;
+    QTest::newRow("page link from an ordinary document") << own + QStringLiteral("/12345.htm") << 1500000 << false << int(K::Follow) << 0;
+    QTest::newRow("bare number from a renumbered one") << own + QStringLiteral("/12345") << 2500000 << false << int(K::Document) << 12345;
+    QTest::newRow("high page number is not renumbered") << own + QStringLiteral("/2000001.htm") << 2500000 << false << int(K::Follow) << 0;
+    QTest::newRow("page of another folder") << QStringLiteral("/etc/passwd.htm") << 1000 << false << int(K::Nothing) << 0;
+    QTest::newRow("catalog section") << own + QStringLiteral("/KVIR1300") << 1000 << false << int(K::Section) << 1300;
+    QTest::newRow("adoption month") << own + QStringLiteral("/DATE200903") << 1000 << false << int(K::Section) << 200903;
+    QTest::newRow("section zero") << own + QStringLiteral("/KVIR0") << 1000 << false << int(K::Nothing) << 0;
+    QTest::newRow("web page ending in digits") << QStringLiteral("http://example.org/12345") << 1000 << false << int(K::Browser) << 0;
+    QTest::newRow("mail") << QStringLiteral("mailto:info@example.org") << 1000 << false << int(K::Browser) << 0;
+    QTest::newRow("other scheme") << QStringLiteral("javascript:alert(1)") << 1000 << false << int(K::Nothing) << 0;
+    QTest::newRow("text") << own + QStringLiteral("/readme") << 1000 << false << int(K::Nothing) << 0;
+    QTest::newRow("card: document") << own + QStringLiteral("/300002") << 1000 << true << int(K::Document) << 300002;
+    QTest::newRow("card: its anchors") << own + QStringLiteral("/links300001.htm") << 1000 << true << int(K::Follow) << 0;
 }
 
 void TestCardLinks::linkRules()

@@ -172,12 +172,14 @@ void TestHtmlView::loadsPageWithTitleAnchorsAndText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("anchors");
 
-    QTest::newRow("charset named") << "page.html" << "Правила" << "intro"
-                                   << "Закон о законах. ЗАКОН и Законодательство."
-                                   << QStringList{"top", "intro", "s1", "part2", "next", "away", "last", "end"};
-    QTest::newRow("default charset") << "nocharset.html" << "Без кодировки" << "text"
-                                     << "Настоящие правила устанавливают порядок применения норм при проектировании зданий."
-                                     << QStringList{"text"};
+    QTest::newRow("charset named") << QStringLiteral("page.html") << QStringLiteral("Правила") << QStringLiteral("intro")
+                                   << QStringLiteral("Закон о законах. ЗАКОН и Законодательство.")
+                                   << QStringList {QStringLiteral("top"),   QStringLiteral("intro"), QStringLiteral("s1"),
+                                                   QStringLiteral("part2"), QStringLiteral("next"),  QStringLiteral("away"),
+                                                   QStringLiteral("last"),  QStringLiteral("end")};
+    QTest::newRow("default charset") << QStringLiteral("nocharset.html") << QStringLiteral("Без кодировки") << QStringLiteral("text")
+                                     << QStringLiteral("Настоящие правила устанавливают порядок применения норм при проектировании зданий.")
+                                     << QStringList {QStringLiteral("text")};
 }
 
 void TestHtmlView::loadsPageWithTitleAnchorsAndText()
@@ -242,12 +244,12 @@ void TestHtmlView::highlightsWords_data()
     QTest::addColumn<int>("count");
 
     // The page has the word in the SCRIPT too; only the text counts.
-    QTest::newRow("any case") << QStringList{"закон"} << false << 5;
-    QTest::newRow("case kept") << QStringList{"Закон"} << true << 2;
-    QTest::newRow("yo folds") << QStringList{"ёлка"} << false << 3;
-    QTest::newRow("two words") << QStringList{"закон", "раздел"} << false << 6;
-    QTest::newRow("absent") << QStringList{"отсутствует"} << false << 0;
-    QTest::newRow("empty word") << QStringList{""} << false << 0;
+    QTest::newRow("any case") << QStringList {QStringLiteral("закон")} << false << 5;
+    QTest::newRow("case kept") << QStringList {QStringLiteral("Закон")} << true << 2;
+    QTest::newRow("yo folds") << QStringList {QStringLiteral("ёлка")} << false << 3;
+    QTest::newRow("two words") << QStringList {QStringLiteral("закон"), QStringLiteral("раздел")} << false << 6;
+    QTest::newRow("absent") << QStringList {QStringLiteral("отсутствует")} << false << 0;
+    QTest::newRow("empty word") << QStringList {QString()} << false << 0;
 }
 
 void TestHtmlView::highlightsWords()

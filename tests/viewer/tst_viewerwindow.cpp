@@ -1,6 +1,7 @@
 // The viewer window over a real page view: what it shows around a document, its edition tabs and
 // contents panel, its keys, and closing it while a page loads.
 
+#include <app/interfacelanguage.h>
 #include <core/tempfolder.h>
 #include <edgebase.h>
 #include <settings/settings.h>
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -31,7 +33,7 @@ public:
         : m_answer(answer)
     {
     }
-    QString askText(int, QWidget *) override { return m_answer; }
+    QString askText(QWidget *) override { return m_answer; }
 
 private:
     QString m_answer;
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void escape();
     void findInDocument();
     void closedWhileLoading();
+    void openWindowFollowsTheLanguage();
 
 private:
     std::unique_ptr<TF_HTMLViewer> open(int id, qint32 family = 0);
@@ -73,7 +76,7 @@ void TestViewerWindow::initTestCase()
 
 std::unique_ptr<TF_HTMLViewer> TestViewerWindow::open(int id, qint32 family)
 {
-    auto viewer = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
+    auto viewer = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm);
     viewer->setHasWindowButton(true);
     viewer->resize(900, 600);
     viewer->show();
@@ -99,8 +102,8 @@ void TestViewerWindow::documentWithItsStatusAndCaption()
     QTRY_COMPARE_WITH_TIMEOUT(viewer->browser()->title(), QStringLiteral("Tovira"), 10000);
 
     // A status of 0 reads "not yet in force"; lost force names its date.
-    QCOMPARE(TDocumentStatus::text(0, QString(), 0), QStringLiteral("Статус:\nНе вступил в силу"));
-    QCOMPARE(TDocumentStatus::text(2, QStringLiteral("01.02.2020"), 0), QStringLiteral("Статус:\nУтративший силу\nс 01.02.2020"));
+    QCOMPARE(TDocumentStatus::text(0, QString()), QStringLiteral("Статус:\nНе вступил в силу"));
+    QCOMPARE(TDocumentStatus::text(2, QStringLiteral("01.02.2020")), QStringLiteral("Статус:\nУтративший силу\nс 01.02.2020"));
 }
 
 void TestViewerWindow::editionTabs()
@@ -177,7 +180,7 @@ void TestViewerWindow::keys()
         QCOMPARE(viewer->browser()->keyFilter(&press), c.reachesPage);
     }
     // In a document card every key reaches the page, but never Alt + arrows.
-    auto card = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
+    auto card = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm);
     card->show();
     QSignalSpy cardShown(card.get(), &TF_HTMLViewer::pageShown);
     QVERIFY(card->ShowDocumentCard(EdgeBase::EmblemShown));
@@ -320,7 +323,7 @@ void TestViewerWindow::findInDocument()
     QVERIFY(!viewer->action(QStringLiteral("ButtCancelFind"))->isEnabled());
 
     // Words of a search arrive highlighted with the document.
-    auto searched = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
+    auto searched = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm);
     searched->show();
     QSignalSpy arrived(searched.get(), &TF_HTMLViewer::highlighted);
     QVERIFY(searched->LoadDocument(TDocumentRequest::fromList(EdgeBase::EmblemShown, 0, QString(), {QStringLiteral("закон")})));
@@ -332,7 +335,7 @@ void TestViewerWindow::findInDocument()
 void TestViewerWindow::closedWhileLoading()
 {
     for (int round = 0; round < 3; ++round) {
-        auto viewer = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm, 0);
+        auto viewer = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm);
         viewer->show();
         QSignalSpy busy(viewer.get(), &TF_HTMLViewer::busyChanged);
         QVERIFY(viewer->LoadDocument(TDocumentRequest::fromList(EdgeBase::HeaderInside)));
@@ -342,6 +345,41 @@ void TestViewerWindow::closedWhileLoading()
         QCOMPARE(busy.count() % 2, 0);
     }
     QTest::qWait(500); // callbacks of the destroyed views arrive and find nothing
+}
+
+void TestViewerWindow::openWindowFollowsTheLanguage()
+{
+    auto viewer = open(EdgeBase::EmblemShown);
+    QVERIFY(viewer);
+    const auto texts = [&viewer] {
+        const auto *contents = viewer->findChild<TContentsPanel *>();
+        return QStringList {viewer->findChild<QLabel *>(QStringLiteral("lbDocState1"))->text(),
+                            viewer->action(QStringLiteral("mCopy"))->text(),
+                            viewer->action(QStringLiteral("ButtCancelFind"))->toolTip(),
+                            viewer->action(QStringLiteral("previewClose"))->toolTip(),
+                            contents->findChild<QToolButton *>(QStringLiteral("ButtTreeIndex"))->toolTip(),
+                            viewer->caption()};
+    };
+    const QStringList russian = {QStringLiteral("Статус:\nДействующий"),
+                                 QStringLiteral("Копировать"),
+                                 QStringLiteral("Отменить выделение поиска по тексту"),
+                                 QStringLiteral("Переход в 2-х оконный режим"),
+                                 QStringLiteral("Скрыть содержание"),
+                                 QStringLiteral("Закон - Закон про \"герб\" і м'ясо")};
+    const QStringList ukrainian = {QStringLiteral("Статус:\nЧинний"),
+                                   QStringLiteral("Копіювати"),
+                                   QStringLiteral("Скасувати виділення пошуку за текстом"),
+                                   QStringLiteral("Перехід у 2-віконний режим"),
+                                   QStringLiteral("Приховати зміст"),
+                                   QStringLiteral("Закон - Закон про \"герб\" і м'ясо")};
+    QCOMPARE(texts(), russian);
+    TInterfaceLanguage language;
+    QVERIFY(language.setLanguage(1));
+    // The same window, the same document: only its own words changed.
+    QCOMPARE(viewer->currentId(), EdgeBase::EmblemShown);
+    QCOMPARE(texts(), ukrainian);
+    QVERIFY(language.setLanguage(0));
+    QCOMPARE(texts(), russian);
 }
 
 QTEST_MAIN(TestViewerWindow)
