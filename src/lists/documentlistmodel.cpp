@@ -190,9 +190,14 @@ QVariant TDocumentListModel::headerData(int section, Qt::Orientation orientation
 
 void TDocumentListModel::sortByField(Field field, Qt::SortOrder order)
 {
+    readAgain([&] { m_list->sortBy(s_sortColumn[field], order == Qt::AscendingOrder, FirstChunk); });
+}
+
+void TDocumentListModel::readAgain(const std::function<void()> &read)
+{
     beginResetModel();
     try {
-        m_list->sortBy(s_sortColumn[field], order == Qt::AscendingOrder, FirstChunk);
+        read();
     } catch (const Fb::Error &error) {
         endResetModel();
         Q_EMIT readFailed(error.message());
@@ -267,16 +272,7 @@ void TDocumentListModel::sort(int column, Qt::SortOrder order)
 
 void TDocumentListModel::reload()
 {
-    beginResetModel();
-    try {
-        m_list->openFirst(FirstChunk);
-    } catch (const Fb::Error &error) {
-        endResetModel();
-        Q_EMIT readFailed(error.message());
-        return;
-    }
-    endResetModel();
-    completeInBackground();
+    readAgain([this] { m_list->openFirst(FirstChunk); });
 }
 
 Qt::ItemFlags TDocumentListModel::flags(const QModelIndex &index) const

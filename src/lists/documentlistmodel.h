@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <memory>
 
 // The grid's model over a document list. A list that is not read whole yet grows in chunks from the
@@ -63,6 +64,8 @@ Q_SIGNALS:
     void readFailed(const QString &message);
 
 private:
+    // Reads the list anew (`read`), the views told; a failure is reported and the rows stay empty.
+    void readAgain(const std::function<void()> &read);
     void appendChunk(int count);
     void scheduleChunk();
 

@@ -53,17 +53,13 @@ TListComposer::TListComposer(TDM &dm, const TListContext &context)
 
 bool TListComposer::showWhenEmpty(const TSectionRef &node, bool topLevel, bool hasChildren)
 {
-    switch (node.Kind) {
-    case SectionKind::Catalog:
-    case SectionKind::Templates:
-    case SectionKind::Consultations:
-    case SectionKind::CourtPractice:
-    case SectionKind::ReferenceBooks:
-    case SectionKind::Regions:
+    if (SectionKind::listsByRelation(node.Kind)) {
         if (node.Id == 99998 || node.Id == 90001 || node.Id == 90002) {
             return false;
         }
         return !topLevel && !hasChildren;
+    }
+    switch (node.Kind) {
     case SectionKind::DocumentTypes:
         return !topLevel;
     case SectionKind::Publishers:
@@ -336,14 +332,6 @@ TListQuery TListComposer::compose(const TListRequest &request, int fallbackId, i
     q.sectionId = request.Id == -1 && request.Kind != SectionKind::NewArrivalsAndHistory ? fallbackId : request.Id;
 
     switch (request.Kind) {
-    case SectionKind::Catalog:
-    case SectionKind::Templates:
-    case SectionKind::Consultations:
-    case SectionKind::CourtPractice:
-    case SectionKind::ReferenceBooks:
-    case SectionKind::Regions:
-        composeRelation(q, request);
-        break;
     case SectionKind::DocumentTypes:
         q.whereText += QStringLiteral("and (a.doctype_id = ?SECTION) ");
         q.values.insert(QStringLiteral("SECTION"), q.sectionId);
@@ -382,7 +370,12 @@ TListQuery TListComposer::compose(const TListRequest &request, int fallbackId, i
         }
         break;
     default:
-        q.opensNothing = true;
+        // The catalog and the trees made like it.
+        if (SectionKind::listsByRelation(request.Kind)) {
+            composeRelation(q, request);
+        } else {
+            q.opensNothing = true;
+        }
         break;
     }
 

@@ -1,5 +1,6 @@
 // One running copy: a second copy asks the first to come to the front and ends with exit code 0.
 
+#include <support/testbase.h>
 #include <support/testfolder.h>
 
 #include <demobase.h>

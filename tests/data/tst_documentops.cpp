@@ -68,9 +68,7 @@ private:
 void TestDocumentOps::initTestCase()
 {
     TempFolder::setBaseForTests(m_temp.path());
-    DemoOptions options;
-    options.documents = 150;
-    buildDemoBase(m_demo.baseFiles(), options, {});
+    buildTestDemoBase(m_demo.path(), 150);
 }
 
 void TestDocumentOps::init()

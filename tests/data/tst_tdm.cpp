@@ -1,5 +1,6 @@
 // The data module against bases made by the base builder.
 
+#include <support/testbase.h>
 #include <support/testfolder.h>
 
 #include <core/packedblob.h>
@@ -60,9 +61,7 @@ private:
 void TestTdm::initTestCase()
 {
     TempFolder::setBaseForTests(m_temp.path());
-    DemoOptions options;
-    options.documents = 200;
-    buildDemoBase(m_demo.baseFiles(), options, {});
+    buildTestDemoBase(m_demo.path(), 200);
 }
 
 void TestTdm::openAndClose()

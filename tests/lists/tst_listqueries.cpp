@@ -72,6 +72,7 @@ private Q_SLOTS:
 
 private:
     TListQuery compose(TListRequest request, int revised = -1, bool revisions = false);
+    TListQuery everyNormativeDocument();
     QList<int> run(const TListQuery &query);
 
     TestFolder m_temp;
@@ -93,6 +94,18 @@ TListQuery TestListQueries::compose(TListRequest request, int revised, bool revi
 {
     TListComposer composer(*m_dm, m_context);
     return composer.compose(request, -1, revised, revisions);
+}
+
+// The family's new arrivals in the administrator's mode: every normative document.
+TListQuery TestListQueries::everyNormativeDocument()
+{
+    TListRequest request;
+    request.Kind = 0;
+    request.Id = 99998;
+    m_context.adminMode = true;
+    const TListQuery query = compose(request);
+    m_context.adminMode = false;
+    return query;
 }
 
 QList<int> TestListQueries::run(const TListQuery &query)
@@ -261,12 +274,7 @@ void TestListQueries::editionsOnceHiddenNeverOnTheEdgeBase()
 
 void TestListQueries::sortingSortsTheWholeList()
 {
-    TListRequest request;
-    request.Kind = 0;
-    request.Id = 99998;
-    m_context.adminMode = true; // every normative document
-    TDocumentList list(*m_dm, compose(request));
-    m_context.adminMode = false;
+    TDocumentList list(*m_dm, everyNormativeDocument());
     list.open();
     QVERIFY(list.count() > TDocumentList::PageSize);
     list.sortBy(1, true);
@@ -343,12 +351,7 @@ void TestListQueries::searchListsInTheOrderOfTypes()
 
 void TestListQueries::pagesReadOnlyWhenShown()
 {
-    TListRequest request;
-    request.Kind = 0;
-    request.Id = 99998;
-    m_context.adminMode = true; // every normative document
-    TDocumentList list(*m_dm, compose(request));
-    m_context.adminMode = false;
+    TDocumentList list(*m_dm, everyNormativeDocument());
     list.open();
     QVERIFY(list.count() > 3 * TDocumentList::PageSize);
     QCOMPARE(list.pageReads(), 0);

@@ -1,6 +1,7 @@
 // Changing the base while the program runs: a base that fails to open leaves the old one open.
 
 #include <support/answeringprompts.h>
+#include <support/testbase.h>
 #include <support/testfolder.h>
 
 #include <core/tempfolder.h>
@@ -33,9 +34,7 @@ private:
 void TestBaseChange::initTestCase()
 {
     TempFolder::setBaseForTests(m_temp.path());
-    DemoOptions options;
-    options.documents = 60;
-    buildDemoBase(m_program.baseFiles(), options, {});
+    buildTestDemoBase(m_program.path(), 60);
     EdgeBase::build(m_other.baseFiles());
     m_inf = m_program.path() + QStringLiteral("/Inf");
     TXMLBASEINFOType broken;

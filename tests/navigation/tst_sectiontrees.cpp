@@ -53,9 +53,7 @@ private:
 void TestSectionTrees::initTestCase()
 {
     TempFolder::setBaseForTests(m_temp.path());
-    DemoOptions options;
-    options.documents = 300;
-    buildDemoBase(m_demo.baseFiles(), options, {});
+    buildTestDemoBase(m_demo.path(), 300);
     EdgeBase::build(m_edge.baseFiles());
 }
 

@@ -13,11 +13,16 @@ void openTestBase(TDM &dm, const QString &programFolder, const QString &baseId, 
     dm.OpenDatabases();
 }
 
-std::unique_ptr<TDM> buildAndOpenDemoBase(const QString &programFolder, int documents)
+void buildTestDemoBase(const QString &programFolder, int documents)
 {
     DemoOptions options;
     options.documents = documents;
     buildDemoBase(BaseFiles {programFolder}, options, {});
+}
+
+std::unique_ptr<TDM> buildAndOpenDemoBase(const QString &programFolder, int documents)
+{
+    buildTestDemoBase(programFolder, documents);
     auto dm = std::make_unique<TDM>();
     openTestBase(*dm, programFolder);
     return dm;

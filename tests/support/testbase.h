@@ -10,5 +10,8 @@
 void openTestBase(TDM &dm, const QString &programFolder, const QString &baseId = QStringLiteral("TOVIRA-DEMO"),
                   DriveKind kind = DriveKind::Local);
 
+// Builds a demo base of `documents` documents in the folder, with the builder's other defaults.
+void buildTestDemoBase(const QString &programFolder, int documents);
+
 // Builds a demo base of `documents` documents in the folder and opens it in a new data module.
 std::unique_ptr<TDM> buildAndOpenDemoBase(const QString &programFolder, int documents);

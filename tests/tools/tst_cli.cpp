@@ -42,9 +42,7 @@ private:
 void TestCli::initTestCase()
 {
     TempFolder::setBaseForTests(m_temp.path());
-    DemoOptions options;
-    options.documents = 120;
-    buildDemoBase(m_base.baseFiles(), options, {});
+    buildTestDemoBase(m_base.path(), 120);
 }
 
 int TestCli::run(const QStringList &args, QByteArray *out, QByteArray *err)

@@ -56,29 +56,14 @@ QByteArray zip(const QList<ZipEntry> &entries)
 // XML 1.0 forbids most control characters even when escaped.
 QString xmlText(const QString &text)
 {
-    QString out;
-    out.reserve(text.size() + 16);
+    QString kept;
+    kept.reserve(text.size());
     for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'<':
-            out += u"&lt;";
-            break;
-        case u'>':
-            out += u"&gt;";
-            break;
-        case u'&':
-            out += u"&amp;";
-            break;
-        case u'"':
-            out += u"&quot;";
-            break;
-        default:
-            if (ch.unicode() >= 0x20 || ch == u'\t') {
-                out += ch;
-            }
+        if (ch.unicode() >= 0x20 || ch == u'\t') {
+            kept += ch;
         }
     }
-    return out;
+    return kept.toHtmlEscaped();
 }
 
 constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";

@@ -34,6 +34,11 @@ QString relationTable(int kind)
     }
 }
 
+bool listsByRelation(int kind)
+{
+    return kind != PersonalFolders && !relationTable(kind).isEmpty();
+}
+
 bool inUserDatabase(int kind)
 {
     return kind == PersonalFolders;

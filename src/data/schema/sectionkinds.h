@@ -27,6 +27,9 @@ enum : int {
 // only through these functions.
 QString treeTable(int kind);
 QString relationTable(int kind);
+// True for the kinds whose sections hold documents through a relation table of the main
+// database: the catalog and the trees made like it (not the personal folders).
+bool listsByRelation(int kind);
 // True for the kinds whose tree lives in the user database.
 bool inUserDatabase(int kind);
 

@@ -113,24 +113,7 @@ void appendProse(QRandomGenerator &rng, QString &out, int sentences)
 
 void appendEscaped(QString &out, QStringView text)
 {
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'<':
-            out += u"&lt;";
-            break;
-        case u'>':
-            out += u"&gt;";
-            break;
-        case u'&':
-            out += u"&amp;";
-            break;
-        case u'"':
-            out += u"&quot;";
-            break;
-        default:
-            out += ch;
-        }
-    }
+    out += text.toString().toHtmlEscaped();
 }
 
 void appendLinkParagraph(QRandomGenerator &rng, QString &out, int target)
