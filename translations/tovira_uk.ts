@@ -1293,10 +1293,6 @@
         <source>Не удалось открыть базу «%1».</source>
         <translation>Не вдалося відкрити базу «%1».</translation>
     </message>
-    <message>
-        <source>Документов в базе: %1</source>
-        <translation>Документів у базі: %1</translation>
-    </message>
 </context>
 <context>
     <name>TTreePanel</name>

@@ -177,7 +177,7 @@ int TStartup::run()
     SplashStep(QStringLiteral("Loaded Banners"));
     try {
         const TBaseInfo info = m_dm->ReadBaseInfo();
-        m_main->setBaseStatus(tr("Документов в базе: %1").arg(QLocale(QLocale::Russian).toString(info.DocumentCount)));
+        m_main->setDocumentCount(info.DocumentCount);
     } catch (const Fb::Error &error) {
         // The base opens without its information record; the status line stays empty.
         ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TStartup::run base information"));

@@ -201,6 +201,7 @@ void TF_Main::retranslate()
 {
     m_menus->retranslate();
     m_treePanel->setCaption(m_menus->familyCaption(m_family));
+    showDocumentCount();
     const QString product = UiText::productCaption();
     setWindowTitle(m_baseName.isEmpty() ? product : product + QStringLiteral(" [") + m_baseName + QStringLiteral("]"));
     if (m_busy) {
@@ -259,9 +260,16 @@ void TF_Main::setBaseCaption(const QString &baseName)
     retranslate();
 }
 
-void TF_Main::setBaseStatus(const QString &text)
+void TF_Main::setDocumentCount(qint32 count)
 {
-    m_status->setText(text);
+    m_documentCount = count;
+    showDocumentCount();
+}
+
+void TF_Main::showDocumentCount()
+{
+    m_status->setText(m_documentCount < 0 ? QString()
+                                          : tr("Документов в базе: %1").arg(QLocale(QLocale::Russian).toString(m_documentCount)));
 }
 
 TSectionTree *TF_Main::TreeOfKind(int kind) const
@@ -385,9 +393,9 @@ void TF_Main::afterBaseChange()
     setUpdatesEnabled(false);
     try {
         const TBaseInfo info = m_dm.ReadBaseInfo();
-        setBaseStatus(tr("Документов в базе: %1").arg(QLocale(QLocale::Russian).toString(info.DocumentCount)));
+        setDocumentCount(info.DocumentCount);
     } catch (const std::exception &) {
-        setBaseStatus(QString());
+        setDocumentCount(-1);
     }
     if (m_selection) {
         setBaseCaption(m_selection->current().description.name);

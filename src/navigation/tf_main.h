@@ -53,7 +53,8 @@ public:
     TViewerWindows *viewers() const { return m_viewers; }
     TSearchCommands *searches() const { return m_searches; }
     void setBaseCaption(const QString &baseName);
-    void setBaseStatus(const QString &text);
+    // The base's number of documents for the status line (-1: not known, the line stays empty).
+    void setDocumentCount(qint32 count);
 
     // Loads every tree; each step is reported (the start-up log).
     void LoadAllTrees(const std::function<void(const QString &)> &step = {});
@@ -103,6 +104,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showDocumentCount();
     void createMenus();
     void createPanels();
     void createControllers();
@@ -129,6 +131,7 @@ private:
     QSplitter *m_splitter = nullptr;
     class TTreePanel *m_treePanel = nullptr;
     QLabel *m_status = nullptr;
+    qint32 m_documentCount = -1;
     QToolBar *m_taskBar = nullptr;
     class TMainMenus *m_menus = nullptr;
     int m_outdatedShown = 0;

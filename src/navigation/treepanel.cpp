@@ -50,6 +50,7 @@ TTreePanel::TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent)
     content->setContentsMargins(4, 4, 2, 4);
     auto *captionRow = new QHBoxLayout;
     m_caption = new QLabel(m_content);
+    m_caption->setObjectName(QStringLiteral("familyCaption"));
     QFont bold = m_caption->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 1);

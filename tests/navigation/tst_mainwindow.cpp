@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QStatusBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -186,13 +187,18 @@ void TestMainWindow::languageMenuOffersEveryTranslation_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("status");
     QTest::newRow("ukrainian") << QStringLiteral("Українська") << QStringLiteral("&Сервіс")
-                               << QStringLiteral("Tovira Нормативна база вер. 2.5.0 [База]");
+                               << QStringLiteral("Tovira Нормативна база вер. 2.5.0 [База]") << QStringLiteral("Тематичний каталог")
+                               << QStringLiteral("Документів у базі: ");
     // Partly translated: what it lacks stays Russian.
     QTest::newRow("english") << QStringLiteral("English") << QStringLiteral("&Service")
-                             << QStringLiteral("Tovira Regulatory Base ver. 2.5.0 [База]");
+                             << QStringLiteral("Tovira Regulatory Base ver. 2.5.0 [База]") << QStringLiteral("Subject catalog")
+                             << QStringLiteral("Documents in the base: ");
     QTest::newRow("russian") << QStringLiteral("Русский") << QStringLiteral("&Сервис")
-                             << QStringLiteral("Tovira Нормативная база вер. 2.5.0 [База]");
+                             << QStringLiteral("Tovira Нормативная база вер. 2.5.0 [База]") << QStringLiteral("Тематический каталог")
+                             << QStringLiteral("Документов в базе: ");
 }
 
 void TestMainWindow::languageMenuOffersEveryTranslation()
@@ -200,6 +206,8 @@ void TestMainWindow::languageMenuOffersEveryTranslation()
     QFETCH(QString, choice);
     QFETCH(QString, service);
     QFETCH(QString, caption);
+    QFETCH(QString, family);
+    QFETCH(QString, status);
     TestFolder folder;
     const QString file = folder.file(QStringLiteral("s.ini"));
     TSettings settings(folder.path(), file);
@@ -209,6 +217,7 @@ void TestMainWindow::languageMenuOffersEveryTranslation()
     TInterfaceLanguage interface;
     connect(&main, &TF_Main::languageChanged, this, [&interface](int language) { QVERIFY(interface.setLanguage(language)); });
     main.setBaseCaption(QStringLiteral("База"));
+    main.setDocumentCount(1500);
     // The choice as the user makes it: the item of the language menu under "Сервис".
     QAction *chosen = nullptr;
     for (QAction *menu : main.menuBar()->actions()) {
@@ -229,6 +238,10 @@ void TestMainWindow::languageMenuOffersEveryTranslation()
     }
     QVERIFY2(titles.contains(service), qPrintable(titles.join(QLatin1Char(' '))));
     QCOMPARE(main.windowTitle(), caption);
+    // The tree panel names the family shown in the new language, once the change has reached it.
+    QCoreApplication::processEvents();
+    QCOMPARE(main.findChild<QLabel *>(QStringLiteral("familyCaption"))->text(), family);
+    QCOMPARE(main.statusBar()->findChild<QLabel *>()->text(), status + QLocale(QLocale::Russian).toString(1500));
     // The choice is stored for the next start.
     TSettings reread(folder.path(), file);
     reread.LoadSettings();
