@@ -1,3 +1,7 @@
+// The search window: its layout, its conditions read and written as TExSearchOptions, and its
+// templates and history. One unit past the usual size because the layout and the reading of the
+// same widgets must change together; the trees and date fields live in units of their own.
+
 #include "tf_search.h"
 
 #include "checktree.h"

@@ -1,3 +1,7 @@
+// The HTML view: our adapter over the web engine view. One unit past the usual size because every
+// piece of it (loading, the script bridge, finding, highlighting, printing) talks to the same page
+// and its asynchronous answers; the page script itself is a resource of its own.
+
 #include "htmlview.h"
 
 #include "compatstyle.h"

@@ -1,3 +1,7 @@
+// The demo base: every table of a small base filled in one pass, in the order their references
+// need. One unit past the usual size because its builders share one seeded Generator, so the same
+// seed makes the same base; the words, titles and bodies it writes come from content/.
+
 #include "demobase_p.h"
 #include "demofiles.h"
 #include "largeload.h"
