@@ -178,6 +178,7 @@ int TStartup::run()
     try {
         const TBaseInfo info = m_dm->ReadBaseInfo();
         m_main->setDocumentCount(info.DocumentCount);
+        m_main->warmUpSearches();
     } catch (const Fb::Error &error) {
         // The base opens without its information record; the status line stays empty.
         ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TStartup::run base information"));

@@ -46,7 +46,7 @@ qint64 TArticleKeys::changeCount(Fb::Transaction &main)
     return count.executeFirst() ? count.value(0).toLongLong() : -1;
 }
 
-std::shared_ptr<const TArticleKeys> TArticleKeys::read(Fb::Transaction &main)
+std::shared_ptr<const TArticleKeys> TArticleKeys::read(Fb::Transaction &main, const std::atomic_bool *cancel)
 {
     auto keys = std::make_shared<TArticleKeys>();
     // The count first: a change made while the rows are read makes the snapshot look older than it
@@ -56,7 +56,10 @@ std::shared_ptr<const TArticleKeys> TArticleKeys::read(Fb::Transaction &main)
     Fb::Statement listed(main, QStringLiteral("SELECT a.ID, d.SORTINDEX, a.DATE_VED, a.DATEIN ") + TListQuery::StandardFrom
                                    + TListQuery::BaseWhere);
     listed.execute();
-    while (listed.next()) {
+    for (int n = 0; listed.next(); ++n) {
+        if ((n & 65535) == 0 && cancel && cancel->load()) {
+            return {};
+        }
         Key key;
         key.flags = Listable;
         if (!listed.isNull(1)) {
@@ -90,7 +93,8 @@ bool TArticleKeys::cannotChange(Fb::Transaction &main)
     return mode.executeFirst() && mode.integer(0) == 1;
 }
 
-std::shared_ptr<const TArticleKeys> TArticleKeys::current(const QString &mainLocation, Fb::Transaction &main)
+std::shared_ptr<const TArticleKeys> TArticleKeys::current(const QString &mainLocation, Fb::Transaction &main,
+                                                          const std::atomic_bool *cancel)
 {
     const qint64 count = changeCount(main);
     if (count < 0 && !cannotChange(main)) {
@@ -105,10 +109,21 @@ std::shared_ptr<const TArticleKeys> TArticleKeys::current(const QString &mainLoc
         }
     }
     // Read outside the lock: another base's lists need not wait for this one's pass.
-    std::shared_ptr<const TArticleKeys> keys = read(main);
+    std::shared_ptr<const TArticleKeys> keys = read(main, cancel);
+    if (!keys) {
+        return keys;
+    }
     QMutexLocker lock(&cache().mutex);
+    // One base is open at a time: an earlier base's keys would only take memory.
+    cache().byBase.clear();
     cache().byBase.insert(mainLocation, keys);
     return keys;
+}
+
+std::shared_ptr<const TArticleKeys> TArticleKeys::kept(const QString &mainLocation)
+{
+    QMutexLocker lock(&cache().mutex);
+    return cache().byBase.value(mainLocation);
 }
 
 void TArticleKeys::forget(const QString &mainLocation)

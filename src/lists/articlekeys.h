@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,9 @@ class Transaction;
 class TArticleKeys
 {
 public:
-    // The keys of the base behind `main` as they stand in that transaction. Throws Fb::Error.
-    static std::shared_ptr<const TArticleKeys> read(Fb::Transaction &main);
+    // The keys of the base behind `main` as they stand in that transaction; null when `cancel`
+    // was set meanwhile. Throws Fb::Error.
+    static std::shared_ptr<const TArticleKeys> read(Fb::Transaction &main, const std::atomic_bool *cancel = nullptr);
     // The change count the base has now; -1 when it keeps none (a base older than the counter).
     static qint64 changeCount(Fb::Transaction &main);
     // Whether the database is read-only, so that a base without the counter cannot change either.
@@ -32,8 +34,12 @@ public:
 
     // The snapshot of the base at `mainLocation` that is current in `main`: kept between calls for
     // as long as the count stays, read again otherwise; none (null) for a base that can change
-    // without counting it. Throws Fb::Error.
-    static std::shared_ptr<const TArticleKeys> current(const QString &mainLocation, Fb::Transaction &main);
+    // without counting it, or when `cancel` was set. Only the last base's keys are kept. Throws
+    // Fb::Error.
+    static std::shared_ptr<const TArticleKeys> current(const QString &mainLocation, Fb::Transaction &main,
+                                                       const std::atomic_bool *cancel = nullptr);
+    // The snapshot kept of a base, whatever its count; null when none is.
+    static std::shared_ptr<const TArticleKeys> kept(const QString &mainLocation);
     // Forgets the snapshot of a base (it was replaced or closed).
     static void forget(const QString &mainLocation);
 

@@ -15,6 +15,7 @@
 #include <data/documentops.h>
 #include <data/tdm.h>
 #include <lists/listcomposer.h>
+#include <lists/searchwarmup.h>
 #include <lists/tf_gridform.h>
 #include <location/baseselection.h>
 #include <schema/sectionkinds.h>
@@ -53,6 +54,7 @@ TF_Main::TF_Main(TSettings &settings, TDM &dm, QWidget *parent)
     , m_settings(settings)
     , m_dm(dm)
     , m_source(dm)
+    , m_warmUp(std::make_unique<TSearchWarmUp>(dm))
 {
     setObjectName(QStringLiteral("TF_Main"));
     PagePictures::WriteFormPictures();
@@ -260,6 +262,11 @@ void TF_Main::setBaseCaption(const QString &baseName)
     retranslate();
 }
 
+void TF_Main::warmUpSearches()
+{
+    m_warmUp->start();
+}
+
 void TF_Main::setDocumentCount(qint32 count)
 {
     m_documentCount = count;
@@ -397,6 +404,7 @@ void TF_Main::afterBaseChange()
     } catch (const std::exception &) {
         setDocumentCount(-1);
     }
+    warmUpSearches();
     if (m_selection) {
         setBaseCaption(m_selection->current().description.name);
         setBaseSelection(m_selection, m_descriptionFolder);

@@ -28,6 +28,7 @@ class TDM;
 class TSectionTree;
 class TListWindows;
 class TSearchCommands;
+class TSearchWarmUp;
 class TSettings;
 class TViewerWindows;
 class TWindowBar;
@@ -55,6 +56,8 @@ public:
     void setBaseCaption(const QString &baseName);
     // The base's number of documents for the status line (-1: not known, the line stays empty).
     void setDocumentCount(qint32 count);
+    // Starts reading, in the background, what the base's first search would wait for.
+    void warmUpSearches();
 
     // Loads every tree; each step is reported (the start-up log).
     void LoadAllTrees(const std::function<void(const QString &)> &step = {});
@@ -136,6 +139,7 @@ private:
     class TMainMenus *m_menus = nullptr;
     int m_outdatedShown = 0;
     std::unique_ptr<QWidget> m_busy;
+    std::unique_ptr<TSearchWarmUp> m_warmUp;
     int m_busyDepth = 0;
     bool m_shownOnce = false;
     bool m_closing = false;

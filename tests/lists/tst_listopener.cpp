@@ -15,6 +15,7 @@
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>
 #include <lists/listopener.h>
+#include <lists/searchwarmup.h>
 #include <lists/listwords.h>
 #include <schema/sectionkinds.h>
 
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void conditionsAndSearchesWithinListsMatch();
     void inMemoryOrderFollowsChangesMadeOutside();
     void baseThatCannotCountChangesIsOrderedByTheDatabase();
+    void warmUpKeepsTheKeysOfTheBase();
 
 private:
     TListRequest titleSearch(const QString &words) const;
@@ -321,6 +323,24 @@ void TestListOpener::failedListIsAFailure()
     QCOMPARE(opened->outcome, TOpenedList::Outcome::Failed);
     QVERIFY(opened->error.contains(QLatin1String("NO_SUCH_COLUMN"), Qt::CaseInsensitive));
     QVERIFY(!opened->list);
+}
+
+void TestListOpener::warmUpKeepsTheKeysOfTheBase()
+{
+    // Read in the background when a base opens, so the first search finds them kept; a stop
+    // before the end leaves nothing half read behind.
+    const QString main = m_dm->DataBase.location();
+    TArticleKeys::forget(main);
+    std::atomic_bool ended {false};
+    TSearchWarmUp warmUp(*m_dm);
+    warmUp.start([&ended] { ended = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(ended.load(), 30000);
+    const std::shared_ptr<const TArticleKeys> kept = TArticleKeys::kept(main);
+    QVERIFY(kept);
+    Fb::Transaction reader(m_dm->DataBase, Fb::TransactionKind::Reader);
+    QCOMPARE(kept->readAtCount(), TArticleKeys::changeCount(reader));
+    reader.commit();
+    QVERIFY(kept->listable(opened(titleSearch(QStringLiteral("затвердження")))->keys().first()));
 }
 
 QTEST_GUILESS_MAIN(TestListOpener)

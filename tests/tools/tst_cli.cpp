@@ -102,6 +102,29 @@ void TestCli::listInTheListsOrder()
     }
     QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("list"), QStringLiteral("0"), QStringLiteral("99998")}, &out), 0);
     QCOMPARE(out.count('\n'), expected.count());
+    // The number alone, and the first rows of the same list.
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--count"), QStringLiteral("list"), QStringLiteral("0"),
+                  QStringLiteral("99998")},
+                 &out),
+             0);
+    QCOMPARE(out.trimmed().toInt(), expected.count());
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--json"), QStringLiteral("--first"), QStringLiteral("3"),
+                  QStringLiteral("list"), QStringLiteral("0"), QStringLiteral("99998")},
+                 &out),
+             0);
+    const QJsonObject firstRows = QJsonDocument::fromJson(out).object();
+    QCOMPARE(firstRows.value(QStringLiteral("count")).toInt(), expected.count());
+    const QJsonArray three = firstRows.value(QStringLiteral("documents")).toArray();
+    QCOMPARE(three.size(), 3);
+    for (int i = 0; i < three.size(); ++i) {
+        QCOMPARE(three.at(i).toObject().value(QStringLiteral("id")).toInt(), expected.keys().at(i));
+    }
+    QByteArray err;
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--first"), QStringLiteral("-1"), QStringLiteral("list"),
+                  QStringLiteral("0"), QStringLiteral("99998")},
+                 &out, &err),
+             2);
+    QVERIFY(err.contains("--first"));
 }
 
 void TestCli::showPrintsThePage()

@@ -42,6 +42,9 @@ void addOptions(QCommandLineParser &parser)
         {QStringLiteral("to"), QStringLiteral("search: adopted on or before."), QStringLiteral("dd.mm.yyyy")},
         {QStringLiteral("number"), QStringLiteral("search: the registration number contains."), QStringLiteral("TEXT")},
         {QStringLiteral("status"), QStringLiteral("search: of this status (1 to 3)."), QStringLiteral("N")},
+        {QStringLiteral("count"), QStringLiteral("list, search: print the number of documents only.")},
+        {QStringLiteral("first"), QStringLiteral("list, search: print only the first N documents (the count stays whole)."),
+         QStringLiteral("N")},
     });
 }
 
@@ -56,6 +59,15 @@ bool readCommonOptions(const QCommandLineParser &parser, CommonOptions &options,
     }
     options.language = language == QLatin1String("uk") ? 1 : 0;
     options.json = parser.isSet(QStringLiteral("json"));
+    options.countOnly = parser.isSet(QStringLiteral("count"));
+    if (parser.isSet(QStringLiteral("first"))) {
+        bool ok = false;
+        options.first = parser.value(QStringLiteral("first")).toInt(&ok);
+        if (!ok || options.first < 0) {
+            *error = QStringLiteral("--first takes a number of documents, 0 or more");
+            return false;
+        }
+    }
     const QString folderOption = QStringLiteral("program-folder");
     options.folder =
         QFileInfo(parser.isSet(folderOption) ? parser.value(folderOption) : QCoreApplication::applicationDirPath()).absoluteFilePath();

@@ -27,6 +27,8 @@ struct CommonOptions
     QString descriptionFile; // the base description; empty for the first one in Inf/
     bool json = false;
     int language = 0;        // titles in Russian (0) or Ukrainian (1)
+    bool countOnly = false;  // list, search: the number of documents alone
+    int first = -1;          // list, search: only the first rows (-1: all)
 };
 
 // A base opened for reading, with its description and its information record.

@@ -76,8 +76,18 @@ int printList(OpenBase &base, const TListRequest &request)
     }
     TDocumentList &documents = *opened->list;
     QTextStream out(stdout);
+    if (base.options.countOnly) {
+        if (json) {
+            out << QJsonDocument(QJsonObject {{QStringLiteral("caption"), query.caption}, {QStringLiteral("count"), documents.count()}})
+                       .toJson(QJsonDocument::Indented);
+        } else {
+            out << documents.count() << "\n";
+        }
+        return 0;
+    }
+    const int shown = base.options.first < 0 ? documents.count() : qMin(base.options.first, documents.count());
     QJsonArray rows;
-    for (int i = 0; i < documents.count(); ++i) {
+    for (int i = 0; i < shown; ++i) {
         const TDocumentRow &r = documents.row(i);
         const QString name = (language == 1 || r.NameRu.isEmpty() ? r.Name : r.NameRu).trimmed();
         if (json) {
@@ -92,6 +102,10 @@ int printList(OpenBase &base, const TListRequest &request)
         } else {
             out << r.Id << '\t' << dateText(r.DateVed) << '\t' << r.NumberVed.trimmed() << '\t' << r.DocType.trimmed() << '\t' << name
                 << "\n";
+            // A long list streams out as its pages are read, instead of all at the end.
+            if (i % TDocumentList::PageSize == TDocumentList::PageSize - 1) {
+                out.flush();
+            }
         }
     }
     if (json) {
