@@ -205,6 +205,39 @@ QVector<int> TArticleKeys::arranged(const QVector<int> &ids, bool byType) const
     return out;
 }
 
+QVector<int> TArticleKeys::byAdoption(const QVector<int> &ids, bool ascending) const
+{
+    struct Entry
+    {
+        qint32 id;
+        bool dated;
+        qint32 date;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(std::size_t(ids.size()));
+    for (const int id : ids) {
+        if (const Key *k = key(id); k && (k->flags & Listable)) {
+            entries.push_back({id, (k->flags & HasDateVed) != 0, k->dateVed});
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [ascending](const Entry &a, const Entry &b) {
+        if (a.dated != b.dated) {
+            // A null is lower than any date: first going up, last going down.
+            return ascending ? !a.dated : a.dated;
+        }
+        if (a.dated && a.date != b.date) {
+            return ascending ? a.date < b.date : a.date > b.date;
+        }
+        return a.id < b.id;
+    });
+    QVector<int> out;
+    out.reserve(qsizetype(entries.size()));
+    for (const Entry &e : entries) {
+        out.append(e.id);
+    }
+    return out;
+}
+
 qint64 TArticleKeys::memoryUse() const
 {
     return qint64(m_ids.capacity() * sizeof(qint32) + m_keys.capacity() * sizeof(Key));

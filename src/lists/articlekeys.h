@@ -54,6 +54,12 @@ public:
     // (undated first), then newest adopted first (undated last), then by number.
     QVector<int> inArrivalOrder(const QVector<int> &ids) const;
 
+    // Every listed document, ascending: the list of every document, unordered.
+    const std::vector<qint32> &listedIds() const { return m_ids; }
+    // The listed documents among `ids` by adoption date (undated first when ascending, last when
+    // descending), equal dates by number: as the database orders "DATE_VED asc|desc, ID".
+    QVector<int> byAdoption(const QVector<int> &ids, bool ascending) const;
+
     // The bytes the snapshot keeps.
     qint64 memoryUse() const;
 

@@ -1,5 +1,7 @@
 #include "documentlist.h"
 
+#include "articlekeys.h"
+
 #include <data/tdm.h>
 #include <fb/fberror.h>
 #include <fb/statement.h>
@@ -73,9 +75,39 @@ void TDocumentList::sortBy(int column, bool ascending, int first)
     if (column < 1 || column > int(std::size(s_columns))) {
         return;
     }
-    readKeys(QStringLiteral("order by %1 %2, a.ID").arg(QLatin1String(s_columns[column - 1]),
-                                                         ascending ? QStringLiteral("asc") : QStringLiteral("desc")),
-             first);
+    const QString order = QStringLiteral("order by %1 %2, a.ID").arg(QLatin1String(s_columns[column - 1]),
+                                                                    ascending ? QStringLiteral("asc") : QStringLiteral("desc"));
+    if (column == AdoptionDateColumn && sortByAdoptionInMemory(ascending)) {
+        m_order = order;
+        return;
+    }
+    readKeys(order, first);
+}
+
+bool TDocumentList::sortByAdoptionInMemory(bool ascending)
+{
+    const std::shared_ptr<const TArticleKeys> keys = TArticleKeys::kept(m_dm.DataBase.location());
+    if (!keys || m_query.personalFolder) {
+        return false;
+    }
+    // The list of every document is every listed one; another list must have all its documents in.
+    const bool everything = !m_query.wordSearch && !m_query.hasOwnConditions();
+    if (!everything && !complete()) {
+        return false;
+    }
+    try {
+        Fb::Transaction reader(m_dm.DataBase, Fb::TransactionKind::Reader);
+        if (TArticleKeys::changeCount(reader) != keys->readAtCount()) {
+            return false;
+        }
+        reader.commit();
+    } catch (const Fb::Error &) {
+        return false; // the database sorts, and reports what fails
+    }
+    const QVector<int> ids = everything ? QVector<int>(keys->listedIds().cbegin(), keys->listedIds().cend()) : m_keys;
+    closeCursor();
+    m_keys = keys->byAdoption(ids, ascending);
+    return true;
 }
 
 int TDocumentList::expectedCount() const

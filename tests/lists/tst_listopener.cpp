@@ -37,6 +37,7 @@ private Q_SLOTS:
     void failedListIsAFailure();
     void conditionsAndSearchesWithinListsMatch();
     void inMemoryOrderFollowsChangesMadeOutside();
+    void adoptionSortsMatchTheDatabase();
     void baseThatCannotCountChangesIsOrderedByTheDatabase();
     void warmUpKeepsTheKeysOfTheBase();
 
@@ -278,6 +279,37 @@ void TestListOpener::inMemoryOrderFollowsChangesMadeOutside()
     QVERIFY(TArticleKeys::changeCount(after) > before);
     after.commit();
     compareBothWays();
+}
+
+void TestListOpener::adoptionSortsMatchTheDatabase()
+{
+    // After the changes above, undated documents and shared dates are many.
+    TListRequest text = titleSearch(QString());
+    text.TextWords = QStringLiteral("рішення");
+    text.TextMode = 1;
+    TListRequest every;
+    every.Kind = SectionKind::SearchResults;
+    every.Id = -1;
+    for (const bool ascending : {true, false}) {
+        // A search list, whole; and the list of every document, its first rows only.
+        std::unique_ptr<TDocumentList> found = opened(text);
+        QVERIFY(found);
+        found->sortBy(TDocumentList::AdoptionDateColumn, ascending);
+        TListQuery byDate = TListComposer(*m_dm, m_context).compose(text);
+        byDate.orderText = ascending ? QStringLiteral(" order by a.DATE_VED asc") : QStringLiteral(" order by a.DATE_VED desc");
+        QCOMPARE(found->keys(), inPlace(byDate));
+
+        TListQuery everything = TListComposer(*m_dm, m_context).compose(every);
+        TDocumentList all(*m_dm, everything);
+        all.openFirst(50);
+        all.sortBy(TDocumentList::AdoptionDateColumn, ascending, 50);
+        everything.orderText = byDate.orderText;
+        const QList<int> expected = inPlace(everything);
+        QVERIFY(expected.size() > 500);
+        QCOMPARE(QList<int>(all.keys().cbegin(), all.keys().cbegin() + 50), expected.mid(0, 50));
+        all.row(int(expected.size()) - 1);
+        QCOMPARE(all.keys(), expected);
+    }
 }
 
 void TestListOpener::baseThatCannotCountChangesIsOrderedByTheDatabase()
