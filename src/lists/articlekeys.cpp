@@ -9,6 +9,8 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 namespace {
 
@@ -27,6 +29,29 @@ Cache &cache()
 qint32 days(const QDate &date)
 {
     return qint32(QDate(1970, 1, 1).daysTo(date));
+}
+
+// The database's order of two texts of the base's single-byte character set: trailing spaces
+// never count, then byte by byte, a text that is the beginning of another first.
+int comparePadded(const QByteArray &a, const QByteArray &b)
+{
+    qsizetype lengthA = a.size();
+    qsizetype lengthB = b.size();
+    while (lengthA > 0 && a[lengthA - 1] == ' ') {
+        --lengthA;
+    }
+    while (lengthB > 0 && b[lengthB - 1] == ' ') {
+        --lengthB;
+    }
+    const qsizetype common = qMin(lengthA, lengthB);
+    for (qsizetype i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return lengthA == lengthB ? 0 : lengthA < lengthB ? -1 : 1;
 }
 
 } // namespace
@@ -53,7 +78,8 @@ std::shared_ptr<const TArticleKeys> TArticleKeys::read(Fb::Transaction &main, co
     // is, never newer, so it is read again rather than trusted.
     keys->m_count = changeCount(main);
     std::vector<std::pair<qint32, Key>> rows;
-    Fb::Statement listed(main, QStringLiteral("SELECT a.ID, d.SORTINDEX, a.DATE_VED, a.DATEIN ") + TListQuery::StandardFrom
+    std::vector<QByteArray> numbers; // at the rows' places until ranked
+    Fb::Statement listed(main, QStringLiteral("SELECT a.ID, d.SORTINDEX, a.DATE_VED, a.DATEIN, a.NUMBER_VED ") + TListQuery::StandardFrom
                                    + TListQuery::BaseWhere);
     listed.execute();
     for (int n = 0; listed.next(); ++n) {
@@ -74,9 +100,26 @@ std::shared_ptr<const TArticleKeys> TArticleKeys::read(Fb::Transaction &main, co
             key.flags |= HasDateIn;
             key.dateIn = days(listed.date(3));
         }
+        if (!listed.isNull(4)) {
+            key.flags |= HasNumber;
+        }
+        numbers.push_back(listed.isNull(4) ? QByteArray() : listed.bytes(4));
         rows.emplace_back(listed.integer(0), key);
     }
     listed.close();
+    // Numbers become places: equal numbers share one, so the order by place is the database's.
+    std::vector<std::uint32_t> byNumber(rows.size());
+    std::iota(byNumber.begin(), byNumber.end(), 0u);
+    std::sort(byNumber.begin(), byNumber.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return comparePadded(numbers[a], numbers[b]) < 0; });
+    qint32 place = 0;
+    for (std::size_t i = 0; i < byNumber.size(); ++i) {
+        if (i > 0 && comparePadded(numbers[byNumber[i - 1]], numbers[byNumber[i]]) != 0) {
+            ++place;
+        }
+        rows[byNumber[i]].second.numberRank = place;
+    }
+    numbers = {};
     std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     keys->m_ids.reserve(rows.size());
     keys->m_keys.reserve(rows.size());
@@ -207,26 +250,38 @@ QVector<int> TArticleKeys::arranged(const QVector<int> &ids, bool byType) const
 
 QVector<int> TArticleKeys::byAdoption(const QVector<int> &ids, bool ascending) const
 {
+    return sortedBy(ids, ascending, [](const Key &k) { return std::pair((k.flags & HasDateVed) != 0, k.dateVed); });
+}
+
+QVector<int> TArticleKeys::byNumber(const QVector<int> &ids, bool ascending) const
+{
+    return sortedBy(ids, ascending, [](const Key &k) { return std::pair((k.flags & HasNumber) != 0, k.numberRank); });
+}
+
+template<typename Value>
+QVector<int> TArticleKeys::sortedBy(const QVector<int> &ids, bool ascending, Value value) const
+{
     struct Entry
     {
         qint32 id;
-        bool dated;
-        qint32 date;
+        bool present;
+        qint32 key;
     };
     std::vector<Entry> entries;
     entries.reserve(std::size_t(ids.size()));
     for (const int id : ids) {
         if (const Key *k = key(id); k && (k->flags & Listable)) {
-            entries.push_back({id, (k->flags & HasDateVed) != 0, k->dateVed});
+            const auto [present, v] = value(*k);
+            entries.push_back({id, present, v});
         }
     }
     std::sort(entries.begin(), entries.end(), [ascending](const Entry &a, const Entry &b) {
-        if (a.dated != b.dated) {
-            // A null is lower than any date: first going up, last going down.
-            return ascending ? !a.dated : a.dated;
+        if (a.present != b.present) {
+            // A null is lower than any value: first going up, last going down.
+            return ascending ? !a.present : a.present;
         }
-        if (a.dated && a.date != b.date) {
-            return ascending ? a.date < b.date : a.date > b.date;
+        if (a.present && a.key != b.key) {
+            return ascending ? a.key < b.key : a.key > b.key;
         }
         return a.id < b.id;
     });

@@ -59,6 +59,9 @@ public:
     // The listed documents among `ids` by adoption date (undated first when ascending, last when
     // descending), equal dates by number: as the database orders "DATE_VED asc|desc, ID".
     QVector<int> byAdoption(const QVector<int> &ids, bool ascending) const;
+    // The same by registration number (NUMBER_VED), in the database's order of it: trailing spaces
+    // left out, then byte by byte in the base's character set.
+    QVector<int> byNumber(const QVector<int> &ids, bool ascending) const;
 
     // The bytes the snapshot keeps.
     qint64 memoryUse() const;
@@ -69,12 +72,16 @@ private:
         qint32 typePlace = 0; // valid with HasTypePlace
         qint32 dateVed = 0;   // days since the epoch; valid with HasDateVed
         qint32 dateIn = 0;    // likewise, with HasDateIn
+        qint32 numberRank = 0; // the place of NUMBER_VED among all numbers; valid with HasNumber
         quint8 flags = 0;
     };
-    enum Flag : quint8 { Listable = 1, HasTypePlace = 2, HasDateVed = 4, HasDateIn = 8 };
+    enum Flag : quint8 { Listable = 1, HasTypePlace = 2, HasDateVed = 4, HasDateIn = 8, HasNumber = 16 };
 
     const Key *key(int id) const;
     QVector<int> arranged(const QVector<int> &ids, bool byType) const;
+    // The listed documents among `ids` by one nullable key, equal keys by number.
+    template<typename Value>
+    QVector<int> sortedBy(const QVector<int> &ids, bool ascending, Value value) const;
 
     // The listed documents ascending, and their keys at the same places.
     std::vector<qint32> m_ids;

@@ -77,14 +77,14 @@ void TDocumentList::sortBy(int column, bool ascending, int first)
     }
     const QString order = QStringLiteral("order by %1 %2, a.ID").arg(QLatin1String(s_columns[column - 1]),
                                                                     ascending ? QStringLiteral("asc") : QStringLiteral("desc"));
-    if (column == AdoptionDateColumn && sortByAdoptionInMemory(ascending)) {
+    if ((column == AdoptionDateColumn || column == NumberColumn) && sortInMemory(column, ascending)) {
         m_order = order;
         return;
     }
     readKeys(order, first);
 }
 
-bool TDocumentList::sortByAdoptionInMemory(bool ascending)
+bool TDocumentList::sortInMemory(int column, bool ascending)
 {
     const std::shared_ptr<const TArticleKeys> keys = TArticleKeys::kept(m_dm.DataBase.location());
     if (!keys || m_query.personalFolder) {
@@ -106,7 +106,7 @@ bool TDocumentList::sortByAdoptionInMemory(bool ascending)
     }
     const QVector<int> ids = everything ? QVector<int>(keys->listedIds().cbegin(), keys->listedIds().cend()) : m_keys;
     closeCursor();
-    m_keys = keys->byAdoption(ids, ascending);
+    m_keys = column == AdoptionDateColumn ? keys->byAdoption(ids, ascending) : keys->byNumber(ids, ascending);
     return true;
 }
 

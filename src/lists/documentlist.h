@@ -78,11 +78,13 @@ public:
     static constexpr int PageSize = 100;
     // The standard select part's column of the adoption date (1-based, as sortBy takes it).
     static constexpr int AdoptionDateColumn = 5;
+    static constexpr int NumberColumn = 6;
 
 private:
     void readKeys(const QString &order, int first = 0);
-    // With the base's keys current: the list put in order of adoption without the database.
-    bool sortByAdoptionInMemory(bool ascending);
+    // With the base's keys current: the list put in order of adoption or of number without the
+    // database.
+    bool sortInMemory(int column, bool ascending);
     void openNextGroup();
     void closeCursor();
     void readPage(int page);

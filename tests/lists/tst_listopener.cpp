@@ -37,7 +37,7 @@ private Q_SLOTS:
     void failedListIsAFailure();
     void conditionsAndSearchesWithinListsMatch();
     void inMemoryOrderFollowsChangesMadeOutside();
-    void adoptionSortsMatchTheDatabase();
+    void dateAndNumberSortsMatchTheDatabase();
     void baseThatCannotCountChangesIsOrderedByTheDatabase();
     void warmUpKeepsTheKeysOfTheBase();
 
@@ -281,34 +281,43 @@ void TestListOpener::inMemoryOrderFollowsChangesMadeOutside()
     compareBothWays();
 }
 
-void TestListOpener::adoptionSortsMatchTheDatabase()
+void TestListOpener::dateAndNumberSortsMatchTheDatabase()
 {
-    // After the changes above, undated documents and shared dates are many.
+    // After the changes above, undated documents and shared dates are many; numbers are made to
+    // differ only in trailing spaces, to be missing, or to end below the space.
     TListRequest text = titleSearch(QString());
     text.TextWords = QStringLiteral("рішення");
     text.TextMode = 1;
     TListRequest every;
     every.Kind = SectionKind::SearchResults;
     every.Id = -1;
-    for (const bool ascending : {true, false}) {
-        // A search list, whole; and the list of every document, its first rows only.
-        std::unique_ptr<TDocumentList> found = opened(text);
-        QVERIFY(found);
-        found->sortBy(TDocumentList::AdoptionDateColumn, ascending);
-        TListQuery byDate = TListComposer(*m_dm, m_context).compose(text);
-        byDate.orderText = ascending ? QStringLiteral(" order by a.DATE_VED asc") : QStringLiteral(" order by a.DATE_VED desc");
-        QCOMPARE(found->keys(), inPlace(byDate));
+    changeOutside({QStringLiteral("update ARTICLES set NUMBER_VED = '12/3 ' where mod(ID, 13) = 0"),
+                   QStringLiteral("update ARTICLES set NUMBER_VED = '12/3' where mod(ID, 13) = 1"),
+                   QStringLiteral("update ARTICLES set NUMBER_VED = null where mod(ID, 13) = 2"),
+                   QStringLiteral("update ARTICLES set NUMBER_VED = '12/3' || ascii_char(9) where mod(ID, 13) = 3")});
+    const QPair<int, QString> columns[] = {{TDocumentList::AdoptionDateColumn, QStringLiteral("a.DATE_VED")},
+                                           {TDocumentList::NumberColumn, QStringLiteral("a.NUMBER_VED")}};
+    for (const auto &[column, expression] : columns) {
+        for (const bool ascending : {true, false}) {
+            // A search list, whole; and the list of every document, its first rows only.
+            std::unique_ptr<TDocumentList> found = opened(text);
+            QVERIFY(found);
+            found->sortBy(column, ascending);
+            TListQuery sorted = TListComposer(*m_dm, m_context).compose(text);
+            sorted.orderText = QStringLiteral(" order by %1 %2").arg(expression, ascending ? QStringLiteral("asc") : QStringLiteral("desc"));
+            QCOMPARE(found->keys(), inPlace(sorted));
 
-        TListQuery everything = TListComposer(*m_dm, m_context).compose(every);
-        TDocumentList all(*m_dm, everything);
-        all.openFirst(50);
-        all.sortBy(TDocumentList::AdoptionDateColumn, ascending, 50);
-        everything.orderText = byDate.orderText;
-        const QList<int> expected = inPlace(everything);
-        QVERIFY(expected.size() > 500);
-        QCOMPARE(QList<int>(all.keys().cbegin(), all.keys().cbegin() + 50), expected.mid(0, 50));
-        all.row(int(expected.size()) - 1);
-        QCOMPARE(all.keys(), expected);
+            TListQuery everything = TListComposer(*m_dm, m_context).compose(every);
+            TDocumentList all(*m_dm, everything);
+            all.openFirst(50);
+            all.sortBy(column, ascending, 50);
+            everything.orderText = sorted.orderText;
+            const QList<int> expected = inPlace(everything);
+            QVERIFY(expected.size() > 500);
+            QCOMPARE(QList<int>(all.keys().cbegin(), all.keys().cbegin() + 50), expected.mid(0, 50));
+            all.row(int(expected.size()) - 1);
+            QCOMPARE(all.keys(), expected);
+        }
     }
 }
 
