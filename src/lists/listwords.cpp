@@ -88,10 +88,8 @@ QVector<int> holdingText(Fb::Transaction &main, const TListQuery &query, const Q
     };
     // The list's own parts and values without the join to what the words found, as the second
     // half of a union would have them.
-    QString from = query.fromText;
-    from.replace(TListQuery::FoundFrom, QStringLiteral(" "));
-    QString where = query.whereText;
-    where.remove(TListQuery::FoundWhere);
+    const QString from = query.ownFrom();
+    const QString where = query.ownWhere();
     if (query.personalFolder) {
         TListQuery folder = query;
         folder.wordSearch = false; // what the words found is not this pass's to restrict it
@@ -133,25 +131,32 @@ Search::TSearchResult find(const TListQuery &query, Fb::Statement &indexQuery, F
     return found;
 }
 
-Search::TSearchResult find(const TListQuery &query, const QString &indexLocation, const QString &mainLocation,
-                           const Fb::ConnectParams &params, const std::atomic_bool *cancel)
+Search::TSearchResult find(const TListQuery &query, const QString &indexLocation, const Fb::ConnectParams &params,
+                           Fb::Transaction &main, const std::atomic_bool *cancel)
 {
     Search::TSearchResult found = Search::FindDocuments(indexLocation, params, wordsOf(query), cancel);
-    if (!found.ok() || query.titleWords.trimmed().isEmpty()) {
-        return found;
-    }
     try {
-        Fb::Attachment main(mainLocation, params);
-        main.connect();
-        {
-            Fb::Transaction reader(main, Fb::TransactionKind::Reader);
-            addTitleText(found, query, reader, cancel);
-        }
-        main.disconnect();
+        addTitleText(found, query, main, cancel);
     } catch (const Fb::Error &e) {
         return failed(QStringLiteral("the titles cannot be read: %1").arg(e.message()));
     }
     return found;
+}
+
+Search::TSearchResult find(const TListQuery &query, const QString &indexLocation, const QString &mainLocation,
+                           const Fb::ConnectParams &params, const std::atomic_bool *cancel)
+{
+    if (query.titleWords.trimmed().isEmpty()) {
+        return Search::FindDocuments(indexLocation, params, wordsOf(query), cancel);
+    }
+    try {
+        Fb::Attachment main(mainLocation, params);
+        main.connect();
+        Fb::Transaction reader(main, Fb::TransactionKind::Reader);
+        return find(query, indexLocation, params, reader, cancel);
+    } catch (const Fb::Error &e) {
+        return failed(QStringLiteral("the titles cannot be read: %1").arg(e.message()));
+    }
 }
 
 } // namespace ListWords
