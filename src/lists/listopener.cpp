@@ -50,21 +50,27 @@ QVector<int> keptByConditions(const TListQuery &query, Fb::Transaction &main)
 // On the search's worker thread: what a word search found, put in the list's order with the
 // base's keys where the list allows it, so the list asks the database for rows only. Where it
 // cannot be done the list is ordered by the database, as before.
-void arrangeInMemory(TListQuery &query, const QString &mainLocation, Fb::Transaction &reader)
+void arrangeInMemory(TListQuery &query, const QString &mainLocation, const Fb::ConnectParams &params)
 {
     if (!query.canOrderInMemory()) {
         return;
     }
     try {
-        const std::shared_ptr<const TArticleKeys> keys = TArticleKeys::current(mainLocation, reader);
-        if (!keys) {
-            return;
+        Fb::Attachment main(mainLocation, params);
+        main.connect();
+        {
+            Fb::Transaction reader(main, Fb::TransactionKind::Reader);
+            const std::shared_ptr<const TArticleKeys> keys = TArticleKeys::current(mainLocation, reader);
+            if (!keys) {
+                return;
+            }
+            const QVector<int> listed = !query.wordSearch      ? ownDocuments(query, reader)
+                                      : query.hasOwnConditions() ? keptByConditions(query, reader)
+                                                                 : query.foundIds;
+            query.orderedFound = query.orderText == TListQuery::TypeOrder ? keys->inTypeOrder(listed) : keys->inArrivalOrder(listed);
+            query.foundInOrder = true;
         }
-        const QVector<int> listed = !query.wordSearch      ? ownDocuments(query, reader)
-                                  : query.hasOwnConditions() ? keptByConditions(query, reader)
-                                                             : query.foundIds;
-        query.orderedFound = query.orderText == TListQuery::TypeOrder ? keys->inTypeOrder(listed) : keys->inArrivalOrder(listed);
-        query.foundInOrder = true;
+        main.disconnect();
     } catch (const Fb::Error &error) {
         ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TListOpener arrangeInMemory"));
         query.orderedFound.clear();
@@ -142,31 +148,16 @@ void TListOpener::open(TListQuery query, Done done)
     // The pool waits for its tasks when the program ends, and the search stops at the flag.
     QThreadPool::globalInstance()->start([self, cancel = m_cancel, index, main, params, query = std::move(query), done = std::move(done)]() mutable {
         Search::TSearchResult found;
-        if (!query.canOrderInMemory() && query.titleWords.trimmed().isEmpty()) {
-            // Nothing to read in the main database here: the index alone.
+        if (query.hasWordsToFind()) {
             found = ListWords::find(query, index, main, params, cancel.get());
             if (found.ok() && !cancel->load()) {
                 query.takeFound(found.ids);
             }
         } else {
-            // One connection to the main database serves the titles' pass and the ordering.
-            try {
-                Fb::Attachment attachment(main, params);
-                attachment.connect();
-                Fb::Transaction reader(attachment, Fb::TransactionKind::Reader);
-                if (query.hasWordsToFind()) {
-                    found = ListWords::find(query, index, params, reader, cancel.get());
-                    if (found.ok() && !cancel->load()) {
-                        query.takeFound(found.ids);
-                    }
-                }
-                if (found.ok() && !cancel->load()) {
-                    arrangeInMemory(query, main, reader);
-                }
-            } catch (const Fb::Error &error) {
-                found.outcome = Search::TSearchResult::Outcome::Failed;
-                found.error = QStringLiteral("the base cannot be read: %1").arg(error.message());
-            }
+            found.outcome = Search::TSearchResult::Outcome::Found;
+        }
+        if (found.ok() && !cancel->load()) {
+            arrangeInMemory(query, main, params);
         }
         // Back on the interface thread; an opener gone by then drops the result.
         QMetaObject::invokeMethod(

@@ -131,32 +131,25 @@ Search::TSearchResult find(const TListQuery &query, Fb::Statement &indexQuery, F
     return found;
 }
 
-Search::TSearchResult find(const TListQuery &query, const QString &indexLocation, const Fb::ConnectParams &params,
-                           Fb::Transaction &main, const std::atomic_bool *cancel)
-{
-    Search::TSearchResult found = Search::FindDocuments(indexLocation, params, wordsOf(query), cancel);
-    try {
-        addTitleText(found, query, main, cancel);
-    } catch (const Fb::Error &e) {
-        return failed(QStringLiteral("the titles cannot be read: %1").arg(e.message()));
-    }
-    return found;
-}
-
 Search::TSearchResult find(const TListQuery &query, const QString &indexLocation, const QString &mainLocation,
                            const Fb::ConnectParams &params, const std::atomic_bool *cancel)
 {
-    if (query.titleWords.trimmed().isEmpty()) {
-        return Search::FindDocuments(indexLocation, params, wordsOf(query), cancel);
+    Search::TSearchResult found = Search::FindDocuments(indexLocation, params, wordsOf(query), cancel);
+    if (!found.ok() || query.titleWords.trimmed().isEmpty()) {
+        return found;
     }
     try {
         Fb::Attachment main(mainLocation, params);
         main.connect();
-        Fb::Transaction reader(main, Fb::TransactionKind::Reader);
-        return find(query, indexLocation, params, reader, cancel);
+        {
+            Fb::Transaction reader(main, Fb::TransactionKind::Reader);
+            addTitleText(found, query, reader, cancel);
+        }
+        main.disconnect();
     } catch (const Fb::Error &e) {
         return failed(QStringLiteral("the titles cannot be read: %1").arg(e.message()));
     }
+    return found;
 }
 
 } // namespace ListWords

@@ -22,11 +22,6 @@ namespace ListWords {
 Search::TSearchResult find(const TListQuery &query, Fb::Statement &indexQuery, Fb::Transaction &main,
                            const std::atomic_bool *cancel = nullptr);
 
-// The same with the index on a connection of its own and the titles read in `main`, for a worker
-// thread that has its own connection to the main database.
-Search::TSearchResult find(const TListQuery &query, const QString &indexLocation, const Fb::ConnectParams &params,
-                           Fb::Transaction &main, const std::atomic_bool *cancel = nullptr);
-
 // The same on connections of its own, for a worker thread.
 Search::TSearchResult find(const TListQuery &query, const QString &indexLocation, const QString &mainLocation,
                            const Fb::ConnectParams &params, const std::atomic_bool *cancel = nullptr);
