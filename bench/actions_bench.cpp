@@ -17,9 +17,13 @@
 #include <lists/documentlistmodel.h>
 #include <lists/listcomposer.h>
 #include <lists/listopener.h>
+#include <lists/searchwarmup.h>
 #include <schema/sectionkinds.h>
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -44,9 +48,10 @@ struct Action
 class Bench
 {
 public:
-    Bench(TDM &dm, int runs, QTextStream &out)
+    Bench(TDM &dm, int runs, const QString &only, QTextStream &out)
         : m_dm(dm)
         , m_runs(runs)
+        , m_only(only)
         , m_out(out)
         , m_opener(dm)
     {
@@ -65,8 +70,14 @@ private:
     Sample plainRows(const QVector<int> &ids);
     void report(const QString &name, const Sample &action, const Sample &floor, int found);
 
+    bool skipped(const QString &name) const
+    {
+        return !m_only.pattern().isEmpty() && !m_only.match(name).hasMatch();
+    }
+
     TDM &m_dm;
     int m_runs;
+    QRegularExpression m_only;
     QTextStream &m_out;
     TListOpener m_opener;
     TListContext m_context;
@@ -153,6 +164,9 @@ void Bench::report(const QString &name, const Sample &action, const Sample &floo
 
 void Bench::run(const Action &action)
 {
+    if (skipped(action.name)) {
+        return;
+    }
     int found = 0;
     QVector<int> shown;
     const Sample timed = BenchReport::measure(m_runs, [&] {
@@ -165,6 +179,9 @@ void Bench::run(const Action &action)
 
 void Bench::sort(const QString &name, int column)
 {
+    if (skipped(name)) {
+        return;
+    }
     TListRequest every;
     every.Kind = SectionKind::SearchResults;
     every.Id = -1;
@@ -220,7 +237,9 @@ int main(int argc, char *argv[])
                                           QStringLiteral("DIR"));
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Repetitions (default 15)."), QStringLiteral("N"),
                                         QStringLiteral("15"));
-    parser.addOptions({folderOption, runsOption});
+    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Only the actions whose names match."),
+                                        QStringLiteral("REGEX"));
+    parser.addOptions({folderOption, runsOption, onlyOption});
     parser.process(app);
     QTextStream out(stdout);
     const int runs = qMax(3, parser.value(runsOption).toInt());
@@ -230,7 +249,20 @@ int main(int argc, char *argv[])
     if (!BenchBase::open(dm, parser.value(folderOption), out)) {
         return 2;
     }
-    Bench bench(dm, runs, out);
+    // As the program does when a base opens: what the searches keep of the base is read in the
+    // background, before the user types the first words.
+    {
+        std::atomic_bool warm {false};
+        TSearchWarmUp warmUp(dm);
+        QElapsedTimer timer;
+        timer.start();
+        warmUp.start([&warm] { warm = true; });
+        while (!warm.load()) {
+            QThread::msleep(20);
+        }
+        out << QStringLiteral("warm-up after opening the base: %1 ms\n").arg(timer.elapsed());
+    }
+    Bench bench(dm, runs, parser.value(onlyOption), out);
 
     // The catalog section with the most documents of its own.
     const int largest = one(dm, QStringLiteral("select first 1 RAZDEL_ID from RELATION group by RAZDEL_ID order by count(*) desc"));

@@ -1,12 +1,11 @@
 #include "articlekeys.h"
 
 #include "listquery.h"
+#include "snapshotcache.h"
 
 #include <fb/statement.h>
 #include <fb/transaction.h>
 
-#include <QHash>
-#include <QMutex>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,15 +13,9 @@
 
 namespace {
 
-struct Cache
+TSnapshotCache<TArticleKeys> &cache()
 {
-    QMutex mutex;
-    QHash<QString, std::shared_ptr<const TArticleKeys>> byBase;
-};
-
-Cache &cache()
-{
-    static Cache instance;
+    static TSnapshotCache<TArticleKeys> instance;
     return instance;
 }
 
@@ -144,35 +137,24 @@ std::shared_ptr<const TArticleKeys> TArticleKeys::current(const QString &mainLoc
         // A base that can change and counts no changes: nothing kept of it can be trusted.
         return {};
     }
-    {
-        QMutexLocker lock(&cache().mutex);
-        const auto it = cache().byBase.constFind(mainLocation);
-        if (it != cache().byBase.constEnd() && (*it)->m_count == count) {
-            return *it;
-        }
-    }
-    // Read outside the lock: another base's lists need not wait for this one's pass.
-    std::shared_ptr<const TArticleKeys> keys = read(main, cancel);
-    if (!keys) {
+    if (std::shared_ptr<const TArticleKeys> keys = cache().at(mainLocation, count)) {
         return keys;
     }
-    QMutexLocker lock(&cache().mutex);
-    // One base is open at a time: an earlier base's keys would only take memory.
-    cache().byBase.clear();
-    cache().byBase.insert(mainLocation, keys);
+    std::shared_ptr<const TArticleKeys> keys = read(main, cancel);
+    if (keys) {
+        cache().keep(mainLocation, keys);
+    }
     return keys;
 }
 
 std::shared_ptr<const TArticleKeys> TArticleKeys::kept(const QString &mainLocation)
 {
-    QMutexLocker lock(&cache().mutex);
-    return cache().byBase.value(mainLocation);
+    return cache().any(mainLocation);
 }
 
 void TArticleKeys::forget(const QString &mainLocation)
 {
-    QMutexLocker lock(&cache().mutex);
-    cache().byBase.remove(mainLocation);
+    cache().forget(mainLocation);
 }
 
 const TArticleKeys::Key *TArticleKeys::key(int id) const

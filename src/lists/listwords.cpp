@@ -1,6 +1,7 @@
 #include "listwords.h"
 
 #include "listquery.h"
+#include "titletexts.h"
 
 #include <core/cp1251.h>
 #include <fb/attachment.h>
@@ -42,13 +43,19 @@ Search::TSearchResult failed(const QString &error)
     return result;
 }
 
-// Adds to what the index found the documents holding the title words as typed.
-void addTitleText(Search::TSearchResult &found, const TListQuery &query, Fb::Transaction &main, const std::atomic_bool *cancel)
+// Adds to what the index found the documents holding the title words as typed. With the titles
+// kept in memory (`texts`) these may include documents outside the list's own conditions: the
+// list keeps only its own documents of what it is handed, so the answer stays the same.
+void addTitleText(Search::TSearchResult &found, const TListQuery &query, Fb::Transaction &main, const TTitleTexts *texts,
+                  const std::atomic_bool *cancel)
 {
     if (!found.ok() || query.titleWords.trimmed().isEmpty()) {
         return;
     }
-    const QVector<int> holding = holdingText(main, query, query.titleWords.trimmed(), cancel);
+    const QString typed = query.titleWords.trimmed();
+    const QByteArray needle = foldedText(typed);
+    const QVector<int> holding = texts && TTitleTexts::canFind(needle) ? texts->holding(needle, cancel)
+                                                                       : holdingText(main, query, typed, cancel);
     if (cancel && cancel->load()) {
         found.outcome = Search::TSearchResult::Outcome::Cancelled;
         found.ids.clear();
@@ -62,17 +69,27 @@ void addTitleText(Search::TSearchResult &found, const TListQuery &query, Fb::Tra
 
 } // namespace
 
-QVector<int> holdingText(Fb::Transaction &main, const TListQuery &query, const QString &typed, const std::atomic_bool *cancel)
+QByteArray foldedText(const QString &typed)
 {
-    QVector<int> ids;
     if (typed.isEmpty() || !Cp1251::canEncode(typed)) {
-        return ids; // the base's text has no such characters
+        return {};
     }
     const auto &lower = Cp1251::lowerTable();
     QByteArray needle = Cp1251::fromUnicode(typed);
     for (char &c : needle) {
         c = char(lower[static_cast<unsigned char>(c)]);
     }
+    return needle;
+}
+
+QVector<int> holdingText(Fb::Transaction &main, const TListQuery &query, const QString &typed, const std::atomic_bool *cancel)
+{
+    QVector<int> ids;
+    const QByteArray needle = foldedText(typed);
+    if (needle.isEmpty()) {
+        return ids; // the base's text has no such characters
+    }
+    const auto &lower = Cp1251::lowerTable();
     // The server's case-blind CONTAINING goes through Unicode for every row; the bytes compared
     // here through a table cost a fraction of that on a base of a million titles.
     QByteArray folded;
@@ -124,7 +141,7 @@ Search::TSearchResult find(const TListQuery &query, Fb::Statement &indexQuery, F
 {
     Search::TSearchResult found = Search::FindDocuments(indexQuery, wordsOf(query), cancel);
     try {
-        addTitleText(found, query, main, cancel);
+        addTitleText(found, query, main, nullptr, cancel);
     } catch (const Fb::Error &e) {
         return failed(QStringLiteral("the titles cannot be read: %1").arg(e.message()));
     }
@@ -143,7 +160,8 @@ Search::TSearchResult find(const TListQuery &query, const QString &indexLocation
         main.connect();
         {
             Fb::Transaction reader(main, Fb::TransactionKind::Reader);
-            addTitleText(found, query, reader, cancel);
+            const std::shared_ptr<const TTitleTexts> texts = TTitleTexts::current(mainLocation, reader, cancel);
+            addTitleText(found, query, reader, texts.get(), cancel);
         }
         main.disconnect();
     } catch (const Fb::Error &e) {

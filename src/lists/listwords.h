@@ -26,6 +26,10 @@ Search::TSearchResult find(const TListQuery &query, Fb::Statement &indexQuery, F
 Search::TSearchResult find(const TListQuery &query, const QString &indexLocation, const QString &mainLocation,
                            const Fb::ConnectParams &params, const std::atomic_bool *cancel = nullptr);
 
+// The typed text as the base's bytes in lower case, as the title texts are compared; empty when
+// the base's character set cannot hold it.
+QByteArray foldedText(const QString &typed);
+
 // The documents of the list, leaving out its found-documents join, whose NAME, NAME_RU or
 // NUMBER_VED holds `typed`, letters compared without case: ascending, each once. Throws Fb::Error.
 QVector<int> holdingText(Fb::Transaction &main, const TListQuery &query, const QString &typed, const std::atomic_bool *cancel = nullptr);

@@ -1,6 +1,7 @@
 #include "searchwarmup.h"
 
 #include "articlekeys.h"
+#include "titletexts.h"
 
 #include <core/errorlog.h>
 #include <data/tdm.h>
@@ -58,6 +59,17 @@ void TSearchWarmUp::start(std::function<void()> done)
                 reader.commit();
             } catch (const Fb::Error &error) {
                 ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSearchWarmUp title forms"));
+            }
+        }
+        if (!cancel->load()) {
+            try {
+                Fb::Attachment attachment(main, params);
+                attachment.connect();
+                Fb::Transaction reader(attachment, Fb::TransactionKind::Reader);
+                TTitleTexts::current(main, reader, cancel.get());
+                reader.commit();
+            } catch (const Fb::Error &error) {
+                ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSearchWarmUp titles"));
             }
         }
         if (done) {

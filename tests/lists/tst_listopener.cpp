@@ -16,6 +16,7 @@
 #include <lists/listcomposer.h>
 #include <lists/listopener.h>
 #include <lists/searchwarmup.h>
+#include <lists/titletexts.h>
 #include <lists/listwords.h>
 #include <schema/sectionkinds.h>
 
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void dateAndNumberSortsMatchTheDatabase();
     void baseThatCannotCountChangesIsOrderedByTheDatabase();
     void warmUpKeepsTheKeysOfTheBase();
+    void keptTitlesFindWhatTheFullPassFinds();
 
 private:
     TListRequest titleSearch(const QString &words) const;
@@ -372,6 +374,7 @@ void TestListOpener::warmUpKeepsTheKeysOfTheBase()
     // before the end leaves nothing half read behind.
     const QString main = m_dm->DataBase.location();
     TArticleKeys::forget(main);
+    TTitleTexts::forget(main);
     std::atomic_bool ended {false};
     TSearchWarmUp warmUp(*m_dm);
     warmUp.start([&ended] { ended = true; });
@@ -380,8 +383,45 @@ void TestListOpener::warmUpKeepsTheKeysOfTheBase()
     QVERIFY(kept);
     Fb::Transaction reader(m_dm->DataBase, Fb::TransactionKind::Reader);
     QCOMPARE(kept->readAtCount(), TArticleKeys::changeCount(reader));
+    const std::shared_ptr<const TTitleTexts> titles = TTitleTexts::kept(main);
+    QVERIFY(titles);
+    QCOMPARE(titles->readAtCount(), kept->readAtCount());
     reader.commit();
     QVERIFY(kept->listable(opened(titleSearch(QStringLiteral("затвердження")))->keys().first()));
+}
+
+void TestListOpener::keptTitlesFindWhatTheFullPassFinds()
+{
+    // Case, Ukrainian letters, a text across words, numbers, and what no title holds; then the
+    // same after titles and numbers were changed by another program, so that the kept texts must
+    // be read again to stay right.
+    const QStringList typed {QStringLiteral("затвердження"), QStringLiteral("ЗАТВЕРДЖЕННЯ"), QStringLiteral("ЇЗ"),
+                             QStringLiteral("про затвердження"), QStringLiteral("ння"), QStringLiteral("1"),
+                             QStringLiteral("-"), QStringLiteral("жнивоприбиральний"), QStringLiteral("Zz-Мітка/7")};
+    const QString main = m_dm->DataBase.location();
+    const TListQuery everything = TListComposer(*m_dm, m_context).compose(titleSearch(QStringLiteral("x")));
+    const auto compare = [&] {
+        Fb::Transaction reader(m_dm->DataBase, Fb::TransactionKind::Reader);
+        const std::shared_ptr<const TTitleTexts> texts = TTitleTexts::current(main, reader);
+        QVERIFY(texts);
+        QCOMPARE(texts->readAtCount(), TArticleKeys::changeCount(reader));
+        for (const QString &text : typed) {
+            const QVector<int> full = ListWords::holdingText(reader, everything, text);
+            QCOMPARE(texts->holding(ListWords::foldedText(text)), full);
+        }
+        reader.commit();
+    };
+    compare();
+    changeOutside({QStringLiteral("update ARTICLES set NAME_RU = 'ZZ-мітка/7 ' || ID where mod(ID, 13) = 5"),
+                   QStringLiteral("update ARTICLES set NAME = null, NUMBER_VED = 'zz-МІТКА/70' where mod(ID, 17) = 2"),
+                   QStringLiteral("update ARTICLES set NAME = NAME || ascii_char(1) || 'Їзд' where mod(ID, 19) = 4")});
+    compare();
+    // And a title search through the opener lists the changed documents as the database does.
+    const TListRequest marked = titleSearch(QStringLiteral("zz-мітка/7"));
+    const std::unique_ptr<TDocumentList> list = opened(marked);
+    QVERIFY(list);
+    QVERIFY(list->count() > 20);
+    QCOMPARE(list->keys(), inPlace(TListComposer(*m_dm, m_context).compose(marked)));
 }
 
 QTEST_GUILESS_MAIN(TestListOpener)

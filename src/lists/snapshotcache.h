@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMutex>
+#include <QString>
+
+#include <memory>
+
+// What is kept in memory of the base that is open, read at a change count of the base (the
+// generator ARTICLES_CHANGES). One base is open at a time, so only the last base's snapshot is
+// kept: an earlier base's would only take memory. Safe to use from any thread.
+template<typename Snapshot>
+class TSnapshotCache
+{
+public:
+    // The snapshot kept of `location` if it was read at `count`; null otherwise.
+    std::shared_ptr<const Snapshot> at(const QString &location, qint64 count) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_location == location && m_snapshot && m_snapshot->readAtCount() == count ? m_snapshot : nullptr;
+    }
+
+    // The snapshot kept of `location`, whatever its count.
+    std::shared_ptr<const Snapshot> any(const QString &location) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_location == location ? m_snapshot : nullptr;
+    }
+
+    void keep(const QString &location, std::shared_ptr<const Snapshot> snapshot)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_location = location;
+        m_snapshot = std::move(snapshot);
+    }
+
+    void forget(const QString &location)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_location == location) {
+            m_snapshot.reset();
+            m_location.clear();
+        }
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QString m_location;
+    std::shared_ptr<const Snapshot> m_snapshot;
+};
