@@ -1,6 +1,7 @@
 #include "documentlist.h"
 
 #include "articlekeys.h"
+#include "titleranks.h"
 
 #include <data/tdm.h>
 #include <fb/fberror.h>
@@ -77,7 +78,8 @@ void TDocumentList::sortBy(int column, bool ascending, int first)
     }
     const QString order = QStringLiteral("order by %1 %2, a.ID").arg(QLatin1String(s_columns[column - 1]),
                                                                     ascending ? QStringLiteral("asc") : QStringLiteral("desc"));
-    if ((column == AdoptionDateColumn || column == NumberColumn) && sortInMemory(column, ascending)) {
+    if ((column == AdoptionDateColumn || column == NumberColumn || column == TitleColumn || column == RussianTitleColumn)
+        && sortInMemory(column, ascending)) {
         m_order = order;
         return;
     }
@@ -86,8 +88,12 @@ void TDocumentList::sortBy(int column, bool ascending, int first)
 
 bool TDocumentList::sortInMemory(int column, bool ascending)
 {
-    const std::shared_ptr<const TArticleKeys> keys = TArticleKeys::kept(m_dm.DataBase.location());
-    if (!keys || m_query.personalFolder) {
+    // Only what the warm-up has read already: a header click never waits for a pass over the base.
+    const QString base = m_dm.DataBase.location();
+    const std::shared_ptr<const TArticleKeys> keys = TArticleKeys::kept(base);
+    const bool byTitle = column == TitleColumn || column == RussianTitleColumn;
+    const std::shared_ptr<const TTitleRanks> ranks = byTitle ? TTitleRanks::kept(base) : nullptr;
+    if (!keys || (byTitle && !ranks) || m_query.personalFolder) {
         return false;
     }
     // The list of every document is every listed one; another list must have all its documents in.
@@ -97,7 +103,8 @@ bool TDocumentList::sortInMemory(int column, bool ascending)
     }
     try {
         Fb::Transaction reader(m_dm.DataBase, Fb::TransactionKind::Reader);
-        if (TArticleKeys::changeCount(reader) != keys->readAtCount()) {
+        const qint64 count = TArticleKeys::changeCount(reader);
+        if (count != keys->readAtCount() || (ranks && count != ranks->readAtCount())) {
             return false;
         }
         reader.commit();
@@ -105,8 +112,19 @@ bool TDocumentList::sortInMemory(int column, bool ascending)
         return false; // the database sorts, and reports what fails
     }
     const QVector<int> ids = everything ? QVector<int>(keys->listedIds().cbegin(), keys->listedIds().cend()) : m_keys;
+    QVector<int> sorted;
+    if (byTitle) {
+        std::optional<QVector<int>> byRank =
+            ranks->sorted(ids, column == TitleColumn ? TTitleRanks::Title::Ukrainian : TTitleRanks::Title::Russian, ascending);
+        if (!byRank) {
+            return false;
+        }
+        sorted = std::move(*byRank);
+    } else {
+        sorted = column == AdoptionDateColumn ? keys->byAdoption(ids, ascending) : keys->byNumber(ids, ascending);
+    }
     closeCursor();
-    m_keys = column == AdoptionDateColumn ? keys->byAdoption(ids, ascending) : keys->byNumber(ids, ascending);
+    m_keys = std::move(sorted);
     return true;
 }
 

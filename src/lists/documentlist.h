@@ -79,6 +79,8 @@ public:
     // The standard select part's column of the adoption date (1-based, as sortBy takes it).
     static constexpr int AdoptionDateColumn = 5;
     static constexpr int NumberColumn = 6;
+    static constexpr int TitleColumn = 10;
+    static constexpr int RussianTitleColumn = 11;
 
 private:
     void readKeys(const QString &order, int first = 0);

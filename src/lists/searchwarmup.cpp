@@ -1,6 +1,7 @@
 #include "searchwarmup.h"
 
 #include "articlekeys.h"
+#include "titleranks.h"
 #include "titletexts.h"
 
 #include <core/errorlog.h>
@@ -10,6 +11,7 @@
 #include <fb/transaction.h>
 #include <search/titleforms.h>
 
+#include <QThread>
 #include <QThreadPool>
 
 TSearchWarmUp::TSearchWarmUp(TDM &dm)
@@ -40,6 +42,7 @@ void TSearchWarmUp::start(std::function<void()> done)
     QThreadPool::globalInstance()->start([cancel = m_cancel, main, index, params, done = std::move(done)] {
         // Nothing here is needed for the program to work: a failure only leaves the first search
         // to read what it needs itself.
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
         try {
             Fb::Attachment attachment(main, params);
             attachment.connect();
@@ -67,11 +70,15 @@ void TSearchWarmUp::start(std::function<void()> done)
                 attachment.connect();
                 Fb::Transaction reader(attachment, Fb::TransactionKind::Reader);
                 TTitleTexts::current(main, reader, cancel.get());
+                if (!cancel->load()) {
+                    TTitleRanks::current(main, reader, cancel.get());
+                }
                 reader.commit();
             } catch (const Fb::Error &error) {
                 ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSearchWarmUp titles"));
             }
         }
+        QThread::currentThread()->setPriority(QThread::NormalPriority);
         if (done) {
             done();
         }

@@ -7,9 +7,11 @@
 class TDM;
 
 // Reads, off the interface thread and on connections of its own, what the first search of a base
-// would otherwise wait for: the keys that put search lists in order (TArticleKeys) and the title
-// forms of the word index. Started when a base is opened; a later start, or the end of this
-// object, stops a read still under way.
+// would otherwise wait for: the keys that put search lists in order (TArticleKeys), the title
+// forms of the word index, the titles a title search scans (TTitleTexts) and the places of the
+// titles a header sort needs (TTitleRanks). Started when a base is opened; a later start, or the
+// end of this object, stops a read still under way. It runs at idle priority: on a busy machine
+// the user's own work goes first, and a search that comes before it reads what it needs itself.
 class TSearchWarmUp
 {
 public:

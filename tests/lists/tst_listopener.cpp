@@ -16,6 +16,7 @@
 #include <lists/listcomposer.h>
 #include <lists/listopener.h>
 #include <lists/searchwarmup.h>
+#include <lists/titleranks.h>
 #include <lists/titletexts.h>
 #include <lists/listwords.h>
 #include <schema/sectionkinds.h>
@@ -38,7 +39,7 @@ private Q_SLOTS:
     void failedListIsAFailure();
     void conditionsAndSearchesWithinListsMatch();
     void inMemoryOrderFollowsChangesMadeOutside();
-    void dateAndNumberSortsMatchTheDatabase();
+    void headerSortsMatchTheDatabase();
     void baseThatCannotCountChangesIsOrderedByTheDatabase();
     void warmUpKeepsTheKeysOfTheBase();
     void keptTitlesFindWhatTheFullPassFinds();
@@ -283,10 +284,11 @@ void TestListOpener::inMemoryOrderFollowsChangesMadeOutside()
     compareBothWays();
 }
 
-void TestListOpener::dateAndNumberSortsMatchTheDatabase()
+void TestListOpener::headerSortsMatchTheDatabase()
 {
     // After the changes above, undated documents and shared dates are many; numbers are made to
-    // differ only in trailing spaces, to be missing, or to end below the space.
+    // differ only in trailing spaces, to be missing, or to end below the space; titles to differ
+    // only in case, in "ё", in trailing spaces, or to be empty or missing.
     TListRequest text = titleSearch(QString());
     text.TextWords = QStringLiteral("рішення");
     text.TextMode = 1;
@@ -296,9 +298,24 @@ void TestListOpener::dateAndNumberSortsMatchTheDatabase()
     changeOutside({QStringLiteral("update ARTICLES set NUMBER_VED = '12/3 ' where mod(ID, 13) = 0"),
                    QStringLiteral("update ARTICLES set NUMBER_VED = '12/3' where mod(ID, 13) = 1"),
                    QStringLiteral("update ARTICLES set NUMBER_VED = null where mod(ID, 13) = 2"),
-                   QStringLiteral("update ARTICLES set NUMBER_VED = '12/3' || ascii_char(9) where mod(ID, 13) = 3")});
+                   QStringLiteral("update ARTICLES set NUMBER_VED = '12/3' || ascii_char(9) where mod(ID, 13) = 3"),
+                   QStringLiteral("update ARTICLES set NAME = 'Про все', NAME_RU = '' where mod(ID, 11) = 1"),
+                   QStringLiteral("update ARTICLES set NAME = 'ПРО ВСЕ', NAME_RU = null where mod(ID, 11) = 2"),
+                   QStringLiteral("update ARTICLES set NAME = 'Про все  ', NAME_RU = 'Об всём' where mod(ID, 11) = 3"),
+                   QStringLiteral("update ARTICLES set NAME = null, NAME_RU = 'Об всем' where mod(ID, 11) = 4"),
+                   QStringLiteral("update ARTICLES set NAME = '', NAME_RU = 'Об всем ' where mod(ID, 11) = 5")});
+    {
+        // The title places are read in the background when a base opens; here at once.
+        Fb::Transaction reader(m_dm->DataBase, Fb::TransactionKind::Reader);
+        const std::shared_ptr<const TTitleRanks> ranks = TTitleRanks::current(m_dm->DataBase.location(), reader);
+        QVERIFY(ranks);
+        QCOMPARE(ranks->readAtCount(), TArticleKeys::changeCount(reader));
+        reader.commit();
+    }
     const QPair<int, QString> columns[] = {{TDocumentList::AdoptionDateColumn, QStringLiteral("a.DATE_VED")},
-                                           {TDocumentList::NumberColumn, QStringLiteral("a.NUMBER_VED")}};
+                                           {TDocumentList::NumberColumn, QStringLiteral("a.NUMBER_VED")},
+                                           {TDocumentList::TitleColumn, QStringLiteral("a.NAME collate PXW_CYRL")},
+                                           {TDocumentList::RussianTitleColumn, QStringLiteral("a.NAME_RU collate PXW_CYRL")}};
     for (const auto &[column, expression] : columns) {
         for (const bool ascending : {true, false}) {
             // A search list, whole; and the list of every document, its first rows only.
