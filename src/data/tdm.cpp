@@ -238,6 +238,38 @@ QStringList TDM::MakeStartupAdditions()
         }
     }
     T_KVIR.commit(); // let the reader see the new metadata
+    if (DataBaseIndex.isConnected()) {
+        added << makeAdditions(DataBaseIndex, Schema::indexStartupAdditions());
+        T_INDEX_READ.commit();
+    }
+    return added;
+}
+
+QStringList TDM::makeAdditions(Fb::Attachment &database, const QList<Schema::Addition> &additions)
+{
+    QStringList added;
+    for (const Schema::Addition &addition : additions) {
+        Fb::Transaction writer(database, Fb::TransactionKind::Writer);
+        try {
+            bool present = false;
+            {
+                Fb::Statement q(writer, addition.presenceQuery);
+                present = q.executeFirst();
+            }
+            for (const QString &sql : addition.statements) {
+                if (present) {
+                    break;
+                }
+                Fb::Statement write(writer, sql);
+                write.execute();
+                added << sql;
+            }
+            writer.commit();
+        } catch (const Fb::Error &error) {
+            ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDM::MakeStartupAdditions"));
+            writer.rollback();
+        }
+    }
     return added;
 }
 

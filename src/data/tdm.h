@@ -12,6 +12,10 @@
 
 #include <stdexcept>
 
+namespace Schema {
+struct Addition;
+}
+
 // The user database could not be opened from a local drive: the program cannot keep personal
 // folders and must stop (the start-up tells the user).
 class UserDatabaseError : public std::runtime_error
@@ -113,6 +117,8 @@ Q_SIGNALS:
     void connectionLost(const QString &detail);
 
 private:
+    // Each missing addition in a transaction of its own; a refused one is logged and left out.
+    static QStringList makeAdditions(Fb::Attachment &database, const QList<Schema::Addition> &additions);
     void connectWritable(Fb::Attachment &attachment);
     void makeWritable(Fb::Attachment &attachment);
     void onLost(const Fb::Error &error);

@@ -60,8 +60,14 @@ qint64 TArticleKeys::changeCount(Fb::Transaction &main)
         return -1;
     }
     present.close();
-    Fb::Statement count(main, QStringLiteral("select gen_id(ARTICLES_CHANGES, 0) from RDB$DATABASE"));
-    return count.executeFirst() ? count.value(0).toLongLong() : -1;
+    // The database's creation time goes in too: a base built again in the same place starts
+    // counting afresh and must not pass for the one that was kept.
+    Fb::Statement count(main, QStringLiteral("select gen_id(ARTICLES_CHANGES, 0), datediff(second from timestamp '2000-01-01' to "
+                                              "(select MON$CREATION_DATE from MON$DATABASE)) from RDB$DATABASE"));
+    if (!count.executeFirst()) {
+        return -1;
+    }
+    return (count.value(1).toLongLong() & 0x7fffffff) << 32 | (count.value(0).toLongLong() & 0xffffffff);
 }
 
 std::shared_ptr<const TArticleKeys> TArticleKeys::read(Fb::Transaction &main, const std::atomic_bool *cancel)

@@ -27,7 +27,9 @@ public:
     // The keys of the base behind `main` as they stand in that transaction; null when `cancel`
     // was set meanwhile. Throws Fb::Error.
     static std::shared_ptr<const TArticleKeys> read(Fb::Transaction &main, const std::atomic_bool *cancel = nullptr);
-    // The change count the base has now; -1 when it keeps none (a base older than the counter).
+    // The base's change stamp: its change count and the database's creation time, so that a base
+    // built again in the same place never passes for the one kept. -1 when the base keeps no count
+    // (older than the counter).
     static qint64 changeCount(Fb::Transaction &main);
     // Whether the database is read-only, so that a base without the counter cannot change either.
     static bool cannotChange(Fb::Transaction &main);

@@ -26,8 +26,30 @@ bool isThisMachine(const Fb::Location &location)
     return host == QLatin1String("localhost") || host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
 }
 
+// The word index's change count, or -1 for an index that keeps none (built before it had one).
+qint64 changeCount(Fb::Transaction &transaction)
+{
+    Fb::Statement present(transaction, QStringLiteral("select (select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = 'INDEX_CHANGES'), "
+                                                      "(select count(*) from RDB$TRIGGERS where RDB$TRIGGER_NAME in "
+                                                      "('TITLE_INDEX_CHANGED', 'TITLE_INDEXRU_CHANGED') "
+                                                      "and coalesce(RDB$TRIGGER_INACTIVE, 0) = 0) from RDB$DATABASE"));
+    if (!present.executeFirst() || present.integer(0) != 1 || present.integer(1) != 2) {
+        return -1;
+    }
+    present.close();
+    // The database's creation time goes in too: a base built again in the same place starts
+    // counting afresh and must not pass for the one that was kept.
+    Fb::Statement count(transaction, QStringLiteral("select gen_id(INDEX_CHANGES, 0), datediff(second from timestamp '2000-01-01' to "
+                                              "(select MON$CREATION_DATE from MON$DATABASE)) from RDB$DATABASE"));
+    if (!count.executeFirst()) {
+        return -1;
+    }
+    return (count.value(1).toLongLong() & 0x7fffffff) << 32 | (count.value(0).toLongLong() & 0xffffffff);
+}
+
 struct CacheEntry
 {
+    qint64 count = -1; // the index's change count when read; -1 when it keeps none
     qint64 size = -1;
     QDateTime modified;
     std::shared_ptr<const TitleForms> forms;
@@ -63,19 +85,28 @@ TitleForms::TitleForms(std::vector<QByteArray> forms)
 std::shared_ptr<const TitleForms> TitleForms::of(Fb::Transaction &transaction, const char *table)
 {
     const QString location = transaction.attachment().location();
-    const Fb::Location where = Fb::Location::parse(location);
-    if (!isThisMachine(where)) {
-        return nullptr;
-    }
-    const QFileInfo file(where.path);
-    if (!file.isFile()) {
-        return nullptr;
-    }
     const QString key = location + QLatin1Char('|') + QLatin1String(table);
+    const qint64 count = changeCount(transaction);
+    qint64 size = -1;
+    QDateTime modified;
+    if (count < 0) {
+        // Without the counter only the file can tell a change, and only on this machine. The
+        // engine writes to the file on every attachment, so such a list is seldom reused.
+        const Fb::Location where = Fb::Location::parse(location);
+        if (!isThisMachine(where)) {
+            return nullptr;
+        }
+        const QFileInfo file(where.path);
+        if (!file.isFile()) {
+            return nullptr;
+        }
+        size = file.size();
+        modified = file.lastModified();
+    }
     // One reader at a time: a second search waits for the list the first one is reading.
     const std::lock_guard lock(s_cacheMutex);
     CacheEntry &entry = s_cache[key];
-    if (entry.forms && entry.size == file.size() && entry.modified == file.lastModified()) {
+    if (entry.forms && entry.count == count && entry.size == size && entry.modified == modified) {
         return entry.forms;
     }
     entry = CacheEntry();
@@ -89,8 +120,9 @@ std::shared_ptr<const TitleForms> TitleForms::of(Fb::Transaction &transaction, c
         }
     }
     names.close();
-    entry.size = file.size();
-    entry.modified = file.lastModified();
+    entry.count = count;
+    entry.size = size;
+    entry.modified = modified;
     entry.forms = std::shared_ptr<const TitleForms>(new TitleForms(std::move(forms)));
     return entry.forms;
 }

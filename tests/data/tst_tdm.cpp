@@ -123,9 +123,18 @@ void TestTdm::readOnlyMainSwitchedFromLocalDrive()
     dm.OpenDatabases();
     QVERIFY(!dm.DataBase.isReadOnly());
 
-    // An older base gains the additions once; the second time nothing is done and nothing said.
+    // An older base gains the additions once, its word index too; the second time nothing is done
+    // and nothing said.
+    {
+        Fb::Transaction writer(dm.DataBaseIndex, Fb::TransactionKind::Writer);
+        for (const char *sql : {"drop trigger TITLE_INDEX_CHANGED", "drop trigger TITLE_INDEXRU_CHANGED", "drop sequence INDEX_CHANGES"}) {
+            Fb::Statement drop(writer, QLatin1String(sql));
+            drop.execute();
+        }
+        writer.commit();
+    }
     const QStringList first = dm.MakeStartupAdditions();
-    QCOMPARE(first.size(), Schema::startupAdditions().size());
+    QCOMPARE(first.size(), Schema::startupAdditions().size() + Schema::indexStartupAdditions().size());
     QVERIFY(first.first().contains(QLatin1String("NAME_RU")));
     QVERIFY(dm.MakeStartupAdditions().isEmpty());
     dm.CloseDatabases();
@@ -133,6 +142,10 @@ void TestTdm::readOnlyMainSwitchedFromLocalDrive()
     QVERIFY(dm.MakeStartupAdditions().isEmpty());
     for (const Schema::Addition &addition : Schema::startupAdditions()) {
         Fb::Statement q(dm.T_KVIR, addition.presenceQuery);
+        QVERIFY2(q.executeFirst(), qPrintable(addition.presenceQuery));
+    }
+    for (const Schema::Addition &addition : Schema::indexStartupAdditions()) {
+        Fb::Statement q(dm.T_INDEX_READ, addition.presenceQuery);
         QVERIFY2(q.executeFirst(), qPrintable(addition.presenceQuery));
     }
 }

@@ -12,6 +12,8 @@
 #include <search/querytext.h>
 #include <search/tindex.h>
 
+#include <search/titleforms.h>
+
 #include <QtTest>
 
 #include <memory>
@@ -358,6 +360,16 @@ void TestWordSearch::titleFormsFollowTheIndex()
         writer.commit();
     };
     QVERIFY(run(IndexKind::Title, QStringLiteral("постачання"), MatchMode::AllWords).ids.isEmpty());
+    // While the index stays the same the list is read once, whatever the engine writes to the
+    // file when another search attaches to it.
+    const std::shared_ptr<const TitleForms> kept = TitleForms::of(*m_reader, "TITLE_INDEX");
+    for (int i = 0; i < 2; ++i) {
+        Fb::Attachment other(m_folder.baseFiles().indexFile());
+        other.connect();
+        Fb::Transaction reader(other, Fb::TransactionKind::Reader);
+        QTest::qSleep(30);
+        QCOMPARE(TitleForms::of(reader, "TITLE_INDEX").get(), kept.get());
+    }
     change(QStringLiteral("insert into TITLE_INDEX (NAME, DOCS) values (?NAME, ?DOCS)"));
     QCOMPARE(run(IndexKind::Title, QStringLiteral("постачання"), MatchMode::AllWords).ids, ids({Meat}));
     change(QStringLiteral("delete from TITLE_INDEX where NAME = ?NAME"));

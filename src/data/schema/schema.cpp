@@ -116,6 +116,25 @@ QString changeTrigger(const char *table)
         .arg(s(table));
 }
 
+// The word index's own counter: its title forms are kept in memory while it stays, and the file's
+// time cannot tell, since the engine writes to the file's header on every attachment.
+const char *const s_indexChangeTriggers[] = {"TITLE_INDEX", "TITLE_INDEXRU"};
+
+QString indexChangeCounter()
+{
+    return s("CREATE SEQUENCE INDEX_CHANGES");
+}
+
+QString indexChangeTrigger(const char *table)
+{
+    return QStringLiteral("CREATE TRIGGER %1_CHANGED FOR %1 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS\n"
+                          "DECLARE VARIABLE N BIGINT;\n"
+                          "BEGIN\n"
+                          "  N = GEN_ID(INDEX_CHANGES, 1);\n"
+                          "END")
+        .arg(s(table));
+}
+
 QStringList lastDoc()
 {
     return {
@@ -263,6 +282,10 @@ QStringList statements(Database database)
             out << QStringLiteral("CREATE TABLE %1 (NAME VARCHAR(100) NOT NULL, DOCS BLOB SUB_TYPE 0)").arg(s(table))
                 << QStringLiteral("CREATE INDEX %1_NAME ON %1 (NAME)").arg(s(table));
         }
+        out << indexChangeCounter();
+        for (const char *table : s_indexChangeTriggers) {
+            out << indexChangeTrigger(table);
+        }
         return out;
     }
     case Database::Pictures:
@@ -304,6 +327,15 @@ QStringList statements(Database database)
 QStringList mainWithoutStartupAdditions()
 {
     return mainBody(false);
+}
+
+QList<Addition> indexStartupAdditions()
+{
+    return {
+        {s("select 1 from RDB$GENERATORS where RDB$GENERATOR_NAME = 'INDEX_CHANGES'"), {indexChangeCounter()}},
+        {s("select 1 from RDB$TRIGGERS where RDB$TRIGGER_NAME = 'TITLE_INDEX_CHANGED'"), {indexChangeTrigger("TITLE_INDEX")}},
+        {s("select 1 from RDB$TRIGGERS where RDB$TRIGGER_NAME = 'TITLE_INDEXRU_CHANGED'"), {indexChangeTrigger("TITLE_INDEXRU")}},
+    };
 }
 
 QList<Addition> startupAdditions()

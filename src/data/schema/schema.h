@@ -21,6 +21,8 @@ struct Addition
     QStringList statements;
 };
 QList<Addition> startupAdditions();
+// The same for the word index's database.
+QList<Addition> indexStartupAdditions();
 
 // Statements for the main database without the start-up additions: an older base, for tests.
 QStringList mainWithoutStartupAdditions();
