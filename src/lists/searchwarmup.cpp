@@ -14,6 +14,10 @@
 #include <QThread>
 #include <QThreadPool>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 TSearchWarmUp::TSearchWarmUp(TDM &dm)
     : m_dm(dm)
 {
@@ -78,6 +82,10 @@ void TSearchWarmUp::start(std::function<void()> done)
                 ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSearchWarmUp titles"));
             }
         }
+#if defined(__GLIBC__)
+        // The passes above leave tens of megabytes of freed rows behind; hand them back to the system.
+        malloc_trim(0);
+#endif
         QThread::currentThread()->setPriority(QThread::NormalPriority);
         if (done) {
             done();
