@@ -376,6 +376,18 @@
         <source>В данном разделе нет документов.</source>
         <translation>У цьому розділі немає документів.</translation>
     </message>
+    <message>
+        <source>Сортировка списка…</source>
+        <translation>Сортування списку…</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>Остановить сортировку (Esc)</source>
+        <translation>Зупинити сортування (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>TF_HTMLViewer</name>

@@ -71,19 +71,38 @@ void TDocumentList::openFirst(int count)
     readKeys(m_order, qMax(1, count));
 }
 
-void TDocumentList::sortBy(int column, bool ascending, int first)
+QString TDocumentList::orderBy(int column, bool ascending)
 {
     if (column < 1 || column > int(std::size(s_columns))) {
-        return;
+        return {};
     }
-    const QString order = QStringLiteral("order by %1 %2, a.ID").arg(QLatin1String(s_columns[column - 1]),
-                                                                    ascending ? QStringLiteral("asc") : QStringLiteral("desc"));
-    if ((column == AdoptionDateColumn || column == NumberColumn || column == TitleColumn || column == RussianTitleColumn)
-        && sortInMemory(column, ascending)) {
-        m_order = order;
+    return QStringLiteral("order by %1 %2, a.ID").arg(QLatin1String(s_columns[column - 1]), ascending ? QStringLiteral("asc") : QStringLiteral("desc"));
+}
+
+void TDocumentList::sortBy(int column, bool ascending, int first)
+{
+    const QString order = orderBy(column, ascending);
+    if (order.isEmpty() || sortWithoutDatabase(column, ascending)) {
         return;
     }
     readKeys(order, first);
+}
+
+bool TDocumentList::sortWithoutDatabase(int column, bool ascending)
+{
+    if ((column == AdoptionDateColumn || column == NumberColumn || column == TitleColumn || column == RussianTitleColumn)
+        && sortInMemory(column, ascending)) {
+        m_order = orderBy(column, ascending);
+        return true;
+    }
+    return false;
+}
+
+void TDocumentList::setSorted(const QString &order, QVector<int> keys)
+{
+    closeCursor();
+    m_order = order;
+    m_keys = std::move(keys);
 }
 
 bool TDocumentList::sortInMemory(int column, bool ascending)

@@ -56,6 +56,13 @@ public:
     // Sorts the whole list by a column of the standard select part (1-based), in the database.
     // With `first` above 0 only that many identifiers are read at once.
     void sortBy(int column, bool ascending, int first = 0);
+    // The same without the database, when what is kept of the base allows it (a complete list, or
+    // the list of every document, by date, number or title); false, and nothing changed, otherwise.
+    bool sortWithoutDatabase(int column, bool ascending);
+    // The ORDER BY a sort by `column` adds to the list's statement; empty for no such column.
+    static QString orderBy(int column, bool ascending);
+    // The list in `order`, every identifier read elsewhere (TListSorter).
+    void setSorted(const QString &order, QVector<int> keys);
 
     // Whether every identifier has been read.
     bool complete() const { return !m_cursor; }
@@ -71,6 +78,7 @@ public:
     // The row at a position, read with its page when first asked for.
     const TDocumentRow &row(int position);
     const TListQuery &query() const { return m_query; }
+    TDM &dm() const { return m_dm; }
     int pageReads() const { return m_pageReads; }
     // A personal folder's entry is gone: the list is read again without it.
     void removeDocument(int id);

@@ -1,5 +1,7 @@
 #include "documentlistmodel.h"
 
+#include "listsorter.h"
+
 #include <core/records.h>
 #include <fb/fberror.h>
 #include <schema/sectionkinds.h>
@@ -190,7 +192,47 @@ QVariant TDocumentListModel::headerData(int section, Qt::Orientation orientation
 
 void TDocumentListModel::sortByField(Field field, Qt::SortOrder order)
 {
-    readAgain([&] { m_list->sortBy(s_sortColumn[field], order == Qt::AscendingOrder, FirstChunk); });
+    const int column = s_sortColumn[field];
+    const bool ascending = order == Qt::AscendingOrder;
+    stopSorting(); // the later click wins
+    if (m_list->expectedCount() < m_backgroundSortFrom) {
+        readAgain([&] { m_list->sortBy(column, ascending, FirstChunk); });
+        return;
+    }
+    bool sorted = false;
+    readAgain([&] { sorted = m_list->sortWithoutDatabase(column, ascending); });
+    const QString orderText = TDocumentList::orderBy(column, ascending);
+    if (sorted || orderText.isEmpty()) {
+        return;
+    }
+    sorter().start(m_list->query(), orderText, [this, orderText](TListSorter::Result result) {
+        if (!result.error.isEmpty()) {
+            Q_EMIT readFailed(result.error);
+            return;
+        }
+        readAgain([&] { m_list->setSorted(orderText, std::move(result.keys)); });
+    });
+}
+
+TListSorter &TDocumentListModel::sorter()
+{
+    if (!m_sorter) {
+        m_sorter = new TListSorter(m_list->dm(), this);
+        connect(m_sorter, &TListSorter::sortingChanged, this, &TDocumentListModel::sortingChanged);
+    }
+    return *m_sorter;
+}
+
+bool TDocumentListModel::isSorting() const
+{
+    return m_sorter && m_sorter->isSorting();
+}
+
+void TDocumentListModel::stopSorting()
+{
+    if (m_sorter) {
+        m_sorter->stop();
+    }
 }
 
 void TDocumentListModel::readAgain(const std::function<void()> &read)

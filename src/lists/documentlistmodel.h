@@ -58,7 +58,15 @@ public:
     static constexpr int FirstChunk = 200;
     static constexpr int Chunk = 20000;
 
+    // A list of at least this many documents that only the database can sort is sorted on a worker
+    // thread, the rows shown meanwhile staying as they were.
+    void setBackgroundSortFrom(int documents) { m_backgroundSortFrom = documents; }
+    bool isSorting() const;
+    // Stops a sort under way; the list stays in its order.
+    void stopSorting();
+
 Q_SIGNALS:
+    void sortingChanged(bool sorting);
     // More of the list was read, or reading it failed (the list keeps what it has).
     void grown();
     void readFailed(const QString &message);
@@ -69,7 +77,11 @@ private:
     void appendChunk(int count);
     void scheduleChunk();
 
+    class TListSorter &sorter();
+
     bool m_chunkScheduled = false;
+    class TListSorter *m_sorter = nullptr;
+    int m_backgroundSortFrom = 20000;
     std::unique_ptr<TDocumentList> m_list;
     bool m_extended = false;
 };

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -59,6 +61,10 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
     header->setSortIndicatorShown(true);
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
         QHeaderView *h = m_grid->horizontalHeader();
+        if (!m_model->isSorting()) {
+            m_sortedSection = h->isSortIndicatorShown() ? h->sortIndicatorSection() : -1;
+            m_sortedOrder = h->sortIndicatorOrder();
+        }
         const Qt::SortOrder order = h->sortIndicatorSection() == column && h->sortIndicatorOrder() == Qt::AscendingOrder
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
@@ -78,8 +84,10 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     createQuickSearch();
+    createSortBar();
     retranslate();
     layout->addWidget(m_quickBar);
+    layout->addWidget(m_sortBar);
     m_split = new QSplitter(Qt::Vertical, this);
     m_split->setChildrenCollapsible(false);
     m_split->addWidget(m_stack);
@@ -330,8 +338,43 @@ void TF_GridForm::createQuickSearch()
     m_quickBar->setVisible(m_settings.QSearch && query().kind != SectionKind::SearchResults);
 }
 
+void TF_GridForm::createSortBar()
+{
+    m_sortBar = new QWidget(this);
+    m_sortBar->setObjectName(QStringLiteral("plSorting"));
+    auto *bar = new QHBoxLayout(m_sortBar);
+    bar->setContentsMargins(4, 2, 4, 2);
+    m_sortLabel = new QLabel(m_sortBar);
+    bar->addWidget(m_sortLabel);
+    auto *busy = new QProgressBar(m_sortBar);
+    busy->setRange(0, 0); // how long the database sorts is not known in advance
+    busy->setTextVisible(false);
+    bar->addWidget(busy, 1);
+    m_sortStop = new QPushButton(m_sortBar);
+    m_sortStop->setObjectName(QStringLiteral("btStopSorting"));
+    bar->addWidget(m_sortStop);
+    m_sortBar->hide();
+    connect(m_sortStop, &QPushButton::clicked, this, [this] {
+        m_model->stopSorting();
+        // The rows keep their order: so does the header.
+        QHeaderView *header = m_grid->horizontalHeader();
+        header->setSortIndicator(m_sortedSection, m_sortedOrder);
+    });
+    connect(m_model, &TDocumentListModel::sortingChanged, this, [this](bool sorting) {
+        m_sortBar->setVisible(sorting);
+        if (sorting) {
+            m_sortStop->setFocus();
+        } else {
+            m_grid->setFocus();
+        }
+    });
+}
+
 void TF_GridForm::retranslate()
 {
+    m_sortLabel->setText(tr("Сортировка списка…"));
+    m_sortStop->setText(tr("Остановить"));
+    m_sortStop->setToolTip(tr("Остановить сортировку (Esc)"));
     m_quickLabel->setText(tr("Поиск:"));
     m_quickAreaLabel->setText(tr("Искать в:"));
     m_quickArea->setItemText(0, tr("Названии"));
@@ -435,7 +478,10 @@ bool TF_GridForm::eventFilter(QObject *watched, QEvent *event)
 
 void TF_GridForm::keyPressEvent(QKeyEvent *event)
 {
-
+    if (event->key() == Qt::Key_Escape && m_model->isSorting()) {
+        m_sortStop->click();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         openFocused();
         return;

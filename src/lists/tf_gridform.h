@@ -73,6 +73,7 @@ private:
     void retranslate();
     void openFocused();
     void createQuickSearch();
+    void createSortBar();
     void runQuickSearch();
     void saveLayout();
     void designedLayout();
@@ -92,6 +93,12 @@ private:
     class QToolButton *m_quickGo = nullptr;
     class QToolButton *m_quickExtended = nullptr;
     QLabel *m_emptyPanel = nullptr;
+    // Shown while the database sorts a long list: what happens, and a button to stop it.
+    QWidget *m_sortBar = nullptr;
+    QLabel *m_sortLabel = nullptr;
+    class QPushButton *m_sortStop = nullptr;
+    int m_sortedSection = -1; // the header's indicator before the sort under way
+    Qt::SortOrder m_sortedOrder = Qt::AscendingOrder;
     QPointer<QWidget> m_preview;
     QString m_caption;
     DataLanguage m_titles;

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void openListFollowsTheLanguage();
     void listPageIsEscaped();
     void headerSortsTheWholeList();
+    void longSortRunsInTheBackgroundAndStops();
     void deleteRemovesFromAPersonalFolder();
     void longListArrivesInChunks();
 
@@ -215,6 +216,50 @@ void TestGridForm::headerSortsTheWholeList()
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QTRY_VERIFY(grid->model()->list().complete());
     QCOMPARE(grid->model()->list().keys().size(), before.size());
+}
+
+void TestGridForm::longSortRunsInTheBackgroundAndStops()
+{
+    TListRequest request;
+    request.Kind = 0;
+    request.Id = 99998;
+    auto grid = form(request);
+    TDocumentListModel *model = grid->model();
+    model->setBackgroundSortFrom(0); // every list counts as long here
+    QSignalSpy sorting(model, &TDocumentListModel::sortingChanged);
+    QWidget *bar = grid->findChild<QWidget *>(QStringLiteral("plSorting"));
+    QVERIFY(bar);
+    QHeaderView *header = grid->grid()->horizontalHeader();
+    const QVector<int> before = model->list().keys();
+    QVERIFY(before.size() > 20);
+
+    // Nothing kept of the base orders by this column: the database sorts, off this thread, the
+    // rows staying as they were meanwhile and a bar saying what happens.
+    header->sectionClicked(TDocumentListModel::DateMu);
+    QCOMPARE(sorting.count(), 1);
+    QVERIFY(sorting.at(0).at(0).toBool());
+    QVERIFY(bar->isVisible());
+    QCOMPARE(model->list().keys(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(sorting.count(), 2, 30000);
+    QVERIFY(!sorting.at(1).at(0).toBool());
+    QVERIFY(!bar->isVisible());
+    TDocumentList plain(*m_dm, model->list().query());
+    plain.sortBy(3, true); // DATE_MU, read whole by the database
+    QCOMPARE(model->list().keys(), plain.keys());
+    QVERIFY(model->list().complete());
+
+    // Stopped: the list and the header keep the order they had, and a late answer changes nothing.
+    const QVector<int> sorted = model->list().keys();
+    header->sectionClicked(TDocumentListModel::DateMu);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QVERIFY(model->isSorting());
+    QTest::keyClick(grid.get(), Qt::Key_Escape);
+    QVERIFY(!model->isSorting());
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(header->sortIndicatorSection(), int(TDocumentListModel::DateMu));
+    QTest::qWait(500);
+    QCOMPARE(model->list().keys(), sorted);
 }
 
 void TestGridForm::deleteRemovesFromAPersonalFolder()
