@@ -20,6 +20,7 @@
 #include <viewer/tf_htmlviewer.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -27,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 namespace {
 
@@ -72,6 +76,78 @@ bool waitFor(Sender *sender, Signal signal, int timeoutMs = 60000)
     loop.exec();
     QObject::disconnect(connection);
     return ok;
+}
+
+// The first screen of a page, as the user sees it: the first frame in which the page has painted
+// content (the engine's own first-contentful-paint entry, a presentation time) and its content is at
+// least as tall as the view, so the screen is filled rather than showing the page's first lines.
+// The probe runs in the helper's script world from the document's creation; the time it keeps is
+// on the page's clock, and the bench reads how long ago that was, so a main thread busy parsing
+// delays only the reading, not the time read. A page still parsing is laid out by the probe's
+// reading of its height, as the engine would lay it out for that frame anyway.
+const QString FirstScreenProbe = QStringLiteral(R"((function () {
+    if (location.protocol !== 'file:' || window.toviraBenchProbe) {
+        return;
+    }
+    const probe = { filled: -1, at: -1 };
+    window.toviraBenchProbe = probe;
+    function frame(time) {
+        const root = document.documentElement;
+        if (probe.filled < 0 && root && document.body && root.scrollHeight >= window.innerHeight) {
+            probe.filled = time;
+        }
+        const paint = performance.getEntriesByName('first-contentful-paint')[0];
+        if (probe.filled >= 0 && paint) {
+            probe.at = Math.max(probe.filled, paint.startTime);
+            return;
+        }
+        requestAnimationFrame(frame);
+    }
+    requestAnimationFrame(frame);
+})();)");
+
+void addFirstScreenProbe(QWebEnginePage *page)
+{
+    QWebEngineScript probe;
+    probe.setName(QStringLiteral("bench-first-screen"));
+    probe.setWorldId(QWebEngineScript::ApplicationWorld);
+    probe.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    probe.setRunsOnSubFrames(false);
+    probe.setSourceCode(FirstScreenProbe);
+    page->scripts().insert(probe);
+}
+
+// Milliseconds from `timer`'s start until the first screen of a document whose navigation began
+// after `startEpochMs` was painted; negative when none came within the time out.
+double waitFirstScreen(HtmlView &view, const QElapsedTimer &timer, qint64 startEpochMs, int timeoutMs = 60000)
+{
+    const QString read = QStringLiteral(
+        "(function () { const p = window.toviraBenchProbe;"
+        " return p && p.at >= 0 && performance.timeOrigin >= %1 ? performance.now() - p.at : -1; })()")
+                             .arg(startEpochMs - 1);
+    QEventLoop loop;
+    double result = -1;
+    QTimer poll;
+    poll.setInterval(5);
+    bool asking = false;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (asking) {
+            return;
+        }
+        asking = true;
+        view.runScript(read, &loop, [&](const QVariant &value) {
+            asking = false;
+            const double age = value.isValid() ? value.toDouble() : -1;
+            if (age >= 0 && result < 0) {
+                result = timer.nsecsElapsed() / 1e6 - age;
+                loop.quit();
+            }
+        });
+    });
+    poll.start();
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result;
 }
 
 bool waitLoaded(HtmlView &view)
@@ -194,16 +270,73 @@ int main(int argc, char *argv[])
             }
         }
         const BenchReport::Sample view = BenchReport::summarize(viewTimes);
-        TF_HTMLViewer viewer(settings, dm, 0);
-        viewer.setAttribute(Qt::WA_DeleteOnClose, false);
-        viewer.resize(1000, 700);
-        viewer.show();
-        const BenchReport::Sample open = BenchReport::measure(n, [&] {
-            removePageFiles(id);
-            viewer.LoadDocument(TDocumentRequest::fromList(id));
-            waitFor(&viewer, &TF_HTMLViewer::pageShown);
-        });
-        BenchReport::printLine(out, QStringLiteral("viewer.open.") + size, open, QStringLiteral("bare-view-load"), view);
+        {
+            TF_HTMLViewer viewer(settings, dm, 0);
+            viewer.setAttribute(Qt::WA_DeleteOnClose, false);
+            viewer.resize(1000, 700);
+            viewer.show();
+            const BenchReport::Sample open = BenchReport::measure(n, [&] {
+                removePageFiles(id);
+                viewer.LoadDocument(TDocumentRequest::fromList(id));
+                waitFor(&viewer, &TF_HTMLViewer::pageShown);
+            });
+            BenchReport::printLine(out, QStringLiteral("viewer.open.") + size, open, QStringLiteral("bare-view-load"), view);
+        }
+
+        // The first screen as the user waits for it: each time a new window, as choosing a document
+        // in a list opens one, against a new bare view loading the page file already written.
+        QList<double> bareFirst;
+        QList<double> openFirst;
+        for (int r = 0; r <= n; ++r) {
+            {
+                HtmlView fresh;
+                addFirstScreenProbe(fresh.page());
+                fresh.resize(1000, 700);
+                fresh.show();
+                waitLoaded(fresh);
+                const qint64 startEpoch = QDateTime::currentMSecsSinceEpoch();
+                QElapsedTimer timer;
+                timer.start();
+                fresh.navigate(pageFile, HtmlView::NoHistoryEntry | HtmlView::NoCacheWrite);
+                const double first = waitFirstScreen(fresh, timer, startEpoch);
+                waitLoaded(fresh);
+                if (r > 0) {
+                    bareFirst << first;
+                }
+            }
+            {
+                removePageFiles(id);
+                bool shown = false;
+                const qint64 startEpoch = QDateTime::currentMSecsSinceEpoch();
+                QElapsedTimer timer;
+                timer.start();
+                TF_HTMLViewer viewer(settings, dm, 0);
+                viewer.setAttribute(Qt::WA_DeleteOnClose, false);
+                addFirstScreenProbe(viewer.browser()->page());
+                viewer.resize(1000, 700);
+                viewer.show();
+                QObject::connect(&viewer, &TF_HTMLViewer::pageShown, &viewer, [&] { shown = true; });
+                viewer.LoadDocument(TDocumentRequest::fromList(id));
+                const double first = waitFirstScreen(*viewer.browser(), timer, startEpoch);
+                if (!shown) {
+                    waitFor(&viewer, &TF_HTMLViewer::pageShown);
+                }
+                if (r > 0) {
+                    openFirst << first;
+                }
+            }
+        }
+        QTextStream(stderr) << "first screens of " << size << ": viewer";
+        for (const double t : openFirst) {
+            QTextStream(stderr) << ' ' << qRound(t);
+        }
+        QTextStream(stderr) << "; bare view";
+        for (const double t : bareFirst) {
+            QTextStream(stderr) << ' ' << qRound(t);
+        }
+        QTextStream(stderr) << '\n';
+        BenchReport::printLine(out, QStringLiteral("viewer.firstscreen.") + size, BenchReport::summarize(openFirst),
+                               QStringLiteral("bare-view-firstscreen"), BenchReport::summarize(bareFirst), true);
     }
     return 0;
 }
