@@ -11,6 +11,7 @@
 #include <basefiles.h>
 #include <demobase.h>
 #include <core/cp1251.h>
+#include <fb/attachment.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 #include <location/basedescription.h>
@@ -183,6 +184,41 @@ int main(int argc, char *argv[])
     options.documents = 400;
     buildDemoBase(files, options, {});
 
+    // A document whose text links to 50 others and that 50 others link to: the card lists both.
+    constexpr int CardLinks = 50;
+    qint32 cardId = 0;
+    {
+        Fb::Attachment main(files.mainFile());
+        main.connect();
+        Fb::Transaction writer(main, Fb::TransactionKind::Writer);
+        QList<qint32> families;
+        Fb::Statement pick(writer, QStringLiteral("select first 101 ID from ARTICLES where ID = DOC_ID order by ID"));
+        pick.execute();
+        while (pick.next()) {
+            families << pick.integer(0);
+        }
+        pick.close();
+        if (families.size() < 2 * CardLinks + 1) {
+            QTextStream(stderr) << "the generated base has too few documents for a card of " << CardLinks << " links\n";
+            return 1;
+        }
+        cardId = families.takeFirst();
+        Fb::Statement clear(writer, QStringLiteral("delete from REL_LINKS where ART_FROM = ?ID or ART_TO = ?ID"));
+        clear.bind(QStringLiteral("ID"), cardId);
+        clear.execute();
+        Fb::Statement link(writer, QStringLiteral("insert into REL_LINKS (ART_FROM, ART_TO) values (?FROM_ID, ?TO_ID)"));
+        for (int i = 0; i < CardLinks; ++i) {
+            link.bind(QStringLiteral("FROM_ID"), cardId);
+            link.bind(QStringLiteral("TO_ID"), families.at(i));
+            link.execute();
+            link.bind(QStringLiteral("FROM_ID"), families.at(CardLinks + i));
+            link.bind(QStringLiteral("TO_ID"), cardId);
+            link.execute();
+        }
+        writer.commit();
+        main.disconnect();
+    }
+
     TDM dm;
     dm.setProgramFolder(folder.path());
     dm.setDriveKind(DriveKind::CD);
@@ -226,6 +262,40 @@ int main(int argc, char *argv[])
 
     TSettings settings(folder.path(), folder.filePath(QStringLiteral("settings.ini")));
     TDocumentLoader loader(dm, settings);
+
+    // The card of the document with 50 links each way, composed and written as the window asks
+    // for it, and shown in a new card window; the floor reads the same link rows plainly.
+    {
+        const BenchReport::Sample rows = BenchReport::measure(runs * 3, [&] {
+            for (const bool from : {true, false}) {
+                Fb::Statement q(dm.T_KVIR, from ? QStringLiteral("select a.ID, a.NAME from REL_LINKS r, ARTICLES a where r.ART_FROM = ?ID and a.ID = r.ART_TO")
+                                                : QStringLiteral("select a.ID, a.NAME from REL_LINKS r, ARTICLES a where r.ART_TO = ?ID and a.ID = r.ART_FROM"));
+                q.bind(QStringLiteral("ID"), cardId);
+                q.execute();
+                while (q.next()) {
+                    q.text(1);
+                }
+                q.close();
+            }
+        });
+        const BenchReport::Sample compose = BenchReport::measure(runs * 3, [&] { loader.loadCard(cardId, DataLanguage::Ukrainian); });
+        BenchReport::printLine(out, QStringLiteral("viewer.card.50links"), compose, QStringLiteral("select-links"), rows, true);
+        if (!composeOnly) {
+            const BenchReport::Sample window = BenchReport::measure(runs, [&] {
+                TF_HTMLViewer card(settings, dm, 0);
+                card.setAttribute(Qt::WA_DeleteOnClose, false);
+                card.resize(1000, 700);
+                card.show();
+                bool shown = false;
+                QObject::connect(&card, &TF_HTMLViewer::pageShown, &card, [&] { shown = true; });
+                card.ShowDocumentCard(cardId);
+                if (!shown) {
+                    waitFor(&card, &TF_HTMLViewer::pageShown);
+                }
+            });
+            BenchReport::printLine(out, QStringLiteral("viewer.cardwindow.50links"), window, QStringLiteral("select-links"), rows, true);
+        }
+    }
     for (int i = 0; i < sizes.size(); ++i) {
         const qint32 id = ids.at(i);
         const QString size = sizes.at(i).first;
