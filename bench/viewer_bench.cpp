@@ -11,6 +11,7 @@
 #include <basefiles.h>
 #include <demobase.h>
 #include <core/cp1251.h>
+#include <fb/attachment.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 #include <location/basedescription.h>
@@ -20,6 +21,7 @@
 #include <viewer/tf_htmlviewer.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -27,6 +29,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 namespace {
 
@@ -74,6 +79,78 @@ bool waitFor(Sender *sender, Signal signal, int timeoutMs = 60000)
     return ok;
 }
 
+// The first screen of a page, as the user sees it: the first frame in which the page has painted
+// content (the engine's own first-contentful-paint entry, a presentation time) and its content is at
+// least as tall as the view, so the screen is filled rather than showing the page's first lines.
+// The probe runs in the helper's script world from the document's creation; the time it keeps is
+// on the page's clock, and the bench reads how long ago that was, so a main thread busy parsing
+// delays only the reading, not the time read. A page still parsing is laid out by the probe's
+// reading of its height, as the engine would lay it out for that frame anyway.
+const QString FirstScreenProbe = QStringLiteral(R"((function () {
+    if (location.protocol !== 'file:' || window.toviraBenchProbe) {
+        return;
+    }
+    const probe = { filled: -1, at: -1 };
+    window.toviraBenchProbe = probe;
+    function frame(time) {
+        const root = document.documentElement;
+        if (probe.filled < 0 && root && document.body && root.scrollHeight >= window.innerHeight) {
+            probe.filled = time;
+        }
+        const paint = performance.getEntriesByName('first-contentful-paint')[0];
+        if (probe.filled >= 0 && paint) {
+            probe.at = Math.max(probe.filled, paint.startTime);
+            return;
+        }
+        requestAnimationFrame(frame);
+    }
+    requestAnimationFrame(frame);
+})();)");
+
+void addFirstScreenProbe(QWebEnginePage *page)
+{
+    QWebEngineScript probe;
+    probe.setName(QStringLiteral("bench-first-screen"));
+    probe.setWorldId(QWebEngineScript::ApplicationWorld);
+    probe.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    probe.setRunsOnSubFrames(false);
+    probe.setSourceCode(FirstScreenProbe);
+    page->scripts().insert(probe);
+}
+
+// Milliseconds from `timer`'s start until the first screen of a document whose navigation began
+// after `startEpochMs` was painted; negative when none came within the time out.
+double waitFirstScreen(HtmlView &view, const QElapsedTimer &timer, qint64 startEpochMs, int timeoutMs = 60000)
+{
+    const QString read = QStringLiteral(
+        "(function () { const p = window.toviraBenchProbe;"
+        " return p && p.at >= 0 && performance.timeOrigin >= %1 ? performance.now() - p.at : -1; })()")
+                             .arg(startEpochMs - 1);
+    QEventLoop loop;
+    double result = -1;
+    QTimer poll;
+    poll.setInterval(5);
+    bool asking = false;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (asking) {
+            return;
+        }
+        asking = true;
+        view.runScript(read, &loop, [&](const QVariant &value) {
+            asking = false;
+            const double age = value.isValid() ? value.toDouble() : -1;
+            if (age >= 0 && result < 0) {
+                result = timer.nsecsElapsed() / 1e6 - age;
+                loop.quit();
+            }
+        });
+    });
+    poll.start();
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result;
+}
+
 bool waitLoaded(HtmlView &view)
 {
     QEventLoop loop;
@@ -106,6 +183,41 @@ int main(int argc, char *argv[])
     DemoOptions options;
     options.documents = 400;
     buildDemoBase(files, options, {});
+
+    // A document whose text links to 50 others and that 50 others link to: the card lists both.
+    constexpr int CardLinks = 50;
+    qint32 cardId = 0;
+    {
+        Fb::Attachment main(files.mainFile());
+        main.connect();
+        Fb::Transaction writer(main, Fb::TransactionKind::Writer);
+        QList<qint32> families;
+        Fb::Statement pick(writer, QStringLiteral("select first 101 ID from ARTICLES where ID = DOC_ID order by ID"));
+        pick.execute();
+        while (pick.next()) {
+            families << pick.integer(0);
+        }
+        pick.close();
+        if (families.size() < 2 * CardLinks + 1) {
+            QTextStream(stderr) << "the generated base has too few documents for a card of " << CardLinks << " links\n";
+            return 1;
+        }
+        cardId = families.takeFirst();
+        Fb::Statement clear(writer, QStringLiteral("delete from REL_LINKS where ART_FROM = ?ID or ART_TO = ?ID"));
+        clear.bind(QStringLiteral("ID"), cardId);
+        clear.execute();
+        Fb::Statement link(writer, QStringLiteral("insert into REL_LINKS (ART_FROM, ART_TO) values (?FROM_ID, ?TO_ID)"));
+        for (int i = 0; i < CardLinks; ++i) {
+            link.bind(QStringLiteral("FROM_ID"), cardId);
+            link.bind(QStringLiteral("TO_ID"), families.at(i));
+            link.execute();
+            link.bind(QStringLiteral("FROM_ID"), families.at(CardLinks + i));
+            link.bind(QStringLiteral("TO_ID"), cardId);
+            link.execute();
+        }
+        writer.commit();
+        main.disconnect();
+    }
 
     TDM dm;
     dm.setProgramFolder(folder.path());
@@ -150,6 +262,40 @@ int main(int argc, char *argv[])
 
     TSettings settings(folder.path(), folder.filePath(QStringLiteral("settings.ini")));
     TDocumentLoader loader(dm, settings);
+
+    // The card of the document with 50 links each way, composed and written as the window asks
+    // for it, and shown in a new card window; the floor reads the same link rows plainly.
+    {
+        const BenchReport::Sample rows = BenchReport::measure(runs * 3, [&] {
+            for (const bool from : {true, false}) {
+                Fb::Statement q(dm.T_KVIR, from ? QStringLiteral("select a.ID, a.NAME from REL_LINKS r, ARTICLES a where r.ART_FROM = ?ID and a.ID = r.ART_TO")
+                                                : QStringLiteral("select a.ID, a.NAME from REL_LINKS r, ARTICLES a where r.ART_TO = ?ID and a.ID = r.ART_FROM"));
+                q.bind(QStringLiteral("ID"), cardId);
+                q.execute();
+                while (q.next()) {
+                    q.text(1);
+                }
+                q.close();
+            }
+        });
+        const BenchReport::Sample compose = BenchReport::measure(runs * 3, [&] { loader.loadCard(cardId, DataLanguage::Ukrainian); });
+        BenchReport::printLine(out, QStringLiteral("viewer.card.50links"), compose, QStringLiteral("select-links"), rows, true);
+        if (!composeOnly) {
+            const BenchReport::Sample window = BenchReport::measure(runs, [&] {
+                TF_HTMLViewer card(settings, dm, 0);
+                card.setAttribute(Qt::WA_DeleteOnClose, false);
+                card.resize(1000, 700);
+                card.show();
+                bool shown = false;
+                QObject::connect(&card, &TF_HTMLViewer::pageShown, &card, [&] { shown = true; });
+                card.ShowDocumentCard(cardId);
+                if (!shown) {
+                    waitFor(&card, &TF_HTMLViewer::pageShown);
+                }
+            });
+            BenchReport::printLine(out, QStringLiteral("viewer.cardwindow.50links"), window, QStringLiteral("select-links"), rows, true);
+        }
+    }
     for (int i = 0; i < sizes.size(); ++i) {
         const qint32 id = ids.at(i);
         const QString size = sizes.at(i).first;
@@ -194,16 +340,73 @@ int main(int argc, char *argv[])
             }
         }
         const BenchReport::Sample view = BenchReport::summarize(viewTimes);
-        TF_HTMLViewer viewer(settings, dm, 0);
-        viewer.setAttribute(Qt::WA_DeleteOnClose, false);
-        viewer.resize(1000, 700);
-        viewer.show();
-        const BenchReport::Sample open = BenchReport::measure(n, [&] {
-            removePageFiles(id);
-            viewer.LoadDocument(TDocumentRequest::fromList(id));
-            waitFor(&viewer, &TF_HTMLViewer::pageShown);
-        });
-        BenchReport::printLine(out, QStringLiteral("viewer.open.") + size, open, QStringLiteral("bare-view-load"), view);
+        {
+            TF_HTMLViewer viewer(settings, dm, 0);
+            viewer.setAttribute(Qt::WA_DeleteOnClose, false);
+            viewer.resize(1000, 700);
+            viewer.show();
+            const BenchReport::Sample open = BenchReport::measure(n, [&] {
+                removePageFiles(id);
+                viewer.LoadDocument(TDocumentRequest::fromList(id));
+                waitFor(&viewer, &TF_HTMLViewer::pageShown);
+            });
+            BenchReport::printLine(out, QStringLiteral("viewer.open.") + size, open, QStringLiteral("bare-view-load"), view);
+        }
+
+        // The first screen as the user waits for it: each time a new window, as choosing a document
+        // in a list opens one, against a new bare view loading the page file already written.
+        QList<double> bareFirst;
+        QList<double> openFirst;
+        for (int r = 0; r <= n; ++r) {
+            {
+                HtmlView fresh;
+                addFirstScreenProbe(fresh.page());
+                fresh.resize(1000, 700);
+                fresh.show();
+                waitLoaded(fresh);
+                const qint64 startEpoch = QDateTime::currentMSecsSinceEpoch();
+                QElapsedTimer timer;
+                timer.start();
+                fresh.navigate(pageFile, HtmlView::NoHistoryEntry | HtmlView::NoCacheWrite);
+                const double first = waitFirstScreen(fresh, timer, startEpoch);
+                waitLoaded(fresh);
+                if (r > 0) {
+                    bareFirst << first;
+                }
+            }
+            {
+                removePageFiles(id);
+                bool shown = false;
+                const qint64 startEpoch = QDateTime::currentMSecsSinceEpoch();
+                QElapsedTimer timer;
+                timer.start();
+                TF_HTMLViewer viewer(settings, dm, 0);
+                viewer.setAttribute(Qt::WA_DeleteOnClose, false);
+                addFirstScreenProbe(viewer.browser()->page());
+                viewer.resize(1000, 700);
+                viewer.show();
+                QObject::connect(&viewer, &TF_HTMLViewer::pageShown, &viewer, [&] { shown = true; });
+                viewer.LoadDocument(TDocumentRequest::fromList(id));
+                const double first = waitFirstScreen(*viewer.browser(), timer, startEpoch);
+                if (!shown) {
+                    waitFor(&viewer, &TF_HTMLViewer::pageShown);
+                }
+                if (r > 0) {
+                    openFirst << first;
+                }
+            }
+        }
+        QTextStream(stderr) << "first screens of " << size << ": viewer";
+        for (const double t : openFirst) {
+            QTextStream(stderr) << ' ' << qRound(t);
+        }
+        QTextStream(stderr) << "; bare view";
+        for (const double t : bareFirst) {
+            QTextStream(stderr) << ' ' << qRound(t);
+        }
+        QTextStream(stderr) << '\n';
+        BenchReport::printLine(out, QStringLiteral("viewer.firstscreen.") + size, BenchReport::summarize(openFirst),
+                               QStringLiteral("bare-view-firstscreen"), BenchReport::summarize(bareFirst), true);
     }
     return 0;
 }

@@ -27,6 +27,25 @@ const QByteArray CharsetDeclaration = QByteArrayLiteral("<META http-equiv=\"Cont
 const QByteArray CompatibilityStyle = QByteArrayLiteral("<style id=\"tovira-compat\">") + QByteArray(CompatStyle::Css) + "</style>";
 const QByteArray EmptyStoredPage = QByteArrayLiteral("<html><body></body></html>");
 
+// A text longer than this is shown from its first part first: the engine lays out a long page
+// before painting any of it, often only once the whole is read (about a second for a megabyte).
+// The first part holds some screens of text.
+constexpr qsizetype FirstPartFrom = 256 * 1024;
+constexpr qsizetype FirstPartSize = 48 * 1024;
+
+// Where the first part of a text ends: after the last line break (else the last tag) before the
+// size, so that no tag is cut. The rest of the page replaces it whole, so an element left open
+// here costs nothing.
+qsizetype firstPartEnd(const QByteArray &text)
+{
+    const QByteArray head = text.left(FirstPartSize);
+    qsizetype end = head.lastIndexOf('\n');
+    if (end < 0) {
+        end = head.lastIndexOf('>');
+    }
+    return end < 0 ? FirstPartSize : end + 1;
+}
+
 QString fileAddress(const QString &path)
 {
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
@@ -153,6 +172,20 @@ QByteArray TDocumentLoader::withHead(const QByteArray &text, bool stored, int mo
     return page;
 }
 
+bool TDocumentLoader::writeFirstPart(TLoadedDocument &out)
+{
+    // Stored pages and texts with their own style are shown as they are: their head may depend on
+    // the whole text. A composed page's head does not, so both files share it.
+    if (out.StoredPage || out.PageText.size() <= FirstPartFrom || PageComposer::HasOwnStyle(out.PageText)) {
+        return true;
+    }
+    const QString name = out.PageFile.section(QLatin1Char('/'), -1).chopped(4) + QStringLiteral("-first.htm");
+    out.FirstPartFile = TempFolder::filePath(name);
+    QByteArray part = withHead(out.PageText.left(firstPartEnd(out.PageText)), false, out.Mode);
+    part += "\r\n";
+    return TempFolder::WriteTempTextFile(part, name, false);
+}
+
 TLoadedDocument TDocumentLoader::compose(qint32 id, qint32 family, bool resolveEditions)
 {
     return run(id, family, resolveEditions, false);
@@ -238,6 +271,11 @@ TLoadedDocument TDocumentLoader::run(qint32 id, qint32 family, bool resolveEditi
         if (!written) {
             out.Result = TLoadedDocument::Outcome::ReadError;
             out.Error = QStringLiteral("the page file %1 cannot be written").arg(out.PageFile);
+            return out;
+        }
+        if (!writeFirstPart(out)) {
+            out.Result = TLoadedDocument::Outcome::ReadError;
+            out.Error = QStringLiteral("the page file %1 cannot be written").arg(out.FirstPartFile);
             return out;
         }
         try {

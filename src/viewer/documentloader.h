@@ -35,6 +35,10 @@ struct TLoadedDocument
     QByteArray PageText; // the decoded stored text (header cut applied)
     QByteArray Page;     // the page as written
     QString PageFile;
+    // A long composed page also has a file with its head and the first part of its text: the view
+    // shows it first, so the first screen comes before the whole page is read, then completes it
+    // from PageFile. Empty for other pages.
+    QString FirstPartFile;
     QString Contents;
     bool StoredPage = false;
     bool FollowsLinks = false;
@@ -74,6 +78,8 @@ public:
 private:
     TLoadedDocument run(qint32 id, qint32 family, bool resolveEditions, bool write, bool keepEdition = false);
     QByteArray withHead(const QByteArray &text, bool stored, int mode);
+    // Writes the first part of a long composed page beside it; false when it could not be written.
+    bool writeFirstPart(TLoadedDocument &out);
     QString emblemAddress() const;
 
     TDM &m_dm;

@@ -436,6 +436,46 @@ void HtmlView::runScript(const QString &script, QObject *context, std::function<
                           }));
 }
 
+void HtmlView::completeBody(const QString &wholeFile, QObject *context, std::function<void(bool)> done)
+{
+    askCompleteBody(wholeFile, currentFile(), 0, context ? context : this, std::move(done));
+}
+
+void HtmlView::askCompleteBody(const QString &wholeFile, const QString &partFile, int attempt, QObject *context,
+                               std::function<void(bool)> done)
+{
+    // A frame every 16 ms: the first part is painted within a few of them. A view that paints
+    // nothing (hidden, minimised) gets the whole page after a little while all the same.
+    constexpr int PaintInterval = 16;
+    constexpr int PaintAttempts = 25;
+    // Another page shown meanwhile keeps its own body.
+    if (m_loading || partFile.isEmpty() || currentFile() != partFile) {
+        if (done) {
+            done(false);
+        }
+        return;
+    }
+    const bool force = attempt >= PaintAttempts;
+    const QString address = QUrl::fromLocalFile(QFileInfo(wholeFile).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    const QString call = QStringLiteral("completeBody(%1, %2, %3)")
+                             .arg(scriptLiteral(address), scriptLiteral(QFileInfo(partFile).fileName()),
+                                  force ? QStringLiteral("true") : QStringLiteral("false"));
+    QPointer<QObject> guard(context);
+    callHelper(call, context, [this, wholeFile, partFile, attempt, guard, done = std::move(done)](const QVariant &value) mutable {
+        if (value.toString() == QLatin1String("wait")) {
+            QTimer::singleShot(PaintInterval, this, [this, wholeFile, partFile, attempt, guard, done = std::move(done)]() mutable {
+                if (guard) {
+                    askCompleteBody(wholeFile, partFile, attempt + 1, guard.data(), std::move(done));
+                }
+            });
+            return;
+        }
+        if (done) {
+            done(value.toBool());
+        }
+    });
+}
+
 void HtmlView::anchors(QObject *context, std::function<void(QStringList)> done)
 {
     callHelper(QStringLiteral("anchors()"), context,

@@ -55,6 +55,11 @@ public:
     // result of the last load.
     void whenLoaded(QObject *context, std::function<void(bool ok)> done);
 
+    // For a page shown from a file holding its first part: once that part has been painted (or
+    // after a short while when nothing paints), the body of the whole page read from `wholeFile`
+    // takes its place. done(ok) says whether the page is whole now.
+    void completeBody(const QString &wholeFile, QObject *context, std::function<void(bool ok)> done);
+
     // <a name=…> anchors and elements with an id, in document order (the name when an anchor has both).
     void anchors(QObject *context, std::function<void(QStringList names)> done);
     void scrollToAnchor(const QString &name);
@@ -153,6 +158,8 @@ private:
     // Runs a call on the helper object; done gets the value when view and context are still alive.
     void callHelper(const QString &call, QObject *context, std::function<void(const QVariant &)> done);
     std::function<void(const QVariant &)> guarded(QObject *context, std::function<void(const QVariant &)> done) const;
+    void askCompleteBody(const QString &wholeFile, const QString &partFile, int attempt, QObject *context,
+                         std::function<void(bool)> done);
 
     enum class Content { Blank, Text, Url };
 

@@ -258,6 +258,34 @@
             }
         },
 
+        // A long page is shown from a file with its first part; once that has been painted, the
+        // whole page's body takes the place of the partial one. The whole file is parsed apart
+        // from the page, by the same parser and in the encoding the page was read in (the two
+        // files share their head), so the body is the one a load of the whole file would make.
+        // Answers 'wait' while nothing has been painted yet, true when the body is whole.
+        completeBody(address, partName, force) {
+            if (decodeURIComponent(location.pathname.split('/').pop()) !== partName) {
+                return false;
+            }
+            if (!force && performance.getEntriesByName('first-contentful-paint').length === 0) {
+                return 'wait';
+            }
+            const request = new XMLHttpRequest();
+            request.open('GET', address, false);
+            request.overrideMimeType('text/html; charset=' + document.characterSet);
+            request.send();
+            if (!request.responseText) {
+                return false;
+            }
+            const whole = new DOMParser().parseFromString(request.responseText, 'text/html');
+            if (!whole.body || !document.body) {
+                return false;
+            }
+            view.clearHighlight();
+            document.body.replaceWith(document.adoptNode(whole.body));
+            return true;
+        },
+
         setCurrentMatch(n) {
             if (current) {
                 current.classList.remove(CurrentClass);

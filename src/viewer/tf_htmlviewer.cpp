@@ -19,6 +19,8 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPointer>
+
+#include <utility>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -283,11 +285,15 @@ void TF_HTMLViewer::showPage(const TLoadedDocument &document, const QStringList 
 {
     const bool hadDocument = m_view->hasDocument();
     const int generation = m_loadGeneration;
-    m_view->navigate(document.PageFile, HtmlView::NoHistoryEntry | HtmlView::NoCacheWrite);
-    m_view->whenLoaded(this, [this, generation, hadDocument, words](bool ok) {
+    const QString wholeFile = document.PageFile;
+    const bool inParts = !document.FirstPartFile.isEmpty();
+    m_pageComplete = !inParts;
+    m_pendingJump.reset();
+    auto finish = [this, generation, hadDocument, words](bool ok) {
         if (generation != m_loadGeneration) {
             return;
         }
+        m_pageComplete = true;
         if (!hadDocument) {
             applyTextSize();
         } else {
@@ -301,7 +307,22 @@ void TF_HTMLViewer::showPage(const TLoadedDocument &document, const QStringList 
             highlight(words, false);
         }
         finishLoading();
+        if (const std::optional<QPair<QString, QString>> jump = std::exchange(m_pendingJump, std::nullopt)) {
+            jumpTo(jump->first, jump->second);
+        }
         Q_EMIT pageShown(ok);
+    };
+    m_view->navigate(inParts ? document.FirstPartFile : wholeFile, HtmlView::NoHistoryEntry | HtmlView::NoCacheWrite);
+    m_view->whenLoaded(this, [this, generation, inParts, wholeFile, finish](bool ok) {
+        if (generation != m_loadGeneration) {
+            return;
+        }
+        if (!inParts || !ok) {
+            finish(ok);
+            return;
+        }
+        // The first part is on the screen; the page counts as shown once it is whole.
+        m_view->completeBody(wholeFile, this, [finish](bool whole) { finish(whole); });
     });
 }
 
@@ -323,6 +344,11 @@ void TF_HTMLViewer::finishLoading()
 
 void TF_HTMLViewer::jumpTo(const QString &headingAnchor, const QString &nodeAnchor)
 {
+    // An anchor below the first part of a long page is there once the page is whole.
+    if (!m_pageComplete) {
+        m_pendingJump = qMakePair(headingAnchor, nodeAnchor);
+        return;
+    }
     QPointer<TF_HTMLViewer> self(this);
     m_view->anchors(this, [self, headingAnchor, nodeAnchor](const QStringList &names) {
         if (!self) {

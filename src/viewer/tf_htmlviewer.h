@@ -5,10 +5,12 @@
 
 #include <core/records.h>
 
+#include <QPair>
 #include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class HtmlView;
 class QAction;
@@ -153,6 +155,9 @@ private:
     // Counts the loads: a callback of a page that is no longer shown finds it changed.
     int m_loadGeneration = 0;
     int m_scrollAfterLoad = -1;
+    // A long page shown from its first part is not whole yet; a jump asked for meanwhile waits.
+    bool m_pageComplete = true;
+    std::optional<QPair<QString, QString>> m_pendingJump;
 
     // The document shown.
     TLoadedDocument::Outcome m_lastOutcome = TLoadedDocument::Outcome::NotAvailable;
