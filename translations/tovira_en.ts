@@ -390,6 +390,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Текст документа %1 в базе повреждён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Эта команда появится в следующей версии программы.</source>
         <translation type="unfinished"></translation>
     </message>

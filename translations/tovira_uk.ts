@@ -404,6 +404,10 @@
         <translation>Текст документа відсутній у базі.</translation>
     </message>
     <message>
+        <source>Текст документа %1 в базе повреждён.</source>
+        <translation>Текст документа %1 у базі пошкоджено.</translation>
+    </message>
+    <message>
         <source>Эта команда появится в следующей версии программы.</source>
         <translation>Ця команда з&apos;явиться в наступній версії програми.</translation>
     </message>

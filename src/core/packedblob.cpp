@@ -48,13 +48,19 @@ std::optional<QByteArray> unpack(const QByteArray &stored)
     }
     QByteArray result;
     const qsizetype packedSize = stored.size() - 4;
-    // Compressed text usually expands four to eight times; grow as needed.
-    qsizetype chunk = std::clamp<qsizetype>(packedSize * 6, 65536, 64 * 1024 * 1024);
+    // Compressed text usually expands four to eight times; grow as needed. One byte beyond the
+    // bound is room enough to tell that a blob goes over it.
+    const qsizetype room = MaxUnpackedSize + 1;
+    qsizetype chunk = std::clamp<qsizetype>(packedSize * 6, 65536, room);
     stream.next_in = const_cast<char *>(stored.constData() + 4);
     stream.avail_in = static_cast<unsigned int>(packedSize);
     int rc = BZ_OK;
     while (rc == BZ_OK) {
         const qsizetype used = result.size();
+        if (used > MaxUnpackedSize) {
+            break;
+        }
+        chunk = std::min(chunk, room - used);
         result.resize(used + chunk);
         stream.next_out = result.data() + used;
         stream.avail_out = static_cast<unsigned int>(chunk);
@@ -66,7 +72,7 @@ std::optional<QByteArray> unpack(const QByteArray &stored)
         }
     }
     BZ2_bzDecompressEnd(&stream);
-    if (rc != BZ_STREAM_END) {
+    if (rc != BZ_STREAM_END || result.size() > MaxUnpackedSize) {
         return std::nullopt;
     }
     return result;

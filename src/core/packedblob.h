@@ -15,7 +15,12 @@ QByteArray pack(const QByteArray &raw);
 
 bool isPacked(const QByteArray &stored);
 
-// The raw bytes of a stored blob; nothing when a packed blob is truncated or corrupt.
+// No real body comes near this size; a packed blob that unpacks beyond it is taken for damaged, so
+// that a few hostile bytes cannot make a reader run for a minute and fill the memory.
+constexpr qsizetype MaxUnpackedSize = 64 * 1024 * 1024;
+
+// The raw bytes of a stored blob; nothing when a packed blob is truncated, corrupt or unpacks to
+// more than MaxUnpackedSize bytes.
 std::optional<QByteArray> unpack(const QByteArray &stored);
 
 } // namespace PackedBlob

@@ -1,9 +1,9 @@
 #include "basedescription.h"
 
 #include <core/errorlog.h>
+#include <core/regularfile.h>
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
@@ -96,11 +96,14 @@ TXMLBASEINFOType TXMLBASEINFOType::parse(const QByteArray &xml)
 
 TXMLBASEINFOType TXMLBASEINFOType::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
+    // A description is a few hundred bytes; whatever else lies under its name is not read.
+    constexpr qint64 MaxDescriptionSize = 1024 * 1024;
+    QString error;
+    const std::optional<QByteArray> xml = RegularFile::read(path, MaxDescriptionSize, &error);
+    if (!xml) {
+        throw std::runtime_error(error.toStdString());
     }
-    return parse(file.readAll());
+    return parse(*xml);
 }
 
 QByteArray TXMLBASEINFOType::serialize() const

@@ -37,8 +37,8 @@ struct TXMLBASEINFOType
     TXMLLOCATIONType location;
     TXMLUPDATINGType updating;
 
-    // Throws std::runtime_error for a missing file, malformed XML, another root element, or a
-    // missing or non-numeric LEVEL.
+    // Throws std::runtime_error for a missing file, anything but a regular file of at most 1 MiB,
+    // malformed XML, another root element, or a missing or non-numeric LEVEL.
     static TXMLBASEINFOType load(const QString &path);
     static TXMLBASEINFOType parse(const QByteArray &xml);
 

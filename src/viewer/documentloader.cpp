@@ -51,6 +51,16 @@ QString fileAddress(const QString &path)
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
+// A body that is there but unreadable is a fault of the base, not a document missing from it: it
+// is said so, and logged for whoever looks after the base.
+void markDamaged(TLoadedDocument &out, const QString &reason)
+{
+    out.Result = TLoadedDocument::Outcome::Damaged;
+    out.PageText.clear();
+    out.Error = reason;
+    ErrorLog::LogErrorAtPlace(reason, QStringLiteral("TDocumentLoader: document %1").arg(out.Id));
+}
+
 } // namespace
 
 TDocumentLoader::TDocumentLoader(TDM &dm, const TSettings &settings)
@@ -251,10 +261,13 @@ TLoadedDocument TDocumentLoader::run(qint32 id, qint32 family, bool resolveEditi
         out.PageText = ReadDocumentText(out.Id);
         out.Contents = m_store.contents(out.Id);
         if (out.PageText.isEmpty() || (out.StoredPage && out.PageText == EmptyStoredPage)) {
-            out.PageText.clear();
+            markDamaged(out, QStringLiteral("the stored text of document %1 is empty").arg(out.Id));
             return out;
         }
         out.Page = withHead(out.PageText, out.StoredPage, out.Mode);
+    } catch (const TDamagedBody &error) {
+        markDamaged(out, QString::fromStdString(error.what()));
+        return out;
     } catch (const Fb::Error &error) {
         out.Result = TLoadedDocument::Outcome::ReadError;
         out.Error = error.message();

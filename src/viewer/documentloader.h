@@ -17,9 +17,10 @@ struct TLoadedDocument
 {
     enum class Outcome {
         Shown,        // the page file is written and ready to show
-        NotAvailable, // no row, no body or an empty page: nothing to show
+        NotAvailable, // no row or no body: nothing to show
         FileBody,     // the body is a file to open with its program
         ReadError,    // the database failed while the body was looked for
+        Damaged,      // the body is there but cannot be shown (Error says why); logged
     };
     Outcome Result = Outcome::NotAvailable;
     qint32 Id = 0;

@@ -106,7 +106,15 @@ std::optional<QByteArray> TDocumentStore::text(qint32 id)
     if (!q.executeFirst()) {
         return std::nullopt;
     }
-    return decoded(q.bytes(0));
+    const QByteArray stored = q.bytes(0);
+    std::optional<QByteArray> text = PackedBlob::unpack(stored);
+    if (!text) {
+        throw TDamagedBody(QStringLiteral("the packed text of document %1 (%2 bytes stored) cannot be unpacked")
+                               .arg(id)
+                               .arg(stored.size())
+                               .toStdString());
+    }
+    return text;
 }
 
 bool TDocumentStore::textsHaveContents()

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 class TDM;
 namespace Fb {
@@ -42,6 +43,14 @@ struct TLinkedDocument
     QString Caption; // "type - name", as the lists show it
 };
 
+// A stored body that is there but cannot be read: a packed blob cut short, garbled, or unpacking
+// beyond any real body's size. Telling it from a missing body lets the damage be reported.
+class TDamagedBody : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // What the viewer reads from the base: rows, bodies, page frame pieces and pictures, every value
 // bound. Database errors pass to the caller as Fb::Error unless a method says otherwise.
 class TDocumentStore
@@ -58,8 +67,8 @@ public:
     // bodies, a text row otherwise.
     Body body(qint32 id);
 
-    // The decoded stored text (Windows-1251 bytes); nothing when there is no row. A damaged packed
-    // body reads as empty.
+    // The decoded stored text (Windows-1251 bytes); nothing when there is no row. Throws
+    // TDamagedBody for a packed body that does not unpack.
     std::optional<QByteArray> text(qint32 id);
     // The outline of the text, one heading per line, indented by its depth; empty when none.
     QString contents(qint32 id);

@@ -218,6 +218,11 @@ bool TF_HTMLViewer::LoadDocument(const TDocumentRequest &request)
         Q_EMIT notice(tr("Ошибка открытия документа") + QStringLiteral("\n\n") + document.Error);
         setBusy(false);
         return false;
+    case TLoadedDocument::Outcome::Damaged:
+        Q_EMIT notice(tr("Текст документа %1 в базе повреждён.").arg(document.Id) + QStringLiteral("\n\n")
+                      + request.caption);
+        setBusy(false);
+        return false;
     case TLoadedDocument::Outcome::NotAvailable:
         if (m_currentId != 0) {
             Q_EMIT notice(tr("Текст документа отсутствует в базе."));

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void roundTrip();
     void damagedPackedBlobIsRefused_data();
     void damagedPackedBlobIsRefused();
+    void unpackedSizeIsBounded_data();
+    void unpackedSizeIsBounded();
 };
 
 void TestPackedBlob::smallStaysRaw()
@@ -76,6 +78,30 @@ void TestPackedBlob::damagedPackedBlobIsRefused()
 {
     QFETCH(QByteArray, stored);
     QVERIFY(!PackedBlob::unpack(stored).has_value());
+}
+
+void TestPackedBlob::unpackedSizeIsBounded_data()
+{
+    QTest::addColumn<qsizetype>("rawSize");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("at the bound") << PackedBlob::MaxUnpackedSize << true;
+    QTest::newRow("one byte over") << PackedBlob::MaxUnpackedSize + 1 << false;
+}
+
+void TestPackedBlob::unpackedSizeIsBounded()
+{
+    QFETCH(qsizetype, rawSize);
+    QFETCH(bool, accepted);
+    // A run of one letter packs to a few hundred bytes: the kind of blob that asks a reader to
+    // unpack gigabytes.
+    const QByteArray stored = PackedBlob::pack(QByteArray(rawSize, 'a'));
+    QVERIFY(PackedBlob::isPacked(stored));
+    QVERIFY(stored.size() < 100000);
+    const std::optional<QByteArray> back = PackedBlob::unpack(stored);
+    QCOMPARE(back.has_value(), accepted);
+    if (accepted) {
+        QCOMPARE(back->size(), rawSize);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPackedBlob)

@@ -1,9 +1,13 @@
 #include <location/basedescription.h>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <stdexcept>
+#include <sys/stat.h>
 
 class TestBaseDescription : public QObject
 {
@@ -15,6 +19,8 @@ private Q_SLOTS:
     void roundTrip();
     void invalidFilesAreRefused_data();
     void invalidFilesAreRefused();
+    void onlyRegularFilesOfBoundedSizeAreRead_data();
+    void onlyRegularFilesOfBoundedSizeAreRead();
     void missingElementsReadEmpty();
     void locations_data();
     void locations();
@@ -90,6 +96,52 @@ void TestBaseDescription::invalidFilesAreRefused()
 {
     QFETCH(QByteArray, xml);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, TXMLBASEINFOType::parse(xml));
+}
+
+void TestBaseDescription::onlyRegularFilesOfBoundedSizeAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("a description") << "file" << true;
+    QTest::newRow("a description of 1 MiB") << "padded to the bound" << true;
+    QTest::newRow("a description over 1 MiB") << "padded over the bound" << false;
+    QTest::newRow("a pipe") << "fifo" << false;
+    QTest::newRow("a link to an endless device") << "link to /dev/zero" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("missing") << "missing" << false;
+}
+
+void TestBaseDescription::onlyRegularFilesOfBoundedSizeAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("base.xml"));
+    const QByteArray xml("<BASEINFO><IDENTIFICATION><ID>B</ID><LEVEL>1</LEVEL></IDENTIFICATION></BASEINFO>");
+    const qint64 bound = 1024 * 1024;
+    if (kind == QLatin1String("file") || kind.startsWith(QLatin1String("padded"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const qint64 size = kind == QLatin1String("file") ? xml.size() : kind.endsWith(QLatin1String("over the bound")) ? bound + 1 : bound;
+        file.write(xml + QByteArray(size - xml.size(), ' '));
+    } else if (kind == QLatin1String("fifo")) {
+        // Nobody writes to it: reading it whole would wait for ever.
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("link to /dev/zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("base.xml")));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    if (accepted) {
+        QCOMPARE(TXMLBASEINFOType::load(path).identification.id, QStringLiteral("B"));
+    } else {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, TXMLBASEINFOType::load(path));
+        // Refused at once, and nothing is offered for choice either.
+        QVERIFY(TXMLBASEINFOType::scan(dir.path(), false).isEmpty());
+    }
+    QVERIFY(clock.elapsed() < 5000);
 }
 
 void TestBaseDescription::missingElementsReadEmpty()

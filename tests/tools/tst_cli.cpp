@@ -1,5 +1,6 @@
 // tovira-cli: the base's information and a section's list, in text and JSON, and its refusals.
 
+#include <support/replacedtext.h>
 #include <support/testbase.h>
 #include <support/testfolder.h>
 
@@ -19,6 +20,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestCli : public QObject
 {
     Q_OBJECT
@@ -28,12 +31,16 @@ private Q_SLOTS:
     void info();
     void listInTheListsOrder();
     void showPrintsThePage();
+    void showReportsADamagedBody_data();
+    void showReportsADamagedBody();
+    void descriptionsAreReadOnlyFromRegularFiles_data();
+    void descriptionsAreReadOnlyFromRegularFiles();
     void searchFindsTitleWordsWithConditions();
     void refusals_data();
     void refusals();
 
 private:
-    int run(const QStringList &args, QByteArray *out = nullptr, QByteArray *err = nullptr);
+    int run(const QStringList &args, QByteArray *out = nullptr, QByteArray *err = nullptr, int timeout = 60000);
 
     TestFolder m_temp;
     TestFolder m_base;
@@ -45,11 +52,11 @@ void TestCli::initTestCase()
     buildTestDemoBase(m_base.path(), 120);
 }
 
-int TestCli::run(const QStringList &args, QByteArray *out, QByteArray *err)
+int TestCli::run(const QStringList &args, QByteArray *out, QByteArray *err, int timeout)
 {
     QProcess process;
     process.start(QStringLiteral(TOVIRA_CLI), args);
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(timeout)) {
         return -1;
     }
     if (out) {
@@ -147,6 +154,68 @@ void TestCli::showPrintsThePage()
     QVERIFY(out.contains("<TITLE>Tovira</TITLE>"));
     QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--json"), QStringLiteral("show"), QStringLiteral("28944")}, &out), 0);
     QCOMPARE(QJsonDocument::fromJson(out).object().value(QStringLiteral("id")).toInt(), 28946);
+}
+
+void TestCli::showReportsADamagedBody_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    for (const auto &[name, stored] : damagedBodies()) {
+        QTest::newRow(name.constData()) << stored;
+    }
+}
+
+void TestCli::showReportsADamagedBody()
+{
+    QFETCH(QByteArray, stored);
+    // The newest edition of its family: show reads exactly this body.
+    const QString id = QStringLiteral("28946");
+    const ReplacedText damage(m_base.baseFiles().textsFile(), id.toInt(), stored);
+    QByteArray out;
+    QByteArray err;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("show"), id}, &out, &err, 20000), 1);
+    QVERIFY(clock.elapsed() < 15000);
+    QVERIFY2(err.contains("document " + id.toLatin1() + " is damaged"), err.constData());
+    QVERIFY(out.isEmpty());
+}
+
+void TestCli::descriptionsAreReadOnlyFromRegularFiles_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("asBaseOption");
+    // Each would make a reader wait for ever or fill the memory.
+    QTest::newRow("--base /dev/zero") << "/dev/zero" << true;
+    QTest::newRow("--base a pipe") << "fifo" << true;
+    QTest::newRow("--base a folder") << "folder" << true;
+    QTest::newRow("a pipe in Inf") << "fifo" << false;
+    QTest::newRow("a link to /dev/zero in Inf") << "/dev/zero" << false;
+}
+
+void TestCli::descriptionsAreReadOnlyFromRegularFiles()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, asBaseOption);
+    TestFolder program;
+    QVERIFY(QDir(program.path()).mkdir(QStringLiteral("Inf")));
+    const QString path = program.file(QStringLiteral("Inf/base.xml"));
+    if (planted == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (planted == QLatin1String("folder")) {
+        QVERIFY(QDir(program.path()).mkdir(QStringLiteral("Inf/base.xml")));
+    } else {
+        QVERIFY(QFile::link(planted, path));
+    }
+    QStringList args {QStringLiteral("--program-folder"), program.path()};
+    if (asBaseOption) {
+        args << QStringLiteral("--base") << path;
+    }
+    QByteArray err;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(run(args << QStringLiteral("info"), nullptr, &err, 20000), 1);
+    QVERIFY(clock.elapsed() < 15000);
+    QVERIFY2(err.contains(asBaseOption ? "not a regular file" : "no base description"), err.constData());
 }
 
 void TestCli::searchFindsTitleWordsWithConditions()

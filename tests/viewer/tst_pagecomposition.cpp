@@ -5,6 +5,8 @@
 #include <edgebase.h>
 #include <core/cp1251.h>
 #include <settings/settings.h>
+#include <core/errorlog.h>
+#include <support/replacedtext.h>
 #include <support/testbase.h>
 #include <support/testfolder.h>
 #include <viewer/documentloader.h>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void editions();
     void nothingToShow_data();
     void nothingToShow();
+    void damagedBodiesAreReportedAndLogged_data();
+    void damagedBodiesAreReportedAndLogged();
     void pageFileIsACacheKeyedBySettings();
     void picturesWrittenOnceAndOnlyForValidNames();
     void imageParser_data();
@@ -173,8 +177,10 @@ void TestPageComposition::nothingToShow_data()
     QTest::addColumn<int>("outcome");
 
     const int none = int(TLoadedDocument::Outcome::NotAvailable);
-    QTest::newRow("empty stored page") << QString::number(EdgeBase::EmptyStoredPage) << none;
-    QTest::newRow("empty body") << QString::number(EdgeBase::EmptyBody) << none;
+    const int damaged = int(TLoadedDocument::Outcome::Damaged);
+    // A body whose row is there but holds nothing is damage, not absence.
+    QTest::newRow("empty stored page") << QString::number(EdgeBase::EmptyStoredPage) << damaged;
+    QTest::newRow("empty body") << QString::number(EdgeBase::EmptyBody) << damaged;
     QTest::newRow("no such row") << QStringLiteral("4999999") << none;
     QTest::newRow("not a number") << QStringLiteral("12a") << none;
     QTest::newRow("injected text") << QStringLiteral("1 or 1=1") << none;
@@ -191,6 +197,33 @@ void TestPageComposition::nothingToShow()
     const TLoadedDocument document = id ? loader.load(*id, 0, true) : TLoadedDocument();
     QCOMPARE(int(document.Result), outcome);
     QVERIFY(document.PageFile.isEmpty());
+}
+
+void TestPageComposition::damagedBodiesAreReportedAndLogged_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    for (const auto &[name, stored] : damagedBodies()) {
+        QTest::newRow(name.constData()) << stored;
+    }
+}
+
+void TestPageComposition::damagedBodiesAreReportedAndLogged()
+{
+    QFETCH(QByteArray, stored);
+    const qint32 id = EdgeBase::HeaderMissing;
+    const ReplacedText damage(m_edge.baseFiles().textsFile(), id, stored);
+    QTemporaryDir logs;
+    ErrorLog::setFolder(logs.path());
+    TDocumentLoader loader(m_dm, *m_settings);
+    const TLoadedDocument document = loader.load(id, 0, true);
+    ErrorLog::setFolder(QString());
+    QCOMPARE(int(document.Result), int(TLoadedDocument::Outcome::Damaged));
+    QCOMPARE(document.Id, id);
+    QVERIFY2(document.Error.contains(QString::number(id)), qPrintable(document.Error));
+    QVERIFY(document.PageFile.isEmpty());
+    QFile log(logs.filePath(QStringLiteral("ELError.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(QByteArray::number(id)));
 }
 
 void TestPageComposition::pageFileIsACacheKeyedBySettings()

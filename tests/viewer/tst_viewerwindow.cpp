@@ -5,6 +5,7 @@
 #include <core/tempfolder.h>
 #include <edgebase.h>
 #include <settings/settings.h>
+#include <support/replacedtext.h>
 #include <support/testbase.h>
 #include <support/testfolder.h>
 #include <viewer/contentspanel.h>
@@ -48,6 +49,7 @@ class TestViewerWindow : public QObject
 private Q_SLOTS:
     void initTestCase();
     void documentWithItsStatusAndCaption();
+    void damagedTextIsSaidToBeDamaged();
     void editionTabs();
     void contentsPanel();
     void keys();
@@ -104,6 +106,20 @@ void TestViewerWindow::documentWithItsStatusAndCaption()
     // A status of 0 reads "not yet in force"; lost force names its date.
     QCOMPARE(TDocumentStatus::text(0, QString()), QStringLiteral("Статус:\nНе вступил в силу"));
     QCOMPARE(TDocumentStatus::text(2, QStringLiteral("01.02.2020")), QStringLiteral("Статус:\nУтративший силу\nс 01.02.2020"));
+}
+
+void TestViewerWindow::damagedTextIsSaidToBeDamaged()
+{
+    // A cut packed text: the user learns that the base is damaged, not that the text is missing.
+    const ReplacedText damage(m_edge.baseFiles().textsFile(), EdgeBase::HeaderMissing, damagedBodies().at(1).second);
+    TF_HTMLViewer viewer(*m_settings, m_dm);
+    QSignalSpy notices(&viewer, &TF_HTMLViewer::notice);
+    QVERIFY(!viewer.LoadDocument(TDocumentRequest::fromList(EdgeBase::HeaderMissing, 0)));
+    QCOMPARE(int(viewer.lastOutcome()), int(TLoadedDocument::Outcome::Damaged));
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.first().first().toString().startsWith(
+                 QStringLiteral("Текст документа %1 в базе повреждён.").arg(EdgeBase::HeaderMissing)),
+             qPrintable(notices.first().first().toString()));
 }
 
 void TestViewerWindow::editionTabs()

@@ -36,6 +36,8 @@ int runShow(const QCommandLineParser &parser, const QStringList &arguments)
             return fail(QStringLiteral("document %1 is a file, not a page").arg(documentNumber), 1);
         case TLoadedDocument::Outcome::ReadError:
             return fail(QStringLiteral("document %1 cannot be read: %2").arg(documentNumber, document.Error), 1);
+        case TLoadedDocument::Outcome::Damaged:
+            return fail(QStringLiteral("document %1 is damaged in the base: %2").arg(documentNumber, document.Error), 1);
         case TLoadedDocument::Outcome::NotAvailable:
             return fail(QStringLiteral("document %1 is not in the base").arg(documentNumber), 1);
         }
