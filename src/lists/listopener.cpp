@@ -20,17 +20,23 @@
 namespace {
 
 // The documents the list's own conditions leave, ascending, each once: read without an order, so
-// the database walks the indices of the conditions rather than sorting.
-QVector<int> ownDocuments(const TListQuery &query, Fb::Transaction &main)
+// the database walks the indices of the conditions rather than sorting. With the base's keys the
+// joins that only tell whether a document may be listed are left to them: a tenth off a search
+// within a list of 40,000 documents. (A search by attributes alone measured no faster so.)
+QVector<int> ownDocuments(const TListQuery &query, Fb::Transaction &main, const TArticleKeys *keys = nullptr)
 {
-    Fb::Statement own(main, query.ownDocumentsSql());
+    const QString articlesOnly = keys ? query.ownArticlesSql() : QString();
+    Fb::Statement own(main, articlesOnly.isEmpty() ? query.ownDocumentsSql() : articlesOnly);
     for (auto it = query.values.cbegin(); it != query.values.cend(); ++it) {
         own.bind(it.key(), it.value());
     }
     own.execute();
     QVector<int> ids;
     while (own.next()) {
-        ids.append(own.integer(0));
+        const int id = own.integer(0);
+        if (articlesOnly.isEmpty() || keys->listable(id)) {
+            ids.append(id);
+        }
     }
     own.close();
     std::sort(ids.begin(), ids.end());
@@ -39,9 +45,9 @@ QVector<int> ownDocuments(const TListQuery &query, Fb::Transaction &main)
 }
 
 // What the list's own conditions leave of what its words found.
-QVector<int> keptByConditions(const TListQuery &query, Fb::Transaction &main)
+QVector<int> keptByConditions(const TListQuery &query, Fb::Transaction &main, const TArticleKeys &keys)
 {
-    const QVector<int> own = ownDocuments(query, main);
+    const QVector<int> own = ownDocuments(query, main, &keys);
     QVector<int> kept;
     std::set_intersection(query.foundIds.cbegin(), query.foundIds.cend(), own.cbegin(), own.cend(), std::back_inserter(kept));
     return kept;
@@ -65,7 +71,7 @@ void arrangeInMemory(TListQuery &query, const QString &mainLocation, const Fb::C
                 return;
             }
             const QVector<int> listed = !query.wordSearch      ? ownDocuments(query, reader)
-                                      : query.hasOwnConditions() ? keptByConditions(query, reader)
+                                      : query.hasOwnConditions() ? keptByConditions(query, reader, *keys)
                                                                  : query.foundIds;
             query.orderedFound = query.orderText == TListQuery::TypeOrder ? keys->inTypeOrder(listed) : keys->inArrivalOrder(listed);
             query.foundInOrder = true;

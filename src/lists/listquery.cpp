@@ -1,5 +1,7 @@
 #include "listquery.h"
 
+#include <QRegularExpression>
+
 #include <fb/statement.h>
 #include <schema/sectionkinds.h>
 
@@ -78,6 +80,21 @@ bool TListQuery::hasOwnConditions() const
 QString TListQuery::ownDocumentsSql() const
 {
     return QStringLiteral("SELECT a.ID ") + ownFrom() + ownWhere();
+}
+
+QString TListQuery::ownArticlesSql() const
+{
+    const QString where = ownWhere();
+    if (ownFrom().trimmed() != StandardFrom.trimmed() || !where.startsWith(BaseWhere)) {
+        return {};
+    }
+    const QString rest = where.mid(BaseWhere.size());
+    // A condition on a publisher's or a type's column needs its join.
+    static const QRegularExpression joined(QStringLiteral("\\b[sd]\\s*\\."), QRegularExpression::CaseInsensitiveOption);
+    if (rest.contains(joined)) {
+        return {};
+    }
+    return QStringLiteral("SELECT a.ID FROM articles a WHERE (1 = 1) ") + rest;
 }
 
 void TListQuery::fillExchangeTables(Fb::Transaction &transaction) const

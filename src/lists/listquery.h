@@ -75,6 +75,10 @@ struct TListQuery
     // statement of the documents those conditions leave (the query's values bound), unordered.
     bool hasOwnConditions() const;
     QString ownDocumentsSql() const;
+    // The same without the joins to publishers and types, when the list's own conditions are on
+    // ARTICLES alone: those joins and the base conditions are what TArticleKeys::listable() tells,
+    // so the caller keeps only the listable documents of what it reads. Empty when it cannot be.
+    QString ownArticlesSql() const;
     QString ownFrom() const;
     QString ownWhere() const;
     // Puts a personal folder's entries and the found documents into their exchange tables, whose
