@@ -79,7 +79,7 @@ std::shared_ptr<const TArticleKeys> TArticleKeys::read(Fb::Transaction &main, co
     keys->m_count = changeCount(main);
     std::vector<std::pair<qint32, Key>> rows;
     std::vector<QByteArray> numbers; // at the rows' places until ranked
-    Fb::Statement listed(main, QStringLiteral("SELECT a.ID, d.SORTINDEX, a.DATE_VED, a.DATEIN, a.NUMBER_VED ") + TListQuery::StandardFrom
+    Fb::Statement listed(main, QStringLiteral("SELECT a.ID, d.SORTINDEX, a.DATE_VED, a.DATEIN, a.NUMBER_VED, a.DOCTYPE_ID, a.AUTHOR_ID ") + TListQuery::StandardFrom
                                    + TListQuery::BaseWhere);
     listed.execute();
     for (int n = 0; listed.next(); ++n) {
@@ -103,6 +103,9 @@ std::shared_ptr<const TArticleKeys> TArticleKeys::read(Fb::Transaction &main, co
         if (!listed.isNull(4)) {
             key.flags |= HasNumber;
         }
+        // Listed documents have both (the statement joins them).
+        key.type = listed.integer(5);
+        key.publisher = listed.integer(6);
         numbers.push_back(listed.isNull(4) ? QByteArray() : listed.bytes(4));
         rows.emplace_back(listed.integer(0), key);
     }
@@ -174,6 +177,28 @@ bool TArticleKeys::listable(int id) const
 {
     const Key *k = key(id);
     return k && (k->flags & Listable);
+}
+
+QVector<int> TArticleKeys::listedOfType(int type) const
+{
+    QVector<int> ids;
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        if (m_keys[i].type == type && (m_keys[i].flags & Listable)) {
+            ids.append(m_ids[i]);
+        }
+    }
+    return ids;
+}
+
+QVector<int> TArticleKeys::listedOfPublisher(int publisher) const
+{
+    QVector<int> ids;
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        if (m_keys[i].publisher == publisher && (m_keys[i].flags & Listable)) {
+            ids.append(m_ids[i]);
+        }
+    }
+    return ids;
 }
 
 QVector<int> TArticleKeys::inTypeOrder(const QVector<int> &ids) const

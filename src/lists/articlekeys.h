@@ -56,6 +56,10 @@ public:
     // (undated first), then newest adopted first (undated last), then by number.
     QVector<int> inArrivalOrder(const QVector<int> &ids) const;
 
+    // The listed documents of one type (DOCTYPE_ID) or of one publisher (AUTHOR_ID), ascending.
+    QVector<int> listedOfType(int type) const;
+    QVector<int> listedOfPublisher(int publisher) const;
+
     // Every listed document, ascending: the list of every document, unordered.
     const std::vector<qint32> &listedIds() const { return m_ids; }
     // The listed documents among `ids` by adoption date (undated first when ascending, last when
@@ -75,6 +79,8 @@ private:
         qint32 dateVed = 0;   // days since the epoch; valid with HasDateVed
         qint32 dateIn = 0;    // likewise, with HasDateIn
         qint32 numberRank = 0; // the place of NUMBER_VED among all numbers; valid with HasNumber
+        qint32 type = 0;      // DOCTYPE_ID
+        qint32 publisher = 0; // AUTHOR_ID
         quint8 flags = 0;
     };
     enum Flag : quint8 { Listable = 1, HasTypePlace = 2, HasDateVed = 4, HasDateIn = 8, HasNumber = 16 };

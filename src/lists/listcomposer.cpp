@@ -333,7 +333,7 @@ TListQuery TListComposer::compose(const TListRequest &request, int fallbackId, i
 
     switch (request.Kind) {
     case SectionKind::DocumentTypes:
-        q.whereText += QStringLiteral("and (a.doctype_id = ?SECTION) ");
+        q.whereText += TListQuery::TypeCondition;
         q.values.insert(QStringLiteral("SECTION"), q.sectionId);
         q.orderText = s_dateVedDesc;
         break;
@@ -344,7 +344,7 @@ TListQuery TListComposer::compose(const TListRequest &request, int fallbackId, i
         if (q.sectionId == 721) {
             q.whereText += QStringLiteral("and (a.author_id IN (18,465)) ");
         } else {
-            q.whereText += QStringLiteral("and (a.author_id = ?SECTION) ");
+            q.whereText += TListQuery::PublisherCondition;
             q.values.insert(QStringLiteral("SECTION"), q.sectionId);
         }
         q.orderText = s_dateVedDesc;

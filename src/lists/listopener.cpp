@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <optional>
+
 namespace {
 
 // The documents the list's own conditions leave, ascending, each once: read without an order, so
@@ -45,9 +47,28 @@ QVector<int> ownDocuments(const TListQuery &query, Fb::Transaction &main, const 
 }
 
 // What the list's own conditions leave of what its words found.
+// The documents of a type's or a publisher's list as the kept keys tell them, without reading a
+// record; none when the list has other conditions.
+std::optional<QVector<int>> keyedDocuments(const TListQuery &query, const TArticleKeys &keys)
+{
+    if (query.ownFrom().trimmed() != TListQuery::StandardFrom.trimmed() || !query.values.contains(QStringLiteral("SECTION"))) {
+        return std::nullopt;
+    }
+    const QString where = query.ownWhere();
+    const int section = query.values.value(QStringLiteral("SECTION")).toInt();
+    if (where == TListQuery::BaseWhere + TListQuery::TypeCondition) {
+        return keys.listedOfType(section);
+    }
+    if (where == TListQuery::BaseWhere + TListQuery::PublisherCondition) {
+        return keys.listedOfPublisher(section);
+    }
+    return std::nullopt;
+}
+
 QVector<int> keptByConditions(const TListQuery &query, Fb::Transaction &main, const TArticleKeys &keys)
 {
-    const QVector<int> own = ownDocuments(query, main, &keys);
+    const std::optional<QVector<int>> keyed = keyedDocuments(query, keys);
+    const QVector<int> own = keyed ? *keyed : ownDocuments(query, main, &keys);
     QVector<int> kept;
     std::set_intersection(query.foundIds.cbegin(), query.foundIds.cend(), own.cbegin(), own.cend(), std::back_inserter(kept));
     return kept;

@@ -10,6 +10,8 @@
 
 const QString TListQuery::BaseWhere = QStringLiteral(
     "WHERE (a.id = a.doc_id) and ((a.sortindex <> -2) or (a.sortindex is Null)) and(s.id = a.author_id)and(d.id = a.doctype_id) ");
+const QString TListQuery::TypeCondition = QStringLiteral("and (a.doctype_id = ?SECTION) ");
+const QString TListQuery::PublisherCondition = QStringLiteral("and (a.author_id = ?SECTION) ");
 const QString TListQuery::StandardSelect = QStringLiteral(
     "SELECT a.Id, a.Doc_id, a.date_mu, a.number_mu, a.date_ved, a.number_ved, a.date_actual, a.doctype_id, a.author_id, "
     "a.name, a.name_ru, a.status, a.special, s.name as AUTHOR, d.name as DOCTYPE, s.sortindex as ASORT, d.sortindex as DSORT, "

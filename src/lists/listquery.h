@@ -18,6 +18,10 @@ class Transaction;
 struct TListQuery
 {
     static const QString BaseWhere;
+    // The own conditions of a type's and of a publisher's list, bound to SECTION: the kept keys
+    // answer a list whose own conditions are one of these alone.
+    static const QString TypeCondition;
+    static const QString PublisherCondition;
     static const QString StandardSelect;
     static const QString StandardFrom;
     // What a word search adds to the from and where parts: the join to the found documents.

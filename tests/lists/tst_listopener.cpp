@@ -209,21 +209,30 @@ void TestListOpener::conditionsAndSearchesWithinListsMatch()
     QVERIFY(list->count() > 20);
     QCOMPARE(list->keys(), inPlace(TListComposer(*m_dm, m_context).compose(request)));
 
-    // Words within the list of that type.
-    TListRequest typeList;
-    typeList.Kind = SectionKind::DocumentTypes;
-    typeList.Id = type;
-    const TListQuery within = TListComposer(*m_dm, m_context).compose(typeList);
-    TListRequest words = titleSearch(QStringLiteral("затвердження"));
-    TListOpener opener(*m_dm);
-    opener.setFirstChunk(0);
-    std::optional<TOpenedList> result;
-    opener.openWithin(words, within, m_context, [&result](TOpenedList opened) { result = std::move(opened); });
-    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 30000);
-    QCOMPARE(result->outcome, TOpenedList::Outcome::Opened);
-    QVERIFY(result->list->query().foundInOrder);
-    QVERIFY(result->list->count() > 5);
-    QCOMPARE(result->list->keys(), inPlace(TListComposer(*m_dm, m_context).composeWithin(words, within)));
+    // Words within the list of that type, and within a publisher's list: both answered from the
+    // kept keys without reading their records.
+    Fb::Statement p(m_dm->T_KVIR, QStringLiteral("select first 1 AUTHOR_ID from ARTICLES group by AUTHOR_ID order by count(*) desc"));
+    QVERIFY(p.executeFirst());
+    const int publisher = p.integer(0);
+    p.close();
+    for (const auto &[kind, id] : {std::pair(int(SectionKind::DocumentTypes), type), std::pair(int(SectionKind::Publishers), publisher)}) {
+        TListRequest sectionList;
+        sectionList.Kind = quint8(kind);
+        sectionList.Id = id;
+        const TListQuery within = TListComposer(*m_dm, m_context).compose(sectionList);
+        TListRequest words = titleSearch(QString());
+        words.TextWords = QStringLiteral("рішення");
+        words.TextMode = 1;
+        TListOpener opener(*m_dm);
+        opener.setFirstChunk(0);
+        std::optional<TOpenedList> result;
+        opener.openWithin(words, within, m_context, [&result](TOpenedList opened) { result = std::move(opened); });
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 30000);
+        QCOMPARE(result->outcome, TOpenedList::Outcome::Opened);
+        QVERIFY(result->list->query().foundInOrder);
+        QVERIFY(result->list->count() > 5);
+        QCOMPARE(result->list->keys(), inPlace(TListComposer(*m_dm, m_context).composeWithin(words, within)));
+    }
 }
 
 std::unique_ptr<TDocumentList> TestListOpener::opened(const TListRequest &request)
