@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "baseopener.h"
+#include "displayloss.h"
 #include "interfacelanguage.h"
 #include "splash.h"
 #include "uitexts.h"
@@ -91,6 +92,7 @@ void TStartup::reclaimTerminationSignals()
 int TStartup::run()
 {
     watchTermination();
+    DisplayLoss::install([this] { shutdown(); });
     const QString descriptionFolder = m_programFolder + QStringLiteral("/Inf");
 
     // One running copy per user and program folder; a second start brings the first to the front.
