@@ -101,7 +101,9 @@ void TestLaunch::startedProgramHoldsNoBaseFile()
         return open ? Platform::openInShell(QUrl::fromLocalFile(document).toString(), TempFolder::path())
                     : Platform::hasAssociatedProgram(document);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out) || started.wait_for(std::chrono::seconds(0)) == std::future_status::ready, 10000);
+    // The opener returns once the program is on its way; the query only after it ended.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out) || (!open && started.wait_for(std::chrono::seconds(0)) == std::future_status::ready),
+                             10000);
     QVERIFY(QFile::exists(out));
     const qint64 pid = readAll(out).toLongLong();
     QVERIFY(pid > 0);
