@@ -17,7 +17,11 @@ BaseOpener::BaseOpener(TDM &dm, TSettings &settings, TBaseSelection &selection, 
 
 BaseOpener::Outcome BaseOpener::open()
 {
+    const auto stopping = [this] { return stopRequested && stopRequested(); };
     for (;;) {
+        if (stopping()) {
+            return Outcome::Cancelled;
+        }
         QString path = m_settings.ActiveDataBase;
         if (!m_selection.SelectBase(m_folder, m_settings.ActiveDataBase.isEmpty(), path)) {
             m_noDescriptions = TXMLBASEINFOType::scan(m_folder, false).isEmpty();

@@ -20,6 +20,8 @@ public:
 
     // Told why the choice comes back, before it does.
     std::function<void(const QString &problem)> reportFailure;
+    // True when the program is to end (a termination signal): the loop stops as if cancelled.
+    std::function<bool()> stopRequested;
 
     // Throws UserDatabaseError (the program must stop).
     Outcome open();

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "baseopener.h"
+#include "displayloss.h"
 #include "interfacelanguage.h"
 #include "splash.h"
 #include "uitexts.h"
@@ -55,12 +56,43 @@ void TStartup::SplashStep(const QString &message)
 int TStartup::fail(const QString &message, int exitCode)
 {
     m_splash.reset();
-    QMessageBox::critical(nullptr, QStringLiteral("Tovira"), message);
+    reclaimTerminationSignals();
+    if (!m_terminationRequested) {
+        QMessageBox::critical(nullptr, QStringLiteral("Tovira"), message);
+    }
     return exitCode;
+}
+
+// A logout or kill closes the program in order, without the exit question, also while a start-up
+// message waits for an answer. The database client installs handlers of its own for SIGINT and
+// SIGTERM at the first attach, so ours goes first and is put back once an attach was tried.
+void TStartup::watchTermination()
+{
+    m_termination = std::make_unique<TerminationWatcher>();
+    m_termination->install();
+    connect(m_termination.get(), &TerminationWatcher::terminationRequested, this, [this] {
+        m_terminationRequested = true;
+        if (m_main && m_main->isVisible()) {
+            m_main->closeWithoutAsking();
+        }
+        // Leaves every running loop, a message box's as well; the start-up then ends.
+        QCoreApplication::exit(0);
+    });
+}
+
+// The client's handler would shut its engine down on a thread of its own, under the connections
+// still in use, before handing the signal on to ours.
+void TStartup::reclaimTerminationSignals()
+{
+    if (m_termination) {
+        m_termination->install();
+    }
 }
 
 int TStartup::run()
 {
+    watchTermination();
+    DisplayLoss::install([this] { shutdown(); });
     const QString descriptionFolder = m_programFolder + QStringLiteral("/Inf");
 
     // One running copy per user and program folder; a second start brings the first to the front.
@@ -128,6 +160,7 @@ int TStartup::run()
     m_selection->startupPhase = true;
     BaseOpener opener(*m_dm, *m_settings, *m_selection, descriptionFolder);
     opener.reportFailure = [this](const QString &problem) {
+        reclaimTerminationSignals();
         if (m_splash) {
             m_splash->hide();
         }
@@ -136,6 +169,7 @@ int TStartup::run()
             m_splash->show();
         }
     };
+    opener.stopRequested = [this] { return m_terminationRequested; };
     BaseOpener::Outcome outcome;
     try {
         outcome = opener.open();
@@ -145,6 +179,11 @@ int TStartup::run()
         return fail(tr("Не удалось открыть базу личных папок %1.\nПрограмма будет закрыта.").arg(QDir::toNativeSeparators(m_dm->userFile())), 1);
     }
     m_selection->startupPhase = false;
+    reclaimTerminationSignals();
+    if (m_terminationRequested) {
+        shutdown();
+        return 0;
+    }
     if (outcome == BaseOpener::Outcome::Cancelled) {
         m_splash.reset();
         return 0;
@@ -155,16 +194,6 @@ int TStartup::run()
             : tr("Не удалось открыть базу «%1».").arg(m_selection->current().description.name) + QStringLiteral("\n\n") + opener.error();
         return fail(message, 1);
     }
-
-    // A logout or kill closes the program in order, without the exit question.
-    m_termination = std::make_unique<TerminationWatcher>();
-    m_termination->install();
-    connect(m_termination.get(), &TerminationWatcher::terminationRequested, this, [this] {
-        if (m_main) {
-            m_main->closeWithoutAsking();
-        }
-        QCoreApplication::quit();
-    });
 
     SplashStep(QStringLiteral("Base opened"));
     m_main->setBaseCaption(m_selection->current().description.name);
@@ -193,6 +222,12 @@ int TStartup::run()
     connect(m_instance.get(), &SingleInstance::activationRequested, m_main.get(), &TF_Main::restoreFromOtherCopy);
     connect(m_main.get(), &TF_Main::firstShown, this, [this] { m_splash.reset(); });
     connect(m_main.get(), &TF_Main::closing, this, &TStartup::shutdown);
+    // A signal taken while the trees loaded has already asked the loops to end, and exec() would
+    // forget that.
+    if (m_terminationRequested) {
+        shutdown();
+        return 0;
+    }
     m_main->show();
     return QApplication::exec();
 }

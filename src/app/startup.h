@@ -39,6 +39,8 @@ private:
     void SplashStep(const QString &message);
     void shutdown();
     int fail(const QString &message, int exitCode);
+    void watchTermination();
+    void reclaimTerminationSignals();
 
     QString m_programFolder;
     DriveKind m_driveKind = DriveKind::Local;
@@ -52,4 +54,5 @@ private:
     std::unique_ptr<TF_Main> m_main;
     std::unique_ptr<TF_Splash> m_splash;
     std::unique_ptr<TerminationWatcher> m_termination;
+    bool m_terminationRequested = false;
 };

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,16 +50,44 @@ bool removeInside(const QString &folder, const QString &file)
     return ::unlink(native.constData()) == 0;
 }
 
+// True when the path names a regular file itself, not a link to one.
+bool isPlainFile(const QString &file)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Writes a new file beside the target and renames it over the name. A link found under the name
+// is replaced, never written through (QSaveFile would follow it to its target), and a reader never
+// sees half a file. The target's folder, links resolved, must lie in ours.
+bool writeNewFile(const QString &file, const QByteArray &bytes)
+{
+    const QString folder = path();
+    const QString parent = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (!isInside(folder, file) || parent.isEmpty() || root.isEmpty()
+        || (parent != root && !parent.startsWith(root + QLatin1Char('/')))) {
+        return false;
+    }
+    // Made with O_EXCL under a name of its own, so no planted path can stand in for it.
+    QTemporaryFile out(parent + QStringLiteral("/.write-XXXXXX.tmp"));
+    if (!out.open() || out.write(bytes) != bytes.size() || !out.flush()) {
+        return false;
+    }
+    if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(file).constData()) != 0) {
+        return false;
+    }
+    out.setAutoRemove(false);
+    return true;
+}
+
 void writeRegister(const QString &registerName)
 {
-    QSaveFile file(filePath(registerName));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return;
-    }
+    QByteArray text;
     for (const QString &entry : std::as_const(s_registers[registerName])) {
-        file.write(entry.toUtf8() + '\n');
+        text += entry.toUtf8() + '\n';
     }
-    file.commit();
+    writeNewFile(filePath(registerName), text);
 }
 
 } // namespace
@@ -122,12 +150,12 @@ bool WriteTempTextFile(const QByteArray &text, const QString &name, bool overwri
     if (file.isEmpty()) {
         return false;
     }
-    if (!overwrite && QFileInfo::exists(file)) {
+    // Only a file of our own is kept; a link under the name is replaced.
+    if (!overwrite && isPlainFile(file)) {
         RegisterTempFile(name, ListFiles);
         return true;
     }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+    if (!writeNewFile(file, text)) {
         return false;
     }
     RegisterTempFile(name, ListFiles);

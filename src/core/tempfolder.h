@@ -26,7 +26,8 @@ QString filePath(const QString &name);
 // Adds the file to the register once and rewrites the register file (failures ignored).
 void RegisterTempFile(const QString &name, const QString &registerName);
 // Writes the bytes to the file unless it exists and overwrite is false; registers it under "listfiles".
-// Written atomically. False when the file could not be written.
+// Written atomically as a new file renamed over the name, so a link planted under the name is
+// replaced, not written through. False when the file could not be written.
 bool WriteTempTextFile(const QByteArray &text, const QString &name, bool overwrite);
 // Deletes the registered files, the folder "img", the emblem and the register file.
 void CleanTempFiles(const QString &registerName);

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void registerKeepsOneLinePerFile();
     void writeKeepsAnExistingFileUnlessAsked();
     void cleaningDeletesOnlyInsideTheFolder();
+    void writingReplacesAPlantedLink_data();
+    void writingReplacesAPlantedLink();
 
 private:
     TestFolder m_base;
@@ -225,6 +227,55 @@ void TestUtilities::cleaningDeletesOnlyInsideTheFolder()
     QVERIFY(QFile::exists(victim));
     QVERIFY(QFile::exists(victimDir + QStringLiteral("/inner.txt")));
     QVERIFY(TempFolder::registered(TempFolder::ListFiles).isEmpty());
+}
+
+void TestUtilities::writingReplacesAPlantedLink_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("the emblem") << TempFolder::EmblemFile << true;
+    QTest::newRow("a page kept when present") << QStringLiteral("5000002.htm") << false;
+    QTest::newRow("the register") << TempFolder::ListFiles << true;
+}
+
+// Someone who can write to the temporary folder's parent before us, or a stale link, must not make
+// the program write through a link to a file of the user's outside the folder.
+void TestUtilities::writingReplacesAPlantedLink()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, overwrite);
+    const QString folder = TempFolder::path();
+    TestFolder outside;
+    const QString victim = outside.file(QStringLiteral("victim.txt"));
+    {
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    const QString planted = folder + QLatin1Char('/') + name;
+    QFile::remove(planted);
+    QVERIFY(QFile::link(victim, planted));
+
+    if (name == TempFolder::ListFiles) {
+        TempFolder::RegisterTempFile(QStringLiteral("5000003.htm"), name);
+    } else {
+        QVERIFY(TempFolder::WriteTempTextFile("GIF89a written", name, overwrite));
+    }
+    QFile kept(victim);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+    const QFileInfo written(planted);
+    QVERIFY(!written.isSymLink());
+    QVERIFY(written.isFile());
+    if (name != TempFolder::ListFiles) {
+        QFile page(planted);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QCOMPARE(page.readAll(), QByteArray("GIF89a written"));
+    }
+    // Nothing of the writing is left behind but the file itself.
+    const QStringList leftovers = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral(".tmp"));
+    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
+    QFile::remove(planted);
 }
 
 QTEST_GUILESS_MAIN(TestUtilities)

@@ -275,11 +275,25 @@ void TestCli::refusals_data()
     QTest::newRow("unknown command") << QStringList {QStringLiteral("show-all")} << 2;
     QTest::newRow("list without section") << QStringList {QStringLiteral("list"), QStringLiteral("0")} << 2;
     QTest::newRow("kind not a number") << QStringList {QStringLiteral("list"), QStringLiteral("x"), QStringLiteral("1")} << 2;
+    QTest::newRow("negative section") << QStringList {QStringLiteral("list"), QStringLiteral("0"), QStringLiteral("-1")} << 2;
+    QTest::newRow("negative section after --") << QStringList {QStringLiteral("list"), QStringLiteral("--"), QStringLiteral("0"),
+                                                               QStringLiteral("-1")}
+                                               << 2;
+    QTest::newRow("negative kind") << QStringList {QStringLiteral("list"), QStringLiteral("-3"), QStringLiteral("1")} << 2;
+    QTest::newRow("unknown option") << QStringList {QStringLiteral("--colour"), QStringLiteral("info")} << 2;
+    QTest::newRow("unknown short option") << QStringList {QStringLiteral("-x"), QStringLiteral("info")} << 2;
+    QTest::newRow("option without its value") << QStringList {QStringLiteral("info"), QStringLiteral("--lang")} << 2;
+    QTest::newRow("negative first") << QStringList {QStringLiteral("--first"), QStringLiteral("-1"), QStringLiteral("list"),
+                                                    QStringLiteral("0"), QStringLiteral("1")}
+                                    << 2;
     QTest::newRow("bad language") << QStringList {QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("info")} << 2;
     QTest::newRow("no base") << QStringList {QStringLiteral("--program-folder"), QStringLiteral("/nonexistent"), QStringLiteral("info")}
                              << 1;
     QTest::newRow("year opens nothing") << QStringList {QStringLiteral("list"), QStringLiteral("13"), QStringLiteral("2020")} << 1;
     QTest::newRow("show without number") << QStringList {QStringLiteral("show")} << 2;
+    QTest::newRow("show of a negative number") << QStringList {QStringLiteral("show"), QStringLiteral("-1")} << 2;
+    QTest::newRow("show of a negative number after --") << QStringList {QStringLiteral("show"), QStringLiteral("--"), QStringLiteral("-1")}
+                                                        << 2;
     QTest::newRow("show with text") << QStringList {QStringLiteral("show"), QStringLiteral("1 or 1=1")} << 2;
     QTest::newRow("show of a missing document") << QStringList {QStringLiteral("show"), QStringLiteral("4999999")} << 1;
     QTest::newRow("search without words") << QStringList {QStringLiteral("search")} << 2;
@@ -305,6 +319,10 @@ void TestCli::refusals()
     QByteArray err;
     QCOMPARE(run(args, nullptr, &err), status);
     QVERIFY(err.startsWith("tovira-cli: "));
+    // A number below zero is named as such, not as an unknown option.
+    if (!args.filter(QRegularExpression(QStringLiteral("^-[0-9]+$"))).isEmpty()) {
+        QVERIFY2(err.contains(" or more"), err.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)

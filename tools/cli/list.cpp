@@ -26,8 +26,8 @@ int runList(const QCommandLineParser &parser, const QStringList &arguments)
         kind = arguments.at(0).toInt(&kindOk);
         section = arguments.at(1).toInt(&sectionOk);
     }
-    if (!kindOk || !sectionOk || kind < 0 || kind > 16) {
-        return fail(QStringLiteral("list takes a section kind (0 to 16) and a section number"), 2);
+    if (!kindOk || !sectionOk || kind < 0 || kind > 16 || section < 0) {
+        return fail(QStringLiteral("list takes a section kind (0 to 16) and a section number (0 or more)"), 2);
     }
     return runOnBase(parser, [kind, section](OpenBase &base) {
         TListRequest request;

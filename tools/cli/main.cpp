@@ -12,6 +12,24 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace {
+
+// The parser reads "-1" as an option named "1"; what was meant is a number below zero, which no
+// command takes, so the message says that rather than "Unknown option".
+QString argumentError(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    static const QRegularExpression negative(QStringLiteral("^-[0-9]+$"));
+    for (const QString &argument : arguments.mid(1)) {
+        if (negative.match(argument).hasMatch()) {
+            return QStringLiteral("%1: kinds, sections and document numbers are 0 or more").arg(argument);
+        }
+    }
+    return parser.errorText();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -19,10 +37,16 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tovira-cli"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Reads a Tovira base: its information, its document lists and its documents' pages."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     addOptions(parser);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | list KIND SECTION | show ID | search WORDS"));
-    parser.process(app);
+    // Bad arguments end with status 2, as every other refusal of the line does (process() gives 1).
+    if (!parser.parse(QCoreApplication::arguments())) {
+        return fail(argumentError(parser, QCoreApplication::arguments()), 2);
+    }
+    if (parser.isSet(help)) {
+        parser.showHelp(0);
+    }
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.isEmpty() ? QString() : args.first();

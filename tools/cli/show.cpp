@@ -22,7 +22,7 @@ int runShow(const QCommandLineParser &parser, const QStringList &arguments)
         ok = documentNumber.toLongLong() > 0 && QString::number(documentNumber.toLongLong()) == documentNumber;
     }
     if (!ok) {
-        return fail(QStringLiteral("show takes a document number"), 2);
+        return fail(QStringLiteral("show takes a document number (1 or more)"), 2);
     }
     return runOnBase(parser, [&documentNumber](OpenBase &base) {
         TSettings settings(base.options.folder);
