@@ -4,6 +4,7 @@
 
 #include <core/packedblob.h>
 #include <fb/attachment.h>
+#include <fb/environment.h>
 #include <fb/fberror.h>
 #include <fb/namedparams.h>
 #include <fb/service.h>
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void cyrillicOrdering();
     void parameterUsedTwice();
     void missingParameterIsAnError();
+    void lockFolderIgnoresTmpdir();
     void refusedBindingLeavesTheStatementUsable_data();
     void refusedBindingLeavesTheStatementUsable();
     void failedInsertDiscardsItsBlob();
@@ -486,6 +488,25 @@ void TestFbAccess::readOnlySwitchedThroughServices()
     insert.execute();
     writer.commit();
     m_texts->connect();
+}
+
+void TestFbAccess::lockFolderIgnoresTmpdir()
+{
+    // Two programs of one user started with different TMPDIR must meet in one lock folder, or two
+    // engines would work on the same files unknowing of each other.
+    const QString before = Fb::Environment::lockFolder();
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(elsewhere.path()));
+    const QString after = Fb::Environment::lockFolder();
+    if (saved.isNull()) {
+        qunsetenv("TMPDIR");
+    } else {
+        qputenv("TMPDIR", saved);
+    }
+    QCOMPARE(after, before);
+    QVERIFY(!after.startsWith(elsewhere.path()));
 }
 
 QTEST_GUILESS_MAIN(TestFbAccess)

@@ -23,9 +23,16 @@ namespace Fb {
 
 namespace {
 
+// Every process of the user must meet in the same lock folder, or two engines would work on one
+// base without knowing of each other. So the place never comes from the environment (TMPDIR
+// differs between a terminal and a desktop launcher): the user's runtime folder when the system
+// keeps one, else /tmp.
 QString userFolder()
 {
-    return QDir::tempPath() + QStringLiteral("/tovira-fb-") + QString::number(getuid());
+    const QString runtime = QStringLiteral("/run/user/") + QString::number(getuid());
+    struct stat st {};
+    const bool ours = ::lstat(QFile::encodeName(runtime).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+    return (ours ? runtime : QStringLiteral("/tmp")) + QStringLiteral("/tovira-fb-") + QString::number(getuid());
 }
 
 // A folder only this user can use: created with mode 0700; an existing one must be a real
