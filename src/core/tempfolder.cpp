@@ -92,6 +92,17 @@ void writeRegister(const QString &registerName)
 
 } // namespace
 
+bool WriteNewFile(const QString &file, const QByteArray &bytes)
+{
+    return writeNewFile(file, bytes);
+}
+
+bool IsOwnFile(const QString &file)
+{
+    const QFileInfo info(file);
+    return info.isFile() && !info.isSymLink();
+}
+
 void setBaseForTests(const QString &base)
 {
     s_base = base;

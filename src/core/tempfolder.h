@@ -29,6 +29,12 @@ void RegisterTempFile(const QString &name, const QString &registerName);
 // Written atomically as a new file renamed over the name, so a link planted under the name is
 // replaced, not written through. False when the file could not be written.
 bool WriteTempTextFile(const QByteArray &text, const QString &name, bool overwrite);
+// Writes `bytes` to `file` inside the temporary folder as a new file renamed over the name: a link
+// planted under the name is replaced, never written through. False when it cannot be written or
+// lies outside the folder.
+bool WriteNewFile(const QString &file, const QByteArray &bytes);
+// Whether `file` is a regular file of its own, not a link to one somewhere else.
+bool IsOwnFile(const QString &file);
 // Deletes the registered files, the folder "img", the emblem and the register file.
 void CleanTempFiles(const QString &registerName);
 // Deletes the folder with everything below it; links are removed, never followed.

@@ -52,13 +52,11 @@ TWritten WriteBody(TDocumentStore &store, qint32 id, const TSettings &settings)
         }
         TDocumentOps(store.dm()).RecordView(id);
         out.Bytes = *body;
-        if (!QFileInfo::exists(out.Path)) {
-            QSaveFile file(out.Path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(*body) != body->size() || !file.commit()) {
-                out.Outcome = TWritten::Result::ReadError;
-                out.Error = file.errorString();
-                return out;
-            }
+        // Written once and kept; a link someone planted under the name is replaced, never followed.
+        if (!TempFolder::IsOwnFile(out.Path) && !TempFolder::WriteNewFile(out.Path, *body)) {
+            out.Outcome = TWritten::Result::ReadError;
+            out.Error = QStringLiteral("cannot write %1").arg(out.Path);
+            return out;
         }
         TempFolder::RegisterTempFile(name, TempFolder::ListFiles);
         out.Outcome = TWritten::Result::Written;

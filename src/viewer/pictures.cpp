@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace Pictures {
 
@@ -48,16 +47,16 @@ bool ExtractImage(const QByteArray &reference, TDocumentStore &store)
         return false;
     }
     const QString path = dir + QLatin1Char('/') + name;
-    if (QFileInfo::exists(path)) {
+    // Written once and kept; a link someone planted under the name is replaced, never followed.
+    if (TempFolder::IsOwnFile(path)) {
         return true;
     }
     const std::optional<QByteArray> bytes = store.picture(name.section(QLatin1Char('.'), 0, 0).toInt());
     if (!bytes) {
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
-        ErrorLog::LogErrorAtPlace(file.errorString(), QStringLiteral("U_Viewer 2239"));
+    if (!TempFolder::WriteNewFile(path, *bytes)) {
+        ErrorLog::LogErrorAtPlace(QStringLiteral("cannot write %1").arg(path), QStringLiteral("U_Viewer 2239"));
         return false;
     }
     return true;

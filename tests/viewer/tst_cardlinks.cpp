@@ -388,6 +388,31 @@ void TestCardLinks::fileBodies()
     QCOMPARE(hooks.opened, 2);
     // Without the open flag the file is only written.
     QCOMPARE(opener(true, {})->OpenFileBody(EdgeBase::FilePdf, false), R::Written);
+    // A link planted under the file's name, to a file or to nothing, is replaced: neither written
+    // through nor opened in the document's place.
+    written.close();
+    const QString outside = m_temp.filePath(QStringLiteral("outside.txt"));
+    for (const bool dangling : {false, true}) {
+        QFile::remove(outside);
+        if (!dangling) {
+            QFile target(outside);
+            QVERIFY(target.open(QIODevice::WriteOnly));
+            target.write("OUTSIDE");
+        }
+        QVERIFY(QFile::remove(pdf));
+        QVERIFY(QFile::link(outside, pdf));
+        QCOMPARE(opener(true, {})->OpenFileBody(EdgeBase::FilePdf, true), R::Opened);
+        QVERIFY(!QFileInfo(pdf).isSymLink());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("%PDF-1.4"));
+        written.close();
+        QCOMPARE(QFileInfo::exists(outside), !dangling);
+        if (!dangling) {
+            QFile target(outside);
+            QVERIFY(target.open(QIODevice::ReadOnly));
+            QCOMPARE(target.readAll(), QByteArray("OUTSIDE"));
+        }
+    }
 
     // 26 bytes count as missing; 27 do not. A file no program takes is offered for saving.
     QCOMPARE(opener(true, {})->OpenFileBody(EdgeBase::FileTooShort, true), R::NotAvailable);
