@@ -182,7 +182,7 @@ void TDM::SelectPicturesDatabase(int id)
             if (!Fb::Location::parse(target).isServer()) {
                 // Made from the template only when the file is not there: an existing pictures
                 // file that failed to open (locked, damaged) must never be replaced by an empty one.
-                if (!QFileInfo::exists(target)) {
+                if (!m_readOnlyUse && !QFileInfo::exists(target)) {
                     const QString folder = QFileInfo(m_textsFile).absolutePath();
                     QFile::copy(folder + QStringLiteral("/G_PICN.DAT"), target);
                 }

@@ -49,6 +49,9 @@ public:
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
     QString programFolder() const { return m_programFolder; }
     void setDriveKind(DriveKind kind) { m_driveKind = kind; }
+    // A reader that must change nothing on disk (the command-line tool): a missing pictures file
+    // is not made from the template.
+    void setReadOnlyUse(bool readOnly) { m_readOnlyUse = readOnly; }
     DriveKind driveKind() const { return m_driveKind; }
     void setCredentials(const QString &user, const QString &password);
     // What every connection of the base is made with (a search on a connection of its own too).
@@ -126,6 +129,7 @@ private:
 
     QString m_programFolder;
     DriveKind m_driveKind = DriveKind::Local;
+    bool m_readOnlyUse = false;
     Fb::ConnectParams m_params;
     QString m_mainFile;
     QString m_textsFile;

@@ -4,6 +4,7 @@
 #include <core/textutils.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -134,18 +135,22 @@ void TSettings::resetToDefaults()
     DataPath = m_programFolder + QStringLiteral("/Data");
 }
 
-void TSettings::LoadSettings()
+void TSettings::LoadSettings(bool readOnly)
 {
     m_store = m_file.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("Morvel"), QStringLiteral("Tovira1.3U"))
                                : std::make_unique<QSettings>(m_file, QSettings::IniFormat);
     m_recovered = false;
     resetToDefaults();
-    if (m_store->status() != QSettings::NoError) {
-        // Keep the damaged file for the user and start again from the defaults.
+    if (m_store->status() != QSettings::NoError && !readOnly) {
+        // Keep the damaged file for the user, beside any kept before, and start again from the
+        // defaults.
         const QString file = m_store->fileName();
         m_store.reset();
-        QFile::remove(file + QStringLiteral(".damaged"));
-        QFile::rename(file, file + QStringLiteral(".damaged"));
+        QString aside = file + QStringLiteral(".damaged");
+        for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) {
+            aside = file + QStringLiteral(".damaged.") + QString::number(n);
+        }
+        QFile::rename(file, aside);
         m_store = m_file.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("Morvel"), QStringLiteral("Tovira1.3U"))
                                    : std::make_unique<QSettings>(m_file, QSettings::IniFormat);
         m_recovered = true;
@@ -216,7 +221,9 @@ void TSettings::LoadSettings()
     TreePanelWidth = readInt(s, QStringLiteral("TreePanelWidth"), 263);
     s.endGroup();
 
-    SaveSettings();
+    if (!readOnly) {
+        SaveSettings();
+    }
 }
 
 void TSettings::SaveSettings()

@@ -29,10 +29,14 @@ public:
     explicit TSettings(const QString &programFolder, const QString &file = QString());
     ~TSettings();
 
-    void LoadSettings();
+    // Reads the settings and writes them back whole (every default in the file). `readOnly`: for a
+    // reader that changes nothing on disk (the command-line tool): nothing is written, and a
+    // damaged file stays where it is.
+    void LoadSettings(bool readOnly = false);
     void SaveSettings();
     // True when the last load met a damaged settings file; it was kept aside as "<file>.damaged"
-    // and the defaults were used.
+    // (".damaged.1" and on when an earlier copy is there: none is ever overwritten) and the
+    // defaults were used.
     bool recoveredFromDamage() const { return m_recovered; }
     QString fileName() const;
     // The store itself, for the windows that keep layouts of their own in it ("View" and the like).

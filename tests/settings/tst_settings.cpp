@@ -22,6 +22,7 @@ private Q_SLOTS:
     void pathRemovedWhenNotLocal();
     void proxyPasswordNeverStored();
     void damagedFileIsKeptAsideAndDefaultsUsed();
+    void readOnlyLoadWritesNothingAndKeepsEveryDamagedCopy();
 };
 
 void TestSettings::firstStartWritesEveryDefault()
@@ -200,6 +201,47 @@ void TestSettings::damagedFileIsKeptAsideAndDefaultsUsed()
     QSettings s(file, QSettings::IniFormat);
     QCOMPARE(s.status(), QSettings::NoError);
     QCOMPARE(s.value(QStringLiteral("Version")).toString(), QStringLiteral("2.5.0"));
+}
+
+void TestSettings::readOnlyLoadWritesNothingAndKeepsEveryDamagedCopy()
+{
+    TestFolder folder;
+    const QString file = folder.file(QStringLiteral("tovira.ini"));
+    const QByteArray damaged("[General\nLanguage=1\n\x01\x02\xff\xfe=\n[Display\n");
+    const auto plant = [&] {
+        QFile raw(file);
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        raw.write(damaged);
+    };
+    // A reader that must change nothing: no file made, a damaged one left as it is.
+    {
+        TSettings settings(QStringLiteral("/opt/tovira"), file);
+        settings.LoadSettings(true);
+        QVERIFY(!QFile::exists(file));
+    }
+    plant();
+    {
+        TSettings settings(QStringLiteral("/opt/tovira"), file);
+        settings.LoadSettings(true);
+    }
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    kept.close();
+    QVERIFY(!QFile::exists(file + QStringLiteral(".damaged")));
+
+    // The program keeps a damaged file aside each time, never over an earlier copy.
+    TSettings probe(QStringLiteral("/opt/tovira"), file);
+    probe.LoadSettings();
+    if (!probe.recoveredFromDamage()) {
+        QSKIP("this Qt reads the planted file without a format error");
+    }
+    plant();
+    TSettings again(QStringLiteral("/opt/tovira"), file);
+    again.LoadSettings();
+    QVERIFY(again.recoveredFromDamage());
+    QVERIFY(QFile::exists(file + QStringLiteral(".damaged")));
+    QVERIFY(QFile::exists(file + QStringLiteral(".damaged.1")));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

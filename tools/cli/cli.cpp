@@ -102,6 +102,7 @@ int runOnBase(const QCommandLineParser &parser, const std::function<int(OpenBase
     dm.setProgramFolder(base.options.folder);
     // Reading only: nothing is written to the base, whatever the drive.
     dm.setDriveKind(DriveKind::CD);
+    dm.setReadOnlyUse(true); // the tool reads; it changes nothing on disk
     dm.setBaseLocations(base.description.location.main, base.description.location.second, base.description.location.index);
     dm.setBaseId(base.description.identification.id);
     try {

@@ -26,7 +26,7 @@ int runShow(const QCommandLineParser &parser, const QStringList &arguments)
     }
     return runOnBase(parser, [&documentNumber](OpenBase &base) {
         TSettings settings(base.options.folder);
-        settings.LoadSettings();
+        settings.LoadSettings(true); // the tool changes nothing on disk
         TDocumentLoader loader(base.dm, settings);
         const TLoadedDocument document = loader.compose(DocumentNumbers::parse(documentNumber).value_or(0), 0, true);
         switch (document.Result) {
