@@ -215,28 +215,7 @@ QStringList TDM::MakeStartupAdditions()
     if (m_driveKind != DriveKind::Local || !DataBase.isConnected()) {
         return added;
     }
-    for (const Schema::Addition &addition : Schema::startupAdditions()) {
-        try {
-            bool present = false;
-            {
-                Fb::Statement q(T_KVIR, addition.presenceQuery);
-                present = q.executeFirst();
-            }
-            if (present) {
-                continue;
-            }
-            for (const QString &sql : addition.statements) {
-                Fb::Statement write(T_MAIN_W, sql);
-                write.execute();
-                T_MAIN_W.commit();
-                added << sql;
-            }
-        } catch (const Fb::Error &error) {
-            // A base that refuses an addition (read-only, no rights) works without it.
-            ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDM::MakeStartupAdditions"));
-            T_MAIN_W.rollback();
-        }
-    }
+    added << makeAdditions(DataBase, Schema::startupAdditions());
     T_KVIR.commit(); // let the reader see the new metadata
     if (DataBaseIndex.isConnected()) {
         added << makeAdditions(DataBaseIndex, Schema::indexStartupAdditions());

@@ -3,6 +3,7 @@
 #include "listquery.h"
 #include "snapshotcache.h"
 
+#include <fb/changestamp.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 
@@ -52,23 +53,8 @@ int comparePadded(const QByteArray &a, const QByteArray &b)
 
 qint64 TArticleKeys::changeCount(Fb::Transaction &main)
 {
-    // The counter counts only with all its triggers in place and active.
-    Fb::Statement present(main, QStringLiteral("select (select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = 'ARTICLES_CHANGES'), "
-                                               "(select count(*) from RDB$TRIGGERS where RDB$TRIGGER_NAME in "
-                                               "('ARTICLES_CHANGED', 'DOCS_CHANGED', 'AUTHORS_CHANGED') "
-                                               "and coalesce(RDB$TRIGGER_INACTIVE, 0) = 0) from RDB$DATABASE"));
-    if (!present.executeFirst() || present.integer(0) != 1 || present.integer(1) != 3) {
-        return -1;
-    }
-    present.close();
-    // The database's creation time goes in too: a base built again in the same place starts
-    // counting afresh and must not pass for the one that was kept.
-    Fb::Statement count(main, QStringLiteral("select gen_id(ARTICLES_CHANGES, 0), datediff(second from timestamp '2000-01-01' to "
-                                              "(select MON$CREATION_DATE from MON$DATABASE)) from RDB$DATABASE"));
-    if (!count.executeFirst()) {
-        return -1;
-    }
-    return (count.value(1).toLongLong() & 0x7fffffff) << 32 | (count.value(0).toLongLong() & 0xffffffff);
+    return Fb::changeStamp(main, QStringLiteral("ARTICLES_CHANGES"),
+                           {QStringLiteral("ARTICLES_CHANGED"), QStringLiteral("DOCS_CHANGED"), QStringLiteral("AUTHORS_CHANGED")});
 }
 
 std::shared_ptr<const TArticleKeys> TArticleKeys::read(Fb::Transaction &main, const std::atomic_bool *cancel)
@@ -143,18 +129,7 @@ std::shared_ptr<const TArticleKeys> TArticleKeys::current(const QString &mainLoc
                                                           const std::atomic_bool *cancel)
 {
     const qint64 count = changeCount(main);
-    if (count < 0 && !cannotChange(main)) {
-        // A base that can change and counts no changes: nothing kept of it can be trusted.
-        return {};
-    }
-    if (std::shared_ptr<const TArticleKeys> keys = cache().at(mainLocation, count)) {
-        return keys;
-    }
-    std::shared_ptr<const TArticleKeys> keys = read(main, cancel);
-    if (keys) {
-        cache().keep(mainLocation, keys);
-    }
-    return keys;
+    return cache().current(mainLocation, count, count < 0 && !cannotChange(main), [&] { return read(main, cancel); });
 }
 
 std::shared_ptr<const TArticleKeys> TArticleKeys::kept(const QString &mainLocation)

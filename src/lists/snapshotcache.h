@@ -26,6 +26,26 @@ public:
         return m_location == location ? m_snapshot : nullptr;
     }
 
+    // The snapshot of `location` at the base's change stamp `count` (TArticleKeys::changeCount),
+    // read with `read` and kept when none is; null for a base that can change without counting
+    // (`canChange`), or when the read gave none (stopped).
+    template<typename Read>
+    std::shared_ptr<const Snapshot> current(const QString &location, qint64 count, bool canChange, Read read)
+    {
+        if (count < 0 && canChange) {
+            return nullptr; // nothing kept of such a base can be trusted
+        }
+        if (std::shared_ptr<const Snapshot> snapshot = at(location, count)) {
+            return snapshot;
+        }
+        // Read outside the lock: a kept snapshot stays usable meanwhile.
+        std::shared_ptr<const Snapshot> snapshot = read();
+        if (snapshot) {
+            keep(location, snapshot);
+        }
+        return snapshot;
+    }
+
     void keep(const QString &location, std::shared_ptr<const Snapshot> snapshot)
     {
         QMutexLocker lock(&m_mutex);

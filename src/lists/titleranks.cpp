@@ -80,17 +80,7 @@ std::shared_ptr<const TTitleRanks> TTitleRanks::current(const QString &mainLocat
                                                         const std::atomic_bool *cancel)
 {
     const qint64 count = TArticleKeys::changeCount(main);
-    if (count < 0 && !TArticleKeys::cannotChange(main)) {
-        return {};
-    }
-    if (std::shared_ptr<const TTitleRanks> ranks = cache().at(mainLocation, count)) {
-        return ranks;
-    }
-    std::shared_ptr<const TTitleRanks> ranks = read(main, cancel);
-    if (ranks) {
-        cache().keep(mainLocation, ranks);
-    }
-    return ranks;
+    return cache().current(mainLocation, count, count < 0 && !TArticleKeys::cannotChange(main), [&] { return read(main, cancel); });
 }
 
 std::shared_ptr<const TTitleRanks> TTitleRanks::kept(const QString &mainLocation)

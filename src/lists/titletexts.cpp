@@ -99,17 +99,7 @@ std::shared_ptr<const TTitleTexts> TTitleTexts::current(const QString &mainLocat
                                                         const std::atomic_bool *cancel)
 {
     const qint64 count = TArticleKeys::changeCount(main);
-    if (count < 0 && !TArticleKeys::cannotChange(main)) {
-        return {};
-    }
-    if (std::shared_ptr<const TTitleTexts> texts = cache().at(mainLocation, count)) {
-        return texts;
-    }
-    std::shared_ptr<const TTitleTexts> texts = read(main, cancel);
-    if (texts) {
-        cache().keep(mainLocation, texts);
-    }
-    return texts;
+    return cache().current(mainLocation, count, count < 0 && !TArticleKeys::cannotChange(main), [&] { return read(main, cancel); });
 }
 
 std::shared_ptr<const TTitleTexts> TTitleTexts::kept(const QString &mainLocation)

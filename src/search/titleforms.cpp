@@ -2,6 +2,7 @@
 
 #include <core/cp1251.h>
 #include <fb/attachment.h>
+#include <fb/changestamp.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 
@@ -29,22 +30,8 @@ bool isThisMachine(const Fb::Location &location)
 // The word index's change count, or -1 for an index that keeps none (built before it had one).
 qint64 changeCount(Fb::Transaction &transaction)
 {
-    Fb::Statement present(transaction, QStringLiteral("select (select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = 'INDEX_CHANGES'), "
-                                                      "(select count(*) from RDB$TRIGGERS where RDB$TRIGGER_NAME in "
-                                                      "('TITLE_INDEX_CHANGED', 'TITLE_INDEXRU_CHANGED') "
-                                                      "and coalesce(RDB$TRIGGER_INACTIVE, 0) = 0) from RDB$DATABASE"));
-    if (!present.executeFirst() || present.integer(0) != 1 || present.integer(1) != 2) {
-        return -1;
-    }
-    present.close();
-    // The database's creation time goes in too: a base built again in the same place starts
-    // counting afresh and must not pass for the one that was kept.
-    Fb::Statement count(transaction, QStringLiteral("select gen_id(INDEX_CHANGES, 0), datediff(second from timestamp '2000-01-01' to "
-                                              "(select MON$CREATION_DATE from MON$DATABASE)) from RDB$DATABASE"));
-    if (!count.executeFirst()) {
-        return -1;
-    }
-    return (count.value(1).toLongLong() & 0x7fffffff) << 32 | (count.value(0).toLongLong() & 0xffffffff);
+    return Fb::changeStamp(transaction, QStringLiteral("INDEX_CHANGES"),
+                           {QStringLiteral("TITLE_INDEX_CHANGED"), QStringLiteral("TITLE_INDEXRU_CHANGED")});
 }
 
 struct CacheEntry

@@ -106,14 +106,15 @@ QString changeCounter()
     return s("CREATE SEQUENCE ARTICLES_CHANGES");
 }
 
-QString changeTrigger(const char *table)
+// A trigger named <TABLE>_CHANGED that bumps `sequence` on every change to the table.
+QString changeTrigger(const char *table, const char *sequence = "ARTICLES_CHANGES")
 {
     return QStringLiteral("CREATE TRIGGER %1_CHANGED FOR %1 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS\n"
                           "DECLARE VARIABLE N BIGINT;\n"
                           "BEGIN\n"
-                          "  N = GEN_ID(ARTICLES_CHANGES, 1);\n"
+                          "  N = GEN_ID(%2, 1);\n"
                           "END")
-        .arg(s(table));
+        .arg(s(table), s(sequence));
 }
 
 // The word index's own counter: its title forms are kept in memory while it stays, and the file's
@@ -127,12 +128,7 @@ QString indexChangeCounter()
 
 QString indexChangeTrigger(const char *table)
 {
-    return QStringLiteral("CREATE TRIGGER %1_CHANGED FOR %1 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 100 AS\n"
-                          "DECLARE VARIABLE N BIGINT;\n"
-                          "BEGIN\n"
-                          "  N = GEN_ID(INDEX_CHANGES, 1);\n"
-                          "END")
-        .arg(s(table));
+    return changeTrigger(table, "INDEX_CHANGES");
 }
 
 QStringList lastDoc()
