@@ -40,6 +40,8 @@ private Q_SLOTS:
     void revisionsListOpensDocumentsAfterLanguageSwitch();
     void documentsDroppedOnPersonalFolders();
     void quickSearchWithinTheList();
+    void emptySectionChosenInItsTree_data();
+    void emptySectionChosenInItsTree();
 
 private:
     QList<TF_GridForm *> grids() const;
@@ -323,6 +325,80 @@ void TestMainLists::revisionsListOpensDocumentsAfterLanguageSwitch()
         QCOMPARE(m_opened.first().id, revisions->model()->list().keys().at(0));
         QCOMPARE(grids().size(), 1);
     }
+}
+
+void TestMainLists::emptySectionChosenInItsTree_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("added");   // a section the built base lacks, made for the case
+    QTest::addColumn<QString>("section"); // the section clicked
+    QTest::addColumn<bool>("panel");
+
+    QTest::newRow("catalog leaf") << 0 << QString()
+                                  << QStringLiteral("select first 1 k.ID from KATALOG k where k.ID <> k.PARENT_ID and k.VISIBLE = 1 and "
+                                                    "coalesce(k.ITEMSCOUNT, 0) = 0 and not exists (select 1 from RELATION r "
+                                                    "where r.RAZDEL_ID = k.ID) order by k.ID")
+                                  << true;
+    QTest::newRow("catalog section with subsections") << 0 << QString()
+                                                      << QStringLiteral("select first 1 k.ID from KATALOG k where k.ID <> k.PARENT_ID and "
+                                                                        "k.VISIBLE = 1 and k.ITEMSCOUNT > 0 and not exists (select 1 from "
+                                                                        "RELATION r where r.RAZDEL_ID = k.ID) order by k.ID")
+                                                      << false;
+    QTest::newRow("document type in a group")
+        << 1
+        << QStringLiteral("insert into DOCS (ID, NAME, PARENT_ID, SORTINDEX, VISIBLE, ITEMSCOUNT, DOCCOUNT) select 99901, 'Порожній тип', "
+                          "(select first 1 ID from DOCS where ID = PARENT_ID and ITEMSCOUNT > 0 and VISIBLE = 1 and ID <> 9999 "
+                          "order by SORTINDEX), 999, 1, 0, 0 from RDB$DATABASE")
+        << QStringLiteral("select 99901 from RDB$DATABASE") << true;
+    QTest::newRow("group of document types")
+        << 1
+        << QStringLiteral("insert into DOCS (ID, NAME, PARENT_ID, SORTINDEX, VISIBLE, ITEMSCOUNT, DOCCOUNT) "
+                          "values (99902, 'Порожня група', 99902, 999, 1, 0, 0)")
+        << QStringLiteral("select 99902 from RDB$DATABASE") << false;
+    QTest::newRow("publisher without subsections")
+        << 2
+        << QStringLiteral("insert into AUTHORS (ID, NAME, PARENT_ID, SORTINDEX, VISIBLE, ITEMSCOUNT, DOCCOUNT) "
+                          "values (99903, 'Порожній видавець', 99903, 999, 1, 0, 0)")
+        << QStringLiteral("select 99903 from RDB$DATABASE") << true;
+}
+
+void TestMainLists::emptySectionChosenInItsTree()
+{
+    // A section without documents clicked in its tree: the window with the empty-section panel
+    // where the node's place says so, else no window at all.
+    QFETCH(int, kind);
+    QFETCH(QString, added);
+    QFETCH(QString, section);
+    QFETCH(bool, panel);
+    if (!added.isEmpty()) {
+        Fb::Statement write(m_dm->T_MAIN_W, added);
+        write.setCommitAfterExecute(true);
+        write.execute();
+    }
+    const int id = one(section);
+    QVERIFY(id > 0);
+    m_main->familyClick(kind);
+    TSectionTree *tree = m_main->TreeOfKind(kind);
+    QVERIFY(tree);
+    tree->LoadTreeTopLevel(true, false);
+    QVERIFY(tree->NavigateToSection(id, false));
+    QTreeWidgetItem *item = tree->currentItem();
+    QVERIFY(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    QTest::qWait(200);
+    TF_GridForm *shown = nullptr;
+    for (TF_GridForm *grid : grids()) {
+        if (grid->query().kind == kind && grid->query().sectionId == id) {
+            shown = grid;
+        }
+    }
+    QCOMPARE(shown != nullptr, panel);
+    if (shown) {
+        QCOMPARE(shown->documentCount(), 0);
+        QVERIFY(!shown->grid()->isVisibleTo(shown));
+        QCOMPARE(shown->windowTitle(), item->text(0));
+    }
+    QVERIFY(m_notices.isEmpty());
 }
 
 QTEST_MAIN(TestMainLists)
