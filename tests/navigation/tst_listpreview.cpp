@@ -88,6 +88,10 @@ TF_GridForm *TestListPreview::previewed(int kind, int section)
     m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
     m_main->resize(1400, 900);
     m_main->show();
+    m_main->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_main.get())) {
+        return nullptr;
+    }
     TListRequest request;
     request.Kind = quint8(kind);
     request.Id = section;
@@ -129,7 +133,6 @@ void TestListPreview::historyStartsAnewWithEachListEntry()
     // ...until the list shows another of its entries: the row the user stops at.
     const int next = plainRow(list, list->grid()->currentIndex().row() + 1);
     QVERIFY(next > 0);
-    QSignalSpy shown(viewer, &TF_HTMLViewer::pageShown);
     list->grid()->setFocus();
     while (list->grid()->currentIndex().row() < next) {
         QTest::keyClick(list->grid(), Qt::Key_Down);
@@ -137,6 +140,9 @@ void TestListPreview::historyStartsAnewWithEachListEntry()
     QTRY_VERIFY_WITH_TIMEOUT(viewer->currentId() == list->model()->list().keys().at(next), 10 * TRowSettler::Pause);
     QCOMPARE(viewer->history().entries().size(), 1);
     QCOMPARE(viewer->history().entries().first().Id, list->model()->list().keys().at(next));
+    // The keys stay with the list: the next row is one key press away.
+    QTest::qWait(300);
+    QCOMPARE(m_main->focusWidget(), list->grid());
     QVERIFY(!viewer->action(QStringLiteral("btSmallPrevPage"))->isEnabled());
 }
 
