@@ -6,9 +6,9 @@
 #include <core/records.h>
 
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <optional>
-#include <QWidget>
 
 class QLabel;
 class QMenu;

@@ -14,8 +14,9 @@ QList<TListRec> TCatalogLookup::DocumentSections(qint32 document)
         return sections;
     }
     try {
-        Fb::Statement q(*reader, QStringLiteral("select K.ID, K.NAME from KATALOG K inner join RELATION R on K.ID = R.RAZDEL_ID "
-                                                "where (R.ARTICLE_ID = ?ID) and (K.VISIBLE = 1) order by K.ID"));
+        Fb::Statement q(*reader,
+                        QStringLiteral("select K.ID, K.NAME from KATALOG K inner join RELATION R on K.ID = R.RAZDEL_ID "
+                                       "where (R.ARTICLE_ID = ?ID) and (K.VISIBLE = 1) order by K.ID"));
         q.bind(QStringLiteral("ID"), document);
         q.execute();
         while (q.next()) {
@@ -50,7 +51,8 @@ std::optional<int> TCatalogLookup::SectionDocCount(int kind, qint32 section)
         q.close();
         return count;
     } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TCatalogLookup::SectionDocCount kind %1 section %2").arg(kind).arg(section));
+        ErrorLog::LogErrorAtPlace(error.message(),
+                                  QStringLiteral("TCatalogLookup::SectionDocCount kind %1 section %2").arg(kind).arg(section));
         return std::nullopt;
     }
 }

@@ -120,7 +120,8 @@ TF_GridForm *TestListPreview::previewed(int kind, int section)
 
 void TestListPreview::historyStartsAnewWithEachListEntry()
 {
-    const int section = one(QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES where ID = DOC_ID group by DOCTYPE_ID order by count(*) desc"));
+    const int section =
+        one(QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES where ID = DOC_ID group by DOCTYPE_ID order by count(*) desc"));
     TF_GridForm *list = previewed(SectionKind::DocumentTypes, section);
     QVERIFY(list);
     TF_HTMLViewer *viewer = pane(list);

@@ -28,8 +28,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTableView>
 #include <QtTest>
 
@@ -127,7 +127,8 @@ void TestMainLists::withContextMenu(TF_GridForm *list, const std::function<void(
 
 TF_GridForm *TestMainLists::largeList()
 {
-    const int type = one(QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES where ID = DOC_ID group by DOCTYPE_ID order by count(*) desc"));
+    const int type =
+        one(QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES where ID = DOC_ID group by DOCTYPE_ID order by count(*) desc"));
     TF_GridForm *list = openSection(SectionKind::DocumentTypes, type);
     if (list) {
         list->grid()->setFocus();
@@ -406,11 +407,11 @@ void TestMainLists::emptySectionChosenInItsTree_data()
                           "(select first 1 ID from DOCS where ID = PARENT_ID and ITEMSCOUNT > 0 and VISIBLE = 1 and ID <> 9999 "
                           "order by SORTINDEX), 999, 1, 0, 0 from RDB$DATABASE")
         << QStringLiteral("select 99901 from RDB$DATABASE") << true;
-    QTest::newRow("group of document types")
-        << 1
-        << QStringLiteral("insert into DOCS (ID, NAME, PARENT_ID, SORTINDEX, VISIBLE, ITEMSCOUNT, DOCCOUNT) "
-                          "values (99902, 'Порожня група', 99902, 999, 1, 0, 0)")
-        << QStringLiteral("select 99902 from RDB$DATABASE") << false;
+    QTest::newRow("group of document types") << 1
+                                             << QStringLiteral(
+                                                    "insert into DOCS (ID, NAME, PARENT_ID, SORTINDEX, VISIBLE, ITEMSCOUNT, DOCCOUNT) "
+                                                    "values (99902, 'Порожня група', 99902, 999, 1, 0, 0)")
+                                             << QStringLiteral("select 99902 from RDB$DATABASE") << false;
     QTest::newRow("publisher without subsections")
         << 2
         << QStringLiteral("insert into AUTHORS (ID, NAME, PARENT_ID, SORTINDEX, VISIBLE, ITEMSCOUNT, DOCCOUNT) "
@@ -513,7 +514,8 @@ void TestMainLists::contextMenuCommands()
     // exist yet: its item is there, disabled.
     const int pictured = one(QStringLiteral("select first 1 ID from ARTICLES where ID = DOC_ID and BODYTYPE = 7 order by ID"));
     QVERIFY(pictured > 0);
-    TF_GridForm *list = openSection(SectionKind::DocumentTypes, one(QStringLiteral("select DOCTYPE_ID from ARTICLES where ID = %1").arg(pictured)));
+    TF_GridForm *list =
+        openSection(SectionKind::DocumentTypes, one(QStringLiteral("select DOCTYPE_ID from ARTICLES where ID = %1").arg(pictured)));
     QVERIFY(list);
     const QVector<int> keys = list->model()->list().keys();
     const int text = [&] {
@@ -627,7 +629,8 @@ void TestMainLists::catalogSectionsOfTheFocusedDocument()
     QTRY_VERIFY(!grids().isEmpty() && grids().first()->query().sectionId == sections.first().Id);
     QCOMPARE(m_main->TreeOfKind(SectionKind::Catalog)->selectedRecord()->Id, sections.first().Id);
 
-    TF_GridForm *other = openSection(SectionKind::DocumentTypes, one(QStringLiteral("select DOCTYPE_ID from ARTICLES where ID = %1").arg(unlinked)));
+    TF_GridForm *other =
+        openSection(SectionKind::DocumentTypes, one(QStringLiteral("select DOCTYPE_ID from ARTICLES where ID = %1").arg(unlinked)));
     QVERIFY(other);
     other->grid()->setCurrentIndex(other->model()->index(other->model()->list().keys().indexOf(unlinked), TDocumentListModel::Name));
     QTRY_VERIFY(!other->sectionsBox()->list()->isEnabled());
@@ -639,7 +642,8 @@ void TestMainLists::sectionDocCount()
     const int section = one(QStringLiteral("select first 1 ID from KATALOG where DOCCOUNT > 0 order by ID"));
     QVERIFY(section > 0);
     TCatalogLookup lookup(*m_dm);
-    QCOMPARE(lookup.SectionDocCount(SectionKind::Catalog, section), std::optional<int>(one(QStringLiteral("select DOCCOUNT from KATALOG where ID = %1").arg(section))));
+    QCOMPARE(lookup.SectionDocCount(SectionKind::Catalog, section),
+             std::optional<int>(one(QStringLiteral("select DOCCOUNT from KATALOG where ID = %1").arg(section))));
     QCOMPARE(lookup.SectionDocCount(SectionKind::Catalog, 987654321), std::nullopt);
     QCOMPARE(lookup.SectionDocCount(SectionKind::SearchResults, section), std::nullopt); // a kind without a tree
 }
