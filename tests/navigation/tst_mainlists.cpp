@@ -7,6 +7,7 @@
 #include <support/testfolder.h>
 
 #include <core/tempfolder.h>
+#include <data/documentops.h>
 #include <data/tdm.h>
 #include <demobase.h>
 #include <fb/statement.h>
@@ -16,6 +17,8 @@
 #include <lists/tf_gridform.h>
 #include <location/basedescription.h>
 #include <navigation/cataloglookup.h>
+#include <viewer/documentstore.h>
+#include <viewer/filebody.h>
 #include <navigation/listwindows.h>
 #include <navigation/searchcommands.h>
 #include <navigation/sectiontree.h>
@@ -57,6 +60,7 @@ private Q_SLOTS:
     void personalFolderOfTheCommand();
     void catalogSectionsOfTheFocusedDocument();
     void sectionDocCount();
+    void pictureOfADocument();
 
 private:
     QList<TF_GridForm *> grids() const;
@@ -646,6 +650,36 @@ void TestMainLists::sectionDocCount()
              std::optional<int>(one(QStringLiteral("select DOCCOUNT from KATALOG where ID = %1").arg(section))));
     QCOMPARE(lookup.SectionDocCount(SectionKind::Catalog, 987654321), std::nullopt);
     QCOMPARE(lookup.SectionDocCount(SectionKind::SearchResults, section), std::nullopt); // a kind without a tree
+}
+
+void TestMainLists::pictureOfADocument()
+{
+    // "Изображение" hands the picture kept under the document's number to the desktop's program,
+    // else to the program's own picture window; a document without one is said to have none.
+    const int pictured = one(QStringLiteral("select first 1 ID from ARTICLES where ID = DOC_ID and BODYTYPE = 7 order by ID"));
+    QVERIFY(pictured > 0 && TDocumentOps(*m_dm).PictureExists(pictured));
+    const int plain = one(QStringLiteral("select first 1 ID from ARTICLES where BODYTYPE = 0 order by ID"));
+    QVERIFY(plain > 0 && !TDocumentOps(*m_dm).PictureExists(plain));
+    TDocumentStore store(*m_dm);
+    QStringList shown;
+    QStringList notices;
+    using R = TFileBodyOpener::Result;
+    for (const bool program : {true, false}) {
+        TFileBodyOpener opener(store, *m_settings);
+        opener.hasProgram = [program](const QString &) { return program; };
+        opener.openFile = [&shown](const QString &file) {
+            shown << file;
+            return true;
+        };
+        opener.showPicture = [&shown](const QString &file, const QString &) { shown << file; };
+        opener.notice = [&notices](const QString &message) { notices << message; };
+        QCOMPARE(opener.OpenPictureDocument(pictured), program ? R::Opened : R::Pictured);
+        QCOMPARE(opener.OpenPictureDocument(plain), R::NotAvailable);
+    }
+    const QString file = TempFolder::filePath(QString::number(pictured) + QStringLiteral(".tiff"));
+    QCOMPARE(shown, QStringList({file, file}));
+    QVERIFY(QFileInfo(file).size() > 26);
+    QCOMPARE(notices.size(), 2);
 }
 
 QTEST_MAIN(TestMainLists)
