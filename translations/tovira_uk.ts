@@ -261,6 +261,21 @@
     </message>
 </context>
 <context>
+    <name>TDocumentSectionsBox</name>
+    <message>
+        <source>Нет ссылок на тематический каталог</source>
+        <translation>Немає посилань на тематичний каталог</translation>
+    </message>
+    <message>
+        <source>Разделы каталога:</source>
+        <translation>Розділи каталогу:</translation>
+    </message>
+    <message>
+        <source>Двойной щелчок открывает раздел</source>
+        <translation>Подвійне клацання відкриває розділ</translation>
+    </message>
+</context>
+<context>
     <name>TDocumentStatus</name>
     <message>
         <source>Утративший силу</source>
@@ -387,6 +402,22 @@
     <message>
         <source>Остановить сортировку (Esc)</source>
         <translation>Зупинити сортування (Esc)</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation>Експорт до Word</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation>Зображення</translation>
+    </message>
+    <message>
+        <source>Поместить в &quot;Личное&quot;</source>
+        <translation>Помістити до &quot;Особисте&quot;</translation>
     </message>
 </context>
 <context>
@@ -873,6 +904,14 @@
         <source>Не удалось сохранить файл %1: %2</source>
         <translation>Не вдалося зберегти файл %1: %2</translation>
     </message>
+    <message>
+        <source>Изображение документа отсутствует в базе.</source>
+        <translation>Зображення документа відсутнє в базі.</translation>
+    </message>
+    <message>
+        <source>Ошибка открытия изображения</source>
+        <translation>Помилка відкриття зображення</translation>
+    </message>
 </context>
 <context>
     <name>TListComposer</name>
@@ -950,6 +989,14 @@
     <message>
         <source>Не удалось поместить документов: %1.</source>
         <translation>Не вдалося помістити документів: %1.</translation>
+    </message>
+    <message>
+        <source>Документ помещен в &quot;Личное&quot;.</source>
+        <translation>Документ поміщено до &quot;Особисте&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось поместить документ в &quot;Личное&quot;.</source>
+        <translation>Не вдалося помістити документ до &quot;Особисте&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "tf_gridform.h"
 
+#include "rowsettler.h"
+
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
 
@@ -77,7 +79,7 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
     connect(header, &QHeaderView::sectionMoved, this, &TF_GridForm::saveLayout);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &) { openFocused(); });
     connect(m_grid, &QWidget::customContextMenuRequested, this, &TF_GridForm::showMenu);
-    m_stack->addWidget(m_grid);
+    m_stack->addWidget(gridPage());
     m_grid->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
@@ -107,6 +109,7 @@ TF_GridForm::~TF_GridForm()
 {
     // The view goes before the model and while this window's state exists: its selection handlers
     // read both.
+    m_settler->cancel();
     m_grid->selectionModel()->disconnect(this);
     m_grid->horizontalHeader()->disconnect(this);
     delete m_grid;
@@ -267,7 +270,9 @@ void TF_GridForm::showMenu(const QPoint &at)
             }
         });
     }
+    addDocumentCommands(menu);
     menu.addAction(tr("Перечень"), this, [this] { Q_EMIT showPage(m_caption, listPage()); });
+    addPersonalCommand(menu);
     QMenu *sort = menu.addMenu(tr("Сортировка"));
     for (Field field : {TDocumentListModel::Status, TDocumentListModel::DocType, TDocumentListModel::Author, TDocumentListModel::Name,
                         TDocumentListModel::NameRu, TDocumentListModel::NumberMu, TDocumentListModel::DateMu, TDocumentListModel::NumberVed,
@@ -393,7 +398,7 @@ void TF_GridForm::changeEvent(QEvent *event)
         retranslate();
         m_model->retranslate();
         // The caption itself is the list's; only its count changes language.
-        if (m_stack->currentWidget() == m_grid) {
+        if (m_stack->currentWidget() != m_emptyPanel) {
             Q_EMIT captionChanged(windowCaption());
         }
     }

@@ -6,13 +6,25 @@
 #include <core/records.h>
 
 #include <QPointer>
-#include <optional>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class QLabel;
+class QMenu;
 class QStackedWidget;
 class QTableView;
+class TDocumentSectionsBox;
+class TRowSettler;
 class TSettings;
+
+// What the context menu may offer of the focused document, as the program answers it.
+struct TListDocumentCommands
+{
+    bool personalFolders = false; // the program runs from a local drive
+    bool wordExport = false;
+    std::function<bool(qint32 id)> hasPicture;
+};
 
 // The list window: the documents of one list in a grid (standard or extended view, their layouts
 // kept under "View"), or the empty-section panel. `titles` chooses the title the "Перечень" page
@@ -52,6 +64,10 @@ public:
     // The request that opens the focused document, or nothing when the list is empty.
     std::optional<TDocumentRequest> focusedRequest() const;
 
+    void setDocumentCommands(TListDocumentCommands commands) { m_commands = std::move(commands); }
+    // The catalog sections of the focused document, below the grid.
+    TDocumentSectionsBox *sectionsBox() const { return m_sectionsBox; }
+
 Q_SIGNALS:
     void openDocument(const TDocumentRequest &request);
     void captionChanged(const QString &caption);
@@ -62,6 +78,14 @@ Q_SIGNALS:
     // The quick-search bar: a text to look for within this list, in titles (area 0) or texts (1).
     void quickSearch(const QString &text, int area);
     void extendedSearchRequested();
+    // The focused row came to rest on a document (not sent for each row a held key passes).
+    void documentSettled(const TDocumentRequest &request);
+    // The context menu's commands on the focused document.
+    void cardRequested(qint32 id);
+    void pictureRequested(qint32 id, const QString &caption);
+    void personalFolderRequested(qint32 id);
+    // A section of the focused document's catalog sections was chosen.
+    void sectionRequested(int kind, qint32 section);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -78,6 +102,11 @@ private:
     void saveLayout();
     void designedLayout();
     void showMenu(const QPoint &at);
+    // The document commands of the context menu, before and after "Перечень".
+    void addDocumentCommands(QMenu &menu);
+    void addPersonalCommand(QMenu &menu);
+    // The grid with the sections box below it.
+    QWidget *gridPage();
     QString layoutKey(bool defaults) const;
 
     TSettings &m_settings;
@@ -100,6 +129,9 @@ private:
     int m_sortedSection = -1; // the header's indicator before the sort under way
     Qt::SortOrder m_sortedOrder = Qt::AscendingOrder;
     QPointer<QWidget> m_preview;
+    TRowSettler *m_settler = nullptr;
+    TDocumentSectionsBox *m_sectionsBox = nullptr;
+    TListDocumentCommands m_commands;
     QString m_caption;
     DataLanguage m_titles;
     bool m_applying = false;

@@ -13,6 +13,7 @@
 
 #include <app/datalanguage.h>
 #include <core/textutils.h>
+#include <schema/sectionkinds.h>
 #include <settings/settings.h>
 
 #include <QApplication>
@@ -175,13 +176,18 @@ void TF_HTMLViewer::setLocalDrive(bool local)
     action(QStringLiteral("btSFavorite"))->setVisible(local);
 }
 
-void TF_HTMLViewer::setPreviewMode(bool preview)
+void TF_HTMLViewer::setPreviewMode(bool preview, int listKind)
 {
     m_preview = preview;
     m_commands->mainBar()->setVisible(!preview);
     m_commands->smallBar()->setVisible(preview);
-    for (const char *name : {"btSmallPrevPage", "btSmallNextPage"}) {
-        action(QString::fromLatin1(name))->setVisible(!m_settings.OpenLinkInNewWin);
+    // Links that open windows of their own leave the pane nothing to step through.
+    for (const char *name : {"btSmallPrevPage", "btSmallNextPage", "btSHist"}) {
+        action(QString::fromLatin1(name))->setVisible(!preview || !m_settings.OpenLinkInNewWin);
+    }
+    // A template is a form to fill in, not a document with a card.
+    for (const char *name : {"btSFontUp", "btSFontDown", "btSInfo"}) {
+        action(QString::fromLatin1(name))->setVisible(!preview || listKind != SectionKind::Templates);
     }
 }
 
@@ -250,6 +256,9 @@ bool TF_HTMLViewer::LoadDocument(const TDocumentRequest &request)
     setWindowTitle(m_caption);
     Q_EMIT captionChanged(m_caption);
     cancelHighlight();
+    if (m_preview && request.origin == Origin::List) {
+        m_history.clear();
+    }
     m_history.record(m_currentId, m_currentFamily, m_caption, replaceHistoryEntry);
     updateHistoryButtons();
     const TLink &entry = *m_history.current();

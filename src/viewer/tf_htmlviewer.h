@@ -47,7 +47,9 @@ public:
     // The card of a document in this (new) window: links open documents in new windows.
     bool ShowDocumentCard(qint32 id);
 
-    void setPreviewMode(bool preview);
+    // The preview pane of a list of the kind (-1: not known); its history holds only what was
+    // followed from the document the list showed last.
+    void setPreviewMode(bool preview, int listKind = -1);
     bool isPreview() const { return m_preview; }
     // The window has a button on the main window's bar (the caption then names the type too).
     void setHasWindowButton(bool has) { m_hasWindowButton = has; }
