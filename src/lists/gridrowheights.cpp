@@ -91,6 +91,9 @@ void TGridRowHeights::fit()
     QHeaderView *rows = m_view->verticalHeader();
     const int least = heightOfLines(m_least);
     const int most = heightOfLines(m_most);
+    // Public on the item view, protected on the table view.
+    auto *items = static_cast<QAbstractItemView *>(m_view);
+    const auto measured = [&](int row) { return std::clamp(items->sizeHintForRow(row) + s_padding, least, most); };
     for (int pass = 0; pass < 3; ++pass) {
         // First every row on the screen is measured, then they are all resized at once: the header
         // works out the positions of all its rows again after each change it is told of.
@@ -103,15 +106,26 @@ void TGridRowHeights::fit()
             if (m_view->isRowHidden(row)) {
                 continue;
             }
-            // Public on the item view, protected on the table view.
-            const int height = std::clamp(static_cast<QAbstractItemView *>(m_view)->sizeHintForRow(row) + s_padding, least, most);
+            const int height = measured(row);
             heights.append({row, height});
             y += height;
         }
+        // The current row that is to be brought into sight, and the rows above it that will share
+        // the screen with it when it comes in at the bottom.
+        const QModelIndex current = m_view->currentIndex();
+        if (m_showCurrent && current.isValid()) {
+            for (int above = current.row(), filled = 0; above >= 0 && filled < bottom; --above) {
+                if (!m_view->isRowHidden(above)) {
+                    const int height = measured(above);
+                    heights.append({above, height});
+                    filled += height;
+                }
+            }
+        }
         rows->setUpdatesEnabled(false);
-        for (const auto &[measured, height] : std::as_const(heights)) {
-            if (rows->sectionSize(measured) != height) {
-                rows->resizeSection(measured, height);
+        for (const auto &[position, height] : std::as_const(heights)) {
+            if (rows->sectionSize(position) != height) {
+                rows->resizeSection(position, height);
             }
         }
         rows->setUpdatesEnabled(true);
@@ -119,7 +133,6 @@ void TGridRowHeights::fit()
             break;
         }
         // The current row was brought into sight at the heights its neighbours had before.
-        const QModelIndex current = m_view->currentIndex();
         const int before = m_view->verticalScrollBar()->value();
         if (current.isValid()) {
             m_view->doItemsLayout(); // the scroll range of the new heights

@@ -89,12 +89,13 @@ void TestGridControls::initTestCase()
     m_all = whole.keys();
     QVERIFY(m_all.size() > 100);
     // A short title, one of a few lines and one as long as a title can be (more than ten lines in a
-    // narrow window), at the top of the list and at its end.
-    const QList<std::pair<int, QString>> titles = {{m_all.at(0), s_short},
-                                                   {m_all.at(1), repeated(2)},
-                                                   {m_all.at(2), repeated(9)},
-                                                   {m_all.at(m_all.size() - 2), repeated(2)},
-                                                   {m_all.last(), repeated(9)}};
+    // narrow window) at the top of the list; long ones at its end.
+    QList<std::pair<int, QString>> titles = {{m_all.at(0), s_short}, {m_all.at(1), repeated(2)}, {m_all.at(2), repeated(9)}};
+    // The rows that share the screen with the last one are taller than one line each.
+    for (qsizetype i = m_all.size() - 40; i < m_all.size() - 1; ++i) {
+        titles.append({m_all.at(i), repeated(4)});
+    }
+    titles.append({m_all.last(), repeated(9)});
     Fb::Statement write(m_dm->T_MAIN_W, QStringLiteral("update ARTICLES set NAME = ?NAME, NAME_RU = ?NAME where ID = ?ID"));
     write.setCommitAfterExecute(true);
     for (const auto &[id, title] : titles) {
