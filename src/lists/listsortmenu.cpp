@@ -31,7 +31,8 @@ constexpr SortItem s_items[] = {
 
 QIcon TListSortMenu::orderIcon(Qt::SortOrder order)
 {
-    return QApplication::style()->standardIcon(order == Qt::AscendingOrder ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown);
+    // The arrow the header draws for that order (Qt's header points down for an ascending sort).
+    return QApplication::style()->standardIcon(order == Qt::AscendingOrder ? QStyle::SP_ArrowDown : QStyle::SP_ArrowUp);
 }
 
 void TListSortMenu::fill(QMenu *menu, const TListSortState &state, const std::function<void(Field)> &chosen)
