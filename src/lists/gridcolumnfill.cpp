@@ -13,9 +13,11 @@ TGridColumnFill::TGridColumnFill(QTableView *view)
     m_view->viewport()->installEventFilter(this);
     QHeaderView *header = m_view->horizontalHeader();
     // Hiding and showing a column come as resizes too.
-    connect(header, &QHeaderView::sectionResized, this, [this](int column) {
-        // A title the user widened or narrowed keeps that width until the window's width changes.
-        if (!m_filling && !m_stretching.contains(column)) {
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int oldSize, int newSize) {
+        // A title the user widened or narrowed keeps that width until the window's width changes;
+        // a title shown or hidden shares the room anew.
+        const bool shownOrHidden = oldSize == 0 || newSize == 0;
+        if (!m_filling && (shownOrHidden || !m_stretching.contains(column))) {
             schedule();
         }
     });

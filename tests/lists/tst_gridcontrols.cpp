@@ -222,14 +222,16 @@ void TestGridControls::columnsFillTheWindow()
     auto grid = form(0, 99998, 0, width);
     QVERIFY(grid);
     grid->applyView(view);
+    QTableView *table = grid->grid();
+    QHeaderView *header = table->horizontalHeader();
     if (russianTitles) {
+        // Shown from the columns menu: the two titles share the room.
         grid->setColumnShown(view == 1 ? int(Model::BandNameRu) : int(Model::NameRu), true);
+        QTRY_COMPARE(header->length(), table->viewport()->width());
     }
     // Switched while the window is open: the captions change and the columns follow.
     TInterfaceLanguage interfaceLanguage;
     QVERIFY(interfaceLanguage.setLanguage(language));
-    QTableView *table = grid->grid();
-    QHeaderView *header = table->horizontalHeader();
     QTRY_COMPARE(header->length(), table->viewport()->width());
     QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
