@@ -81,7 +81,6 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
     connect(m_grid, &QWidget::customContextMenuRequested, this, &TF_GridForm::showMenu);
     m_stack->addWidget(m_grid);
     m_grid->installEventFilter(this);
-    m_grid->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -504,7 +503,7 @@ bool TF_GridForm::eventFilter(QObject *watched, QEvent *event)
     }
     // The mouse over the grid or the quick-search box gives it the keys, as long as no button is
     // held (a drag goes on) and this window is the one in front.
-    if (event->type() == QEvent::Enter && (watched == m_grid || watched == m_grid->viewport() || watched == m_quickText)
+    if (event->type() == QEvent::Enter && (watched == m_grid || watched == m_quickText)
         && QGuiApplication::mouseButtons() == Qt::NoButton) {
         auto *subWindow = qobject_cast<QMdiSubWindow *>(parentWidget());
         auto *target = watched == m_quickText ? static_cast<QWidget *>(m_quickText) : static_cast<QWidget *>(m_grid);
