@@ -96,8 +96,8 @@ void TGridColumnFill::fill()
     for (int i = 0; i < stretching.size(); ++i) {
         const int column = stretching.at(i);
         const int share = i == stretching.size() - 1 ? left
-            : stretchingWidth > 0                     ? int(qint64(room) * header->sectionSize(column) / stretchingWidth)
-                                                      : room / int(stretching.size());
+            : stretchingWidth > 0                    ? int(qint64(room) * header->sectionSize(column) / stretchingWidth)
+                                                     : room / int(stretching.size());
         const int width = qMax(share, qMax(LeastTitleWidth, captionWidth(column)));
         header->resizeSection(column, width);
         left -= width;

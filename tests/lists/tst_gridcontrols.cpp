@@ -71,8 +71,9 @@ QString repeated(int times)
 // The sort menu's item of a field.
 QString sortItem(int field)
 {
-    const char *const names[] = {"", "", "msActual_old", "msAuthor_old", "msType_old", "msName_old", "msName_ru",
-                                 "msDateMO_old", "msRegMO_old", "msDate_old", "msReg_old", "msSpecial_old"};
+    const char *const names[] = {
+        "",           "",          "msActual_old", "msAuthor_old", "msType_old", "msName_old", "msName_ru", "msDateMO_old", "msRegMO_old",
+        "msDate_old", "msReg_old", "msSpecial_old"};
     return field >= 0 && field < int(std::size(names)) ? QLatin1String(names[field]) : QString();
 }
 
@@ -279,7 +280,8 @@ void TestGridControls::sortMarks_data()
         << desc;
     QTest::newRow("menu item a third time: ascending")
         << 0 << 99998
-        << QStringList {QStringLiteral("m:%1").arg(Model::Name), QStringLiteral("m:%1").arg(Model::Name), QStringLiteral("m:%1").arg(Model::Name)}
+        << QStringList {QStringLiteral("m:%1").arg(Model::Name), QStringLiteral("m:%1").arg(Model::Name),
+                        QStringLiteral("m:%1").arg(Model::Name)}
         << int(Model::Name) << asc;
     QTest::newRow("menu on the date, sorted descending: ascending")
         << 0 << 99998 << QStringList {QStringLiteral("m:%1").arg(Model::DateVed)} << int(Model::DateVed) << asc;
@@ -290,11 +292,12 @@ void TestGridControls::sortMarks_data()
         << 0 << 99998 << QStringList {QStringLiteral("h:%1").arg(Model::Author), QStringLiteral("h:%1").arg(Model::NumberVed)}
         << int(Model::NumberVed) << asc;
     QTest::newRow("extended view keeps the mark")
-        << 0 << 99998 << QStringList {QStringLiteral("h:%1").arg(Model::NumberVed), QStringLiteral("h:%1").arg(Model::NumberVed), QStringLiteral("v:1")}
+        << 0 << 99998
+        << QStringList {QStringLiteral("h:%1").arg(Model::NumberVed), QStringLiteral("h:%1").arg(Model::NumberVed), QStringLiteral("v:1")}
         << int(Model::NumberVed) << desc;
     QTest::newRow("and back to the standard view")
-        << 0 << 99998
-        << QStringList {QStringLiteral("m:%1").arg(Model::DocType), QStringLiteral("v:1"), QStringLiteral("v:0")} << int(Model::DocType) << asc;
+        << 0 << 99998 << QStringList {QStringLiteral("m:%1").arg(Model::DocType), QStringLiteral("v:1"), QStringLiteral("v:0")}
+        << int(Model::DocType) << asc;
     QTest::newRow("the date, marked in the extended view")
         << 0 << 99998 << QStringList {QStringLiteral("v:1")} << int(Model::DateVed) << desc;
 }
