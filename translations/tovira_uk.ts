@@ -340,10 +340,6 @@
         <translation>Сортування</translation>
     </message>
     <message>
-        <source>По индексу</source>
-        <translation>За індексом</translation>
-    </message>
-    <message>
         <source>Поля</source>
         <translation>Поля</translation>
     </message>
@@ -970,6 +966,49 @@
     <message>
         <source>Изменения</source>
         <translation>Зміни</translation>
+    </message>
+</context>
+<context>
+    <name>TListSortMenu</name>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation>Видавець</translation>
+    </message>
+    <message>
+        <source>Название (укр.)</source>
+        <translation>Назва (укр.)</translation>
+    </message>
+    <message>
+        <source>Название (рус.)</source>
+        <translation>Назва (рос.)</translation>
+    </message>
+    <message>
+        <source>Рег. № МЮ</source>
+        <translation>Реєстр. № МЮ</translation>
+    </message>
+    <message>
+        <source>Дата рег. в МЮ</source>
+        <translation>Дата реєстр. в МЮ</translation>
+    </message>
+    <message>
+        <source>Рег. №</source>
+        <translation>Реєстр. №</translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation>Дата прийняття</translation>
+    </message>
+    <message>
+        <source>Спец.</source>
+        <translation>Спец.</translation>
     </message>
 </context>
 <context>

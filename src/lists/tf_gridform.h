@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentlistmodel.h"
+#include "listsortstate.h"
 
 #include <app/datalanguage.h>
 #include <core/records.h>
@@ -51,6 +52,11 @@ public:
     // 0 standard view, 1 extended view ("View Type").
     void applyView(int viewType);
     void resetLayout();
+    // The sort a header click or a sort-menu item gives: the field, then the other way round.
+    void chooseSort(TDocumentListModel::Field field);
+    const TListSortState &sortState() const { return m_sort; }
+    // The rows' heights and the columns' widths follow the titles (tests call it rather than wait).
+    void fitToTitles();
     // Shows or hides a column (a band in the extended view); the layout is kept.
     void setColumnShown(int column, bool shown);
     // The whole list as an HTML page ("Перечень"); every text escaped.
@@ -86,6 +92,8 @@ Q_SIGNALS:
     void personalFolderRequested(qint32 id);
     // A section of the focused document's catalog sections was chosen.
     void sectionRequested(int kind, qint32 section);
+    // "По умолчанию": every open list window is to take the designed layout.
+    void defaultLayoutChosen();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -108,6 +116,10 @@ private:
     // The grid with the sections box below it.
     QWidget *gridPage();
     QString layoutKey(bool defaults) const;
+    void sortBy(TDocumentListModel::Field field, Qt::SortOrder order);
+    void markSort();
+    // Home and End: the first and the last record, the list read to its end first.
+    void goToRecord(bool last);
 
     TSettings &m_settings;
     TDocumentListModel *m_model = nullptr;
@@ -126,8 +138,10 @@ private:
     QWidget *m_sortBar = nullptr;
     QLabel *m_sortLabel = nullptr;
     class QPushButton *m_sortStop = nullptr;
-    int m_sortedSection = -1; // the header's indicator before the sort under way
-    Qt::SortOrder m_sortedOrder = Qt::AscendingOrder;
+    TListSortState m_sort;
+    TListSortState m_sortBefore; // the order the rows keep when the sort under way is stopped
+    class TGridRowHeights *m_rowHeights = nullptr;
+    class TGridColumnFill *m_columnFill = nullptr;
     QPointer<QWidget> m_preview;
     TRowSettler *m_settler = nullptr;
     TDocumentSectionsBox *m_sectionsBox = nullptr;

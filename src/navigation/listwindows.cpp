@@ -133,6 +133,12 @@ void TListWindows::show(TOpenedList opened)
             grid->applyView(viewType);
         }
     });
+    // "По умолчанию" in one list window resets them all.
+    connect(form, &TF_GridForm::defaultLayoutChosen, this, [this] {
+        for (TF_GridForm *grid : lists()) {
+            grid->resetLayout();
+        }
+    });
     connect(form, &TF_GridForm::showPage, this, [this](const QString &title, const QString &html) {
         auto *page = new QTextBrowser;
         page->setHtml(html);
