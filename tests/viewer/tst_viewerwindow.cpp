@@ -52,6 +52,9 @@ private Q_SLOTS:
     void damagedTextIsSaidToBeDamaged();
     void editionTabs();
     void contentsPanel();
+    void headingAnchors_data();
+    void headingAnchors();
+    void contentsJumpOnOneClick();
     void keys();
     void hotKeys();
     void escape();
@@ -170,6 +173,69 @@ void TestViewerWindow::contentsPanel()
     QVERIFY(!button->isEnabled());
     QCOMPARE(button->toolTip(), QStringLiteral("Отсутствует содержание для данного документа"));
     QVERIFY(!plain->contentsTree()->isVisible());
+}
+
+void TestViewerWindow::headingAnchors_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("inserted article") << QStringLiteral("Стаття 12-1. Права") << QStringLiteral("S12-1");
+    QTest::newRow("number at the end") << QStringLiteral("Стаття 5") << QStringLiteral("S5");
+    QTest::newRow("roman chapter") << QStringLiteral("Глава IV. Загальні положення") << QStringLiteral("GIV");
+    QTest::newRow("arabic chapter") << QStringLiteral("Глава 3 Загальне") << QStringLiteral("G3");
+    QTest::newRow("roman section") << QStringLiteral("Розділ XII ПРИКІНЦЕВІ") << QStringLiteral("RXII");
+    QTest::newRow("lettered article") << QStringLiteral("Стаття 7-Б. Додаткова") << QStringLiteral("S7-Б");
+    QTest::newRow("chapter wants a blank") << QStringLiteral("Главами 3") << QString();
+    QTest::newRow("other heading") << QStringLiteral("Додаток 1") << QString();
+}
+
+void TestViewerWindow::headingAnchors()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, anchor);
+    QCOMPARE(TContentsPanel::headingAnchor(heading), anchor);
+}
+
+void TestViewerWindow::contentsJumpOnOneClick()
+{
+    m_settings->ContentState = 1;
+    auto viewer = open(EdgeBase::EmblemShown);
+    QVERIFY(viewer);
+    // Headings far down the page, each behind its anchor.
+    QVariant added;
+    viewer->browser()->runScript(
+        QStringLiteral("for (const name of ['S12-1', 'GIV']) {"
+                       "  const space = document.createElement('div'); space.style.height = '3000px';"
+                       "  const anchor = document.createElement('a'); anchor.name = name;"
+                       "  document.body.append(space, anchor, name);"
+                       "}"
+                       "document.body.append(Object.assign(document.createElement('div'), {style: 'height:3000px'})); true"),
+        this, [&added](const QVariant &value) { added = value; });
+    QTRY_VERIFY_WITH_TIMEOUT(added.toBool(), 10000);
+    auto *panel = viewer->findChild<TContentsPanel *>();
+    panel->setContents(QStringLiteral("Стаття 12-1. Права\r\nГлава IV. Загальні"), {});
+    QTreeWidget *tree = viewer->contentsTree();
+    QVERIFY(tree->isVisible());
+    const auto scrollTop = [&] {
+        int top = -1;
+        viewer->browser()->scrollTop(this, [&top](int y) { top = y; });
+        for (int wait = 0; wait < 100 && top < 0; ++wait) {
+            QTest::qWait(50);
+        }
+        return top;
+    };
+    int previous = 0;
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        int top = previous;
+        for (int wait = 0; wait < 50 && top == previous; ++wait) {
+            QTest::qWait(100);
+            top = scrollTop();
+        }
+        QVERIFY2(top > previous + 2000, qPrintable(item->text(0)));
+        previous = top;
+    }
 }
 
 void TestViewerWindow::keys()
