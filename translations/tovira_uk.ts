@@ -1431,6 +1431,10 @@
         <source>Экспорт выделенного фрагмента в Word</source>
         <translation>Експорт виділеного фрагмента до Word</translation>
     </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 з %2</translation>
+    </message>
 </context>
 <context>
     <name>TViewerWindows</name>

@@ -79,10 +79,14 @@ public:
     void clearHighlight();
     // Finding in the page: each word in turn (skipping words of one character), every match wrapped
     // as <a _find="k" id="find"> in the find colour (RRGGBB), numbered after the earlier words'
-    // matches; answers the count. clearHighlight() removes them as well.
+    // matches; answers the count. Words are found in the text as it reads: across inline elements
+    // (a match split by <b> or a link is wrapped piece by piece, each piece numbered k), never
+    // across paragraphs, cells or line breaks, and a run of blanks reads as one. clearHighlight()
+    // removes them as well.
     void findWords(const QStringList &words, bool caseSensitive, const QString &color, QObject *context,
                    std::function<void(int count)> done);
-    // Match n is shown current (red, scrolled into view); match `previous` gets the find colour back.
+    // Match n is shown current (red, its first piece scrolled into view); match `previous` gets the
+    // find colour back.
     void setFindCurrent(int n, int previous, const QString &color);
     // Marks match n (from 1) as the current one and scrolls it into view.
     void setCurrentMatch(int n);

@@ -166,6 +166,7 @@ void TF_HTMLViewer::updateFindButtons()
     action(QStringLiteral("mSearchResult"))->setEnabled(m_find->isActive());
     action(QStringLiteral("ButtFindPrev"))->setEnabled(m_find->currentMatch() > 1);
     action(QStringLiteral("ButtFindNext"))->setEnabled(m_find->currentMatch() < m_find->matchCount());
+    m_commands->showMatchPosition(m_find->currentMatch(), m_find->matchCount());
 }
 
 void TF_HTMLViewer::addToPersonal()

@@ -6,6 +6,7 @@
 #include <settings/settings.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QStyle>
 #include <QToolBar>
@@ -124,6 +125,16 @@ void TViewerCommands::createBars(QWidget *window)
                     m_smallBar->addAction(small);
                 }
             }
+            if (name == QLatin1String("ButtFindNext")) {
+                for (QToolBar *bar : {m_mainBar, m_smallBar}) {
+                    auto *label = new QLabel(bar);
+                    label->setObjectName(QStringLiteral("lbFindPosition"));
+                    label->setContentsMargins(4, 0, 4, 0);
+                    QAction *shown = bar->addWidget(label);
+                    shown->setVisible(false);
+                    m_matchPositions.append(qMakePair(label, shown));
+                }
+            }
         }
     }
     // A preview pane's own frame buttons: a full window for its document, and back to two windows.
@@ -176,6 +187,18 @@ void TViewerCommands::retranslate()
     for (const MenuCommand &command : s_menuCommands) {
         action(QString::fromLatin1(command.name))->setText(tr(command.text));
     }
+    showMatchPosition(m_currentMatch, m_matchCount);
     action(QStringLiteral("previewMaximize"))->setToolTip(tr("Открыть документ в отдельном окне"));
     action(QStringLiteral("previewClose"))->setToolTip(tr("Переход в 2-х оконный режим"));
+}
+
+void TViewerCommands::showMatchPosition(int current, int count)
+{
+    m_currentMatch = current;
+    m_matchCount = count;
+    const QString text = count > 0 ? tr("%1 из %2").arg(current).arg(count) : QString();
+    for (const auto &[label, shown] : std::as_const(m_matchPositions)) {
+        label->setText(text);
+        shown->setVisible(count > 0);
+    }
 }

@@ -16,6 +16,8 @@
 #include <viewer/viewerkeys.h>
 
 #include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void hotKeys();
     void escape();
     void findInDocument();
+    void findOverElementBoundaries();
     void closedWhileLoading();
     void openWindowFollowsTheLanguage();
 
@@ -412,6 +415,59 @@ void TestViewerWindow::findInDocument()
     QVERIFY(arrived.wait(30000));
     QCOMPARE(arrived.first().first().toInt(), 1);
     QCOMPARE(searched->currentMatch(), 1);
+}
+
+void TestViewerWindow::findOverElementBoundaries()
+{
+    auto viewer = open(EdgeBase::EmblemByAuthor);
+    QVERIFY(viewer);
+    const auto script = [&](const QString &code) {
+        QVariant answer;
+        viewer->browser()->runScript(code, this, [&answer](const QVariant &value) { answer = value; });
+        for (int wait = 0; wait < 200 && !answer.isValid(); ++wait) {
+            QTest::qWait(50);
+        }
+        return answer;
+    };
+    QSignalSpy done(viewer.get(), &TF_HTMLViewer::highlighted);
+    const QLabel *position = viewer->findChild<QLabel *>(QStringLiteral("lbFindPosition"));
+    QVERIFY(position);
+
+    struct Case
+    {
+        const char *body;
+        const char *word;
+        int matches;
+        const char *marked; // the marked pieces, "|" between them
+    };
+    const Case cases[] = {
+        {"<p>За<b>кон</b>ом і законом</p>", "законом", 2, "За|кон|ом|законом"},
+        {"<p>Див. <a href=\"300003\">лист</a>, <i>не</i> лист</p>", "див. лист", 1, "Див. |лист"},
+        {"<p>Стаття\n   5 і <b>стаття</b>&nbsp;5</p>", "стаття 5", 2, "Стаття\n   5|стаття|\u00a05"},
+        {"<p>кін</p><p>ець</p><p>кін<br>ець</p><table><tr><td>кін</td><td>ець</td></tr></table>", "кінець", 0, ""},
+        {"<p>ІНСТРУКЦІЯ <u>Інструкція</u></p>", "інструкція", 2, "ІНСТРУКЦІЯ|Інструкція"},
+    };
+    for (const Case &c : cases) {
+        const QString body = QString::fromUtf8(c.body);
+        QVERIFY(script(QStringLiteral("document.body.innerHTML = %1; true").arg(QString::fromUtf8(QJsonDocument(QJsonArray{body}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))).toBool());
+        const QString before = script(QStringLiteral("document.body.innerHTML")).toString();
+        done.clear();
+        viewer->highlight({QString::fromUtf8(c.word)}, false);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.first().first().toInt(), c.matches);
+        const QString marked = script(QStringLiteral("Array.from(document.querySelectorAll('a[_find]')).map(a => a.textContent).join('|')")).toString();
+        QCOMPARE(marked, QString::fromUtf8(c.marked));
+        if (c.matches > 1) {
+            // Every piece of a match carries its number; the current match is all red.
+            QCOMPARE(position->text(), QStringLiteral("1 из %1").arg(c.matches));
+            viewer->findNext();
+            QCOMPARE(position->text(), QStringLiteral("2 из %1").arg(c.matches));
+            QTRY_COMPARE_WITH_TIMEOUT(script(QStringLiteral("Array.from(document.querySelectorAll('a[_find=\"2\"]')).every(a => a.style.backgroundColor === 'red')")).toBool(), true, 5000);
+        }
+        viewer->cancelHighlight();
+        QCOMPARE(position->text(), QString());
+        QCOMPARE(script(QStringLiteral("document.body.innerHTML")).toString(), before);
+    }
 }
 
 void TestViewerWindow::closedWhileLoading()
