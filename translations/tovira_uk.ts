@@ -427,6 +427,14 @@
         <source>Не удалось открыть адрес %1.</source>
         <translation>Не вдалося відкрити адресу %1.</translation>
     </message>
+    <message>
+        <source>Документ отправляется на печать...</source>
+        <translation>Документ надсилається на друк...</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Друк</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImageView</name>

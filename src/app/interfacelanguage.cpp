@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
@@ -13,13 +14,32 @@ const QString s_suffix = QStringLiteral(".qm");
 
 } // namespace
 
-TInterfaceLanguage::TInterfaceLanguage() = default;
+TInterfaceLanguage::TInterfaceLanguage()
+{
+    installQtTexts(QStringLiteral("ru"));
+}
 
 // The windows still open go back to the Russian texts.
 TInterfaceLanguage::~TInterfaceLanguage()
 {
     if (QCoreApplication::instance()) {
         setLanguage(0);
+        if (m_qtTranslator) {
+            QCoreApplication::removeTranslator(m_qtTranslator.get());
+        }
+    }
+}
+
+void TInterfaceLanguage::installQtTexts(const QString &code)
+{
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+        m_qtTranslator.reset();
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        m_qtTranslator = std::move(translator);
+        QCoreApplication::installTranslator(m_qtTranslator.get());
     }
 }
 
@@ -60,6 +80,9 @@ bool TInterfaceLanguage::setLanguage(int language)
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
+    const bool found = language == 0 || translator;
+    // Qt's texts first: the program's own, installed after them, are looked up before them.
+    installQtTexts(found ? known.at(language) : known.at(0));
     if (translator) {
         QCoreApplication::installTranslator(translator.get());
         m_translator = std::move(translator);
@@ -67,7 +90,6 @@ bool TInterfaceLanguage::setLanguage(int language)
     // The application posts the change to its windows; they take it now, so that every open
     // window shows the new language once this returns.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    const bool found = language == 0 || m_translator;
     m_language = found ? language : 0;
     return found;
 }

@@ -12,6 +12,8 @@
 #include <memory>
 
 class QKeyEvent;
+class QPageLayout;
+class QPageRanges;
 class QPrinter;
 
 // The view the viewer windows show pages in: our adapter over the web engine view. It knows pages,
@@ -105,10 +107,15 @@ public:
     bool canGoBack() const;
     bool canGoForward() const;
 
-    // The page as an A4 PDF file, written whole or not at all.
+    // The page as an A4 PDF file, written whole or not at all: the engine's own PDF, with its text
+    // and fonts.
     void printToPdf(const QString &filePath, QObject *context, std::function<void(bool ok)> done);
+    void printToPdf(const QString &filePath, const QPageLayout &layout, const QPageRanges &ranges, QObject *context,
+                    std::function<void(bool ok)> done);
     // Prints with the settings of a printer the caller has set up (and shown its dialog for); the
-    // view prints on a copy of it, so the caller's printer may go as soon as this returns.
+    // view prints on a copy of it, so the caller's printer may go as soon as this returns. A
+    // printer that writes a PDF file gets the engine's own PDF in its page layout and ranges: the
+    // engine would draw the pages on it as pictures, without their text.
     void print(QPrinter *printer, QObject *context, std::function<void(bool ok)> done);
 
     // Runs a script in the helper's world; done gets its value.

@@ -15,6 +15,7 @@
 class HtmlView;
 class QAction;
 class QMenu;
+class QPrinter;
 class QSplitter;
 class QTabBar;
 class QTreeWidget;
@@ -76,6 +77,9 @@ public:
     void copySelection();
     void selectAll();
     void print();
+    // Prints on a printer set up already (a PDF file or a printer), without asking; printed()
+    // tells how it ended.
+    void printOn(QPrinter &printer);
     void textLarger();
     void textSmaller();
     void findInDocument();
@@ -99,6 +103,7 @@ Q_SIGNALS:
     void pageShown(bool ok);
     // A highlight finished with this many matches.
     void highlighted(int count);
+    void printed(bool ok);
     void openDocumentRequested(const TDocumentRequest &request);
     void cardRequested(qint32 id);
     // A catalog link: the tree of the kind opens at the section.

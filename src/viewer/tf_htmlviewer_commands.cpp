@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 void TF_HTMLViewer::connectCommands()
 {
@@ -77,16 +78,42 @@ void TF_HTMLViewer::print()
     if (!m_view->hasDocument()) {
         return;
     }
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_caption);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        printOn(printer);
+    }
+    if (!m_preview) {
+        m_view->focusPage();
+    }
+}
+
+void TF_HTMLViewer::printOn(QPrinter &printer)
+{
+    // A PDF file is written in a moment; a printer's job takes a while, and the user sees it run.
+    QPointer<QProgressDialog> progress;
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        progress = new QProgressDialog(tr("Документ отправляется на печать..."), QString(), 0, 0, this);
+        progress->setObjectName(QStringLiteral("printProgress"));
+        progress->setWindowTitle(tr("Печать"));
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+        progress->show();
     }
     QPointer<TF_HTMLViewer> self(this);
-    m_view->print(printer.get(), this, [self, printer](bool ok) {
-        if (self && !ok) {
+    // The view prints on a copy of the printer: this one may go when the call returns.
+    m_view->print(&printer, this, [self, progress](bool ok) {
+        if (progress) {
+            progress->deleteLater();
+        }
+        if (!self) {
+            return;
+        }
+        if (!ok) {
             Q_EMIT self->notice(tr("Не удалось напечатать документ."));
         }
+        Q_EMIT self->printed(ok);
     });
 }
 

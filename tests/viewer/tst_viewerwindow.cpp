@@ -16,11 +16,16 @@
 #include <viewer/viewerkeys.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinter>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -62,6 +67,7 @@ private Q_SLOTS:
     void escape();
     void findInDocument();
     void findOverElementBoundaries();
+    void printedPdfKeepsTheText();
     void closedWhileLoading();
     void openWindowFollowsTheLanguage();
 
@@ -468,6 +474,40 @@ void TestViewerWindow::findOverElementBoundaries()
         QCOMPARE(position->text(), QString());
         QCOMPARE(script(QStringLiteral("document.body.innerHTML")).toString(), before);
     }
+}
+
+void TestViewerWindow::printedPdfKeepsTheText()
+{
+    auto viewer = open(EdgeBase::EmblemShown);
+    QVERIFY(viewer);
+    const QString pdf = QDir(m_temp.path()).filePath(QStringLiteral("printed.pdf"));
+    QSignalSpy printed(viewer.get(), &TF_HTMLViewer::printed);
+    {
+        // As the print dialog hands it over for "print to file".
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        viewer->printOn(printer);
+    }
+    QVERIFY(printed.wait(30000));
+    QVERIFY(printed.first().first().toBool());
+    // The text is there to find and copy, in its fonts, not a picture of the pages.
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            return QString();
+        }
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QFAIL("pdftotext (poppler-utils) is needed to read the PDF");
+    }
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Закон набирає чинності з дня опублікування")), qPrintable(text));
+    const QStringList fonts = run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(fonts.size() > 2, qPrintable(fonts.join(QLatin1Char('\n')))); // two heading lines, then the fonts
+    QVERIFY2(QFileInfo(pdf).size() < 1000000, qPrintable(QString::number(QFileInfo(pdf).size())));
 }
 
 void TestViewerWindow::closedWhileLoading()
