@@ -1443,6 +1443,14 @@
         <source>%1 из %2</source>
         <translation>%1 з %2</translation>
     </message>
+    <message>
+        <source>Назад по странице</source>
+        <translation>Назад по сторінці</translation>
+    </message>
+    <message>
+        <source>Вперед по странице</source>
+        <translation>Уперед по сторінці</translation>
+    </message>
 </context>
 <context>
     <name>TViewerWindows</name>

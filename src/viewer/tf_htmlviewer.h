@@ -119,6 +119,7 @@ Q_SIGNALS:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -138,6 +139,8 @@ private:
     void updateFindButtons();
     void jumpTo(const QString &headingAnchor, const QString &nodeAnchor);
     bool handleKey(QKeyEvent *event);
+    // The key does something in this window: the main window's shortcuts do not get it.
+    bool takesKey(const QKeyEvent *event) const;
     void showContextMenu(const QPoint &globalPos);
     // The document a link to a number shows: its current version.
     qint32 linkTarget(qint32 number);

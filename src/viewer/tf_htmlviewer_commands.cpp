@@ -239,6 +239,25 @@ bool TF_HTMLViewer::handleKey(QKeyEvent *event)
     return false;
 }
 
+bool TF_HTMLViewer::takesKey(const QKeyEvent *event) const
+{
+    using Kind = ViewerKeys::TKeyCommand::Kind;
+    const Kind kind = ViewerKeys::commandFor(event, m_settings.HotKeys, m_mode).Command;
+    // A preview pane does not close: the list window around it may take the key.
+    return kind != Kind::None && !(kind == Kind::Close && m_preview);
+}
+
+bool TF_HTMLViewer::event(QEvent *event)
+{
+    // A key of the viewer's own is offered to the window's shortcuts first (the main menu's, the
+    // document area's): claiming it brings it here as a key press.
+    if (event->type() == QEvent::ShortcutOverride && takesKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TF_HTMLViewer::keyPressEvent(QKeyEvent *event)
 {
     // Keys of the page were handled on their way in; what the page did not take arrives here too.

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void contentsJumpOnOneClick();
     void keys();
     void hotKeys();
+    void hintsNameTheirOwnKeys();
     void escape();
     void findInDocument();
     void findOverElementBoundaries();
@@ -319,10 +320,21 @@ void TestViewerWindow::hotKeys()
         {Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier, text, Kind::None, ""},
         {Qt::Key_Escape, Qt::NoModifier, text, Kind::Close, ""},
         {Qt::Key_F1, Qt::NoModifier, text, Kind::Taken, ""},
+        {Qt::Key_F1, Qt::ControlModifier, text, Kind::None, ""}, // the main window's catalog
         {Qt::Key_Menu, Qt::NoModifier, text, Kind::ContextMenu, ""},
         {Qt::Key_F4, Qt::AltModifier, text, Kind::CloseMain, ""},
         {Qt::Key_S, Qt::ControlModifier, text, Kind::SearchMain, ""},
         {Qt::Key_A, Qt::NoModifier, text, Kind::None, ""},
+        // Keys every document window and every browser knows.
+        {Qt::Key_W, Qt::ControlModifier, text, Kind::Close, ""},
+        {Qt::Key_F4, Qt::ControlModifier, text, Kind::Close, ""},
+        {Qt::Key_Left, Qt::AltModifier, text, Kind::Action, "ButtPrevPage"},
+        {Qt::Key_Right, Qt::AltModifier, text, Kind::Action, "ButtNextPage"},
+        {Qt::Key_Backspace, Qt::NoModifier, text, Kind::Action, "ButtPrevPage"},
+        {Qt::Key_Backspace, Qt::ShiftModifier, text, Kind::None, ""},
+        {Qt::Key_E, Qt::ControlModifier, text, Kind::Action, "ButtToWord"},
+        {Qt::Key_Q, Qt::ControlModifier, text, Kind::Action, "Buttfavorite"},
+        {Qt::Key_Left, Qt::AltModifier, card, Kind::Action, "ButtPrevPage"},
     };
     for (const Case &c : cases) {
         const QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
@@ -333,6 +345,60 @@ void TestViewerWindow::hotKeys()
     // Adding to the personal folders stays quiet while its button is hidden (a base on a CD).
     const QKeyEvent favorite(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(ViewerKeys::commandFor(&favorite, TSettings::defaultHotKeys(), text).OnlyWhenVisible);
+
+    // A hint names the key that runs its command, and no other: a key the window keeps, or one an
+    // earlier command has, is named by nobody.
+    struct HintCase
+    {
+        const char *setting;
+        THotKey key;
+        const char *action;
+        const char *shown;
+    };
+    const HintCase hints[] = {
+        {nullptr, {}, "ButtFind", "Ctrl+F"},
+        {nullptr, {}, "ButtToWord", "Ctrl+E"},
+        {nullptr, {}, "Buttfavorite", "Ctrl+Q"},
+        {nullptr, {}, "ButtLarge", ""},
+        {"HKeyToWord", {87, Qt::ControlModifier}, "ButtToWord", ""},   // Ctrl+W closes the window
+        {"HKeyFindNext", {70, Qt::ControlModifier}, "ButtFindNext", ""}, // find has Ctrl+F first
+        {"HKeyFindNext", {70, Qt::ControlModifier}, "ButtFind", "Ctrl+F"},
+    };
+    for (const HintCase &hint : hints) {
+        QMap<QString, THotKey> keys = TSettings::defaultHotKeys();
+        if (hint.setting) {
+            keys.insert(QString::fromLatin1(hint.setting), hint.key);
+        }
+        const QString shown = ViewerKeys::hotKeyText(QString::fromLatin1(hint.action), keys);
+        QCOMPARE(shown, QKeySequence::fromString(QString::fromLatin1(hint.shown), QKeySequence::PortableText).toString(QKeySequence::NativeText));
+    }
+}
+
+void TestViewerWindow::hintsNameTheirOwnKeys()
+{
+    auto viewer = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm);
+    // Every key a hint names runs that hint's command; no key is named twice.
+    QSet<QString> named;
+    QStringList names = {QStringLiteral("ButtPrevPage"), QStringLiteral("ButtNextPage"), QStringLiteral("ButtClipboard"),
+                         QStringLiteral("ButtToWord"), QStringLiteral("ButtPrint"), QStringLiteral("ButtFind"),
+                         QStringLiteral("ButtFindPrev"), QStringLiteral("ButtFindNext"), QStringLiteral("ButtHistory"),
+                         QStringLiteral("ButtDocInfo"), QStringLiteral("Buttfavorite")};
+    for (const QString &name : std::as_const(names)) {
+        const QString hint = viewer->action(name)->toolTip();
+        const qsizetype open = hint.lastIndexOf(QLatin1Char('('));
+        QVERIFY2(open > 0 && hint.endsWith(QLatin1Char(')')), qPrintable(hint));
+        const QString text = hint.mid(open + 1, hint.size() - open - 2);
+        const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::NativeText);
+        QVERIFY2(!sequence.isEmpty(), qPrintable(hint));
+        const QKeyEvent press(QEvent::KeyPress, sequence[0].key(), sequence[0].keyboardModifiers());
+        const ViewerKeys::TKeyCommand command = ViewerKeys::commandFor(&press, m_settings->HotKeys, PageComposer::Document);
+        QCOMPARE(command.ActionName, name);
+        QVERIFY2(!named.contains(text), qPrintable(text));
+        named.insert(text);
+    }
+    // The page's own back and forward are not the document history's.
+    QVERIFY(viewer->action(QStringLiteral("BtnLocalGoBack"))->toolTip() != viewer->action(QStringLiteral("ButtPrevPage"))->toolTip().section(QStringLiteral(" ("), 0, 0));
+    QVERIFY(viewer->action(QStringLiteral("BtnLocalGoForw"))->toolTip() != viewer->action(QStringLiteral("ButtNextPage"))->toolTip().section(QStringLiteral(" ("), 0, 0));
 }
 
 void TestViewerWindow::escape()
