@@ -12,11 +12,36 @@ const QString s_folder = QStringLiteral(":/i18n");
 const QString s_prefix = QStringLiteral("tovira_");
 const QString s_suffix = QStringLiteral(".qm");
 
+// Over a maximised document window Qt titles the main window "%1 - [%2]". The main window's own
+// title ends in the base's name in brackets and a list's caption starts with its row in brackets
+// ("[1 из 18] ..."): the document window's caption stands there without a second pair.
+class DocumentTitleWording : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QMdiSubWindow") != 0) {
+            return QString();
+        }
+        if (qstrcmp(sourceText, "%1 - [%2]") == 0) {
+            return QStringLiteral("%1 - %2");
+        }
+        if (qstrcmp(sourceText, "- [%1]") == 0) {
+            return QStringLiteral("- %1");
+        }
+        return QString();
+    }
+};
+
 } // namespace
 
 TInterfaceLanguage::TInterfaceLanguage()
+    : m_titleWording(std::make_unique<DocumentTitleWording>())
 {
     installQtTexts(QStringLiteral("ru"));
+    QCoreApplication::installTranslator(m_titleWording.get());
 }
 
 // The windows still open go back to the Russian texts.
@@ -27,6 +52,7 @@ TInterfaceLanguage::~TInterfaceLanguage()
         if (m_qtTranslator) {
             QCoreApplication::removeTranslator(m_qtTranslator.get());
         }
+        QCoreApplication::removeTranslator(m_titleWording.get());
     }
 }
 
@@ -87,6 +113,9 @@ bool TInterfaceLanguage::setLanguage(int language)
         QCoreApplication::installTranslator(translator.get());
         m_translator = std::move(translator);
     }
+    // Looked up first, before Qt's own wording of the same text.
+    QCoreApplication::removeTranslator(m_titleWording.get());
+    QCoreApplication::installTranslator(m_titleWording.get());
     // The application posts the change to its windows; they take it now, so that every open
     // window shows the new language once this returns.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

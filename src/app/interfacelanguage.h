@@ -13,7 +13,8 @@ class QTranslator;
 // translation in the order of its code. Installing a translation sends QEvent::LanguageChange to
 // every widget, so open windows retranslate themselves. Qt's own texts (the print dialog, the
 // buttons of its dialogs) follow the same language, from Qt's translations of the system
-// ("qtbase_<code>.qm"), Russian ones too.
+// ("qtbase_<code>.qm"), Russian ones too; the main window's title over a maximised document
+// window gets no second pair of brackets ("Tovira [База] - [1 из 18] Список").
 class TInterfaceLanguage
 {
 public:
@@ -39,5 +40,7 @@ private:
 
     std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<QTranslator> m_translator;
+    // The title Qt gives the main window over a maximised document window, worded our way.
+    std::unique_ptr<QTranslator> m_titleWording;
     int m_language = 0;
 };

@@ -63,6 +63,9 @@ public:
     QAction *action(const QString &name) const;
     QString statusText() const;
     QString caption() const { return m_caption; }
+    // What names the window on the main window's bar: the document's own name first, then its
+    // type; the caption for anything else.
+    QString buttonCaption() const { return m_buttonCaption.isEmpty() ? m_caption : m_buttonCaption; }
     // How the last load ended.
     TLoadedDocument::Outcome lastOutcome() const { return m_lastOutcome; }
     qint32 currentId() const { return m_currentId; }
@@ -170,6 +173,7 @@ private:
     // The document shown.
     TLoadedDocument::Outcome m_lastOutcome = TLoadedDocument::Outcome::NotAvailable;
     QString m_caption;
+    QString m_buttonCaption;
     qint32 m_currentId = 0;
     qint32 m_currentFamily = 0;
     qint32 m_status = 0;

@@ -1,4 +1,5 @@
-// Document windows in the main window: the keys that close them or stay in them.
+// Document windows in the main window: the titles their captions make, their buttons on the window
+// bar, and the keys that close them or stay in them.
 
 #include <support/testbase.h>
 #include <support/testfolder.h>
@@ -31,11 +32,13 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void titlesAndButtons();
     void keysOfDocumentWindows();
 
 private:
     TF_GridForm *openList();
     TF_HTMLViewer *openDocument(qint32 id);
+    QToolButton *buttonOf(const QString &caption) const;
 
     TestFolder m_temp;
     TestFolder m_demo;
@@ -105,6 +108,48 @@ TF_HTMLViewer *TestDocumentWindows::openDocument(qint32 id)
     }
     QSignalSpy shown(viewer, &TF_HTMLViewer::pageShown);
     return shown.wait(30000) ? viewer : nullptr;
+}
+
+QToolButton *TestDocumentWindows::buttonOf(const QString &caption) const
+{
+    for (QToolButton *button : m_main->findChildren<QToolButton *>()) {
+        if (button->property("caption").toString() == caption) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void TestDocumentWindows::titlesAndButtons()
+{
+    TF_GridForm *list = openList();
+    QVERIFY(list);
+    const QString product = QStringLiteral("Tovira Нормативная база вер. 2.5.0 [Демо]");
+    // A maximised window's caption follows the main window's own title once, without a second
+    // pair of brackets around a list's "[1 из N]".
+    QTRY_COMPARE(m_main->windowTitle(), product + QStringLiteral(" - [1 из %1] Угоди").arg(list->documentCount()));
+
+    TF_HTMLViewer *viewer = openDocument(list->model()->list().keys().first());
+    QVERIFY(viewer);
+    const QString caption = viewer->caption();
+    const QString type = caption.section(QStringLiteral(" - "), 0, 0);
+    const QString name = caption.section(QStringLiteral(" - "), 1);
+    QVERIFY2(!type.isEmpty() && !name.isEmpty(), qPrintable(caption));
+    QTRY_COMPARE(m_main->windowTitle(), product + QStringLiteral(" - ") + caption);
+
+    // The button names the document by its own name first; its hint is the whole caption.
+    QToolButton *button = buttonOf(caption);
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), caption);
+    const QString text = button->text();
+    const QString shown = text.endsWith(QStringLiteral(" ...")) ? text.chopped(4) : text;
+    QVERIFY2(shown.size() >= 8 && (name + QStringLiteral(" - ") + type).startsWith(shown), qPrintable(text));
+
+    // The same in the other language.
+    QVERIFY(m_language->setLanguage(1));
+    m_main->documentArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(list->parentWidget()));
+    QTRY_VERIFY(m_main->windowTitle().endsWith(QStringLiteral(" - [1 з %1] Угоди").arg(list->documentCount())));
+    QVERIFY2(!m_main->windowTitle().contains(QStringLiteral("[[")), qPrintable(m_main->windowTitle()));
 }
 
 void TestDocumentWindows::keysOfDocumentWindows()
