@@ -83,6 +83,8 @@ public:
     // Prints on a printer set up already (a PDF file or a printer), without asking; printed()
     // tells how it ended.
     void printOn(QPrinter &printer);
+    // The margins the print dialog offers first: a page's text does not run to the paper's edge.
+    static void setDefaultMargins(QPrinter &printer);
     void textLarger();
     void textSmaller();
     void findInDocument();

@@ -80,6 +80,7 @@ void TF_HTMLViewer::print()
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_caption);
+    setDefaultMargins(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) {
         printOn(printer);
@@ -87,6 +88,11 @@ void TF_HTMLViewer::print()
     if (!m_preview) {
         m_view->focusPage();
     }
+}
+
+void TF_HTMLViewer::setDefaultMargins(QPrinter &printer)
+{
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
 void TF_HTMLViewer::printOn(QPrinter &printer)

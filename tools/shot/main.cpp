@@ -101,6 +101,7 @@ int main(int argc, char *argv[])
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QFileInfo(parser.value(pdf)).absoluteFilePath());
+            TF_HTMLViewer::setDefaultMargins(printer);
             viewer.printOn(printer);
         });
     });
