@@ -454,6 +454,14 @@
         <source>Не удалось открыть адрес %1.</source>
         <translation>Не вдалося відкрити адресу %1.</translation>
     </message>
+    <message>
+        <source>Документ отправляется на печать...</source>
+        <translation>Документ надсилається на друк...</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Друк</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImageView</name>
@@ -1516,6 +1524,18 @@
     <message>
         <source>Экспорт выделенного фрагмента в Word</source>
         <translation>Експорт виділеного фрагмента до Word</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Назад по странице</source>
+        <translation>Назад по сторінці</translation>
+    </message>
+    <message>
+        <source>Вперед по странице</source>
+        <translation>Уперед по сторінці</translation>
     </message>
 </context>
 <context>

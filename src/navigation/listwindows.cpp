@@ -15,6 +15,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
 #include <QTextBrowser>
@@ -145,6 +146,8 @@ void TListWindows::show(TOpenedList opened)
         QMdiSubWindow *pageWindow = m_area->addSubWindow(page);
         pageWindow->setAttribute(Qt::WA_DeleteOnClose);
         pageWindow->setWindowTitle(title);
+        // Esc closes the page as it closes a viewer (Ctrl+W and Ctrl+F4 close every document window).
+        new QShortcut(QKeySequence(Qt::Key_Escape), pageWindow, pageWindow, &QWidget::close, Qt::WidgetWithChildrenShortcut);
         m_bar.add(pageWindow, title, 2);
         pageWindow->showMaximized();
         m_bar.activate(pageWindow);

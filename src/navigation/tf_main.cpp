@@ -9,6 +9,7 @@
 #include "treepictures.h"
 #include "viewerwindows.h"
 #include "windowbar.h"
+#include "windowclosekeys.h"
 
 #include <app/dialogs.h>
 #include <app/uitexts.h>
@@ -119,6 +120,8 @@ void TF_Main::createControllers()
         [this] { return m_treePanel->CurrentPersonalFolder(); });
     // The menu of the viewer that is the active window.
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] { m_menus->setDocumentMenuVisible(activeViewer() != nullptr); });
+    // Every document window, whoever opened it, closes with the same keys.
+    connect(m_area, &QMdiArea::subWindowActivated, this, &WindowCloseKeys::install);
 }
 
 void TF_Main::createPanels()

@@ -105,10 +105,10 @@ QMdiSubWindow *TViewerWindows::addWindow(TF_HTMLViewer *shown, int picture)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(shown->style()->standardIcon(QStyle::SP_FileIcon));
     window->setWindowTitle(shown->caption());
-    m_bar.add(window, shown->caption(), picture);
-    connect(shown, &TF_HTMLViewer::captionChanged, this, [this, window](const QString &caption) {
+    m_bar.add(window, shown->caption(), picture, shown->buttonCaption());
+    connect(shown, &TF_HTMLViewer::captionChanged, this, [this, window, shown](const QString &caption) {
         window->setWindowTitle(caption);
-        m_bar.rename(window, caption);
+        m_bar.rename(window, caption, shown->buttonCaption());
     });
     connect(shown, &TF_HTMLViewer::closeRequested, window, &QWidget::close);
     window->showMaximized();

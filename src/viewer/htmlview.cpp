@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPrinter>
 #include <QSaveFile>
@@ -78,12 +79,7 @@ QUrl urlOfAddress(const QString &address)
 std::unique_ptr<QPrinter> copyOfPrinter(const QPrinter &printer)
 {
     auto copy = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        copy->setOutputFormat(QPrinter::PdfFormat);
-        copy->setOutputFileName(printer.outputFileName());
-    } else {
-        copy->setPrinterName(printer.printerName());
-    }
+    copy->setPrinterName(printer.printerName());
     copy->setPageLayout(printer.pageLayout());
     copy->setPageRanges(printer.pageRanges());
     copy->setColorMode(printer.colorMode());
@@ -622,6 +618,12 @@ void HtmlView::printToPdf(const QString &filePath, QObject *context, std::functi
 {
     const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                              QPageLayout::Millimeter);
+    printToPdf(filePath, layout, {}, context, std::move(done));
+}
+
+void HtmlView::printToPdf(const QString &filePath, const QPageLayout &layout, const QPageRanges &ranges, QObject *context,
+                          std::function<void(bool)> done)
+{
     // The engine hands the bytes over (empty on failure); the file is written here, whole or not at all.
     auto write = [filePath, done = std::move(done)](const QVariant &value) {
         const QByteArray pdf = value.toByteArray();
@@ -643,11 +645,15 @@ void HtmlView::printToPdf(const QString &filePath, QObject *context, std::functi
                 page->printJobFinished();
             }
         },
-        layout);
+        layout, ranges);
 }
 
 void HtmlView::print(QPrinter *printer, QObject *context, std::function<void(bool)> done)
 {
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        printToPdf(printer->outputFileName(), printer->pageLayout(), printer->pageRanges(), context, std::move(done));
+        return;
+    }
     // One answer per call: the connection goes with the first printFinished, or with the context.
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(this, &QWebEngineView::printFinished, context ? context : this,

@@ -12,6 +12,8 @@
 #include <memory>
 
 class QKeyEvent;
+class QPageLayout;
+class QPageRanges;
 class QPrinter;
 
 // The view the viewer windows show pages in: our adapter over the web engine view. It knows pages,
@@ -79,10 +81,14 @@ public:
     void clearHighlight();
     // Finding in the page: each word in turn (skipping words of one character), every match wrapped
     // as <a _find="k" id="find"> in the find colour (RRGGBB), numbered after the earlier words'
-    // matches; answers the count. clearHighlight() removes them as well.
+    // matches; answers the count. Words are found in the text as it reads: across inline elements
+    // (a match split by <b> or a link is wrapped piece by piece, each piece numbered k), never
+    // across paragraphs, cells or line breaks, and a run of blanks reads as one. clearHighlight()
+    // removes them as well.
     void findWords(const QStringList &words, bool caseSensitive, const QString &color, QObject *context,
                    std::function<void(int count)> done);
-    // Match n is shown current (red, scrolled into view); match `previous` gets the find colour back.
+    // Match n is shown current (red, its first piece scrolled into view); match `previous` gets the
+    // find colour back.
     void setFindCurrent(int n, int previous, const QString &color);
     // Marks match n (from 1) as the current one and scrolls it into view.
     void setCurrentMatch(int n);
@@ -101,10 +107,15 @@ public:
     bool canGoBack() const;
     bool canGoForward() const;
 
-    // The page as an A4 PDF file, written whole or not at all.
+    // The page as an A4 PDF file, written whole or not at all: the engine's own PDF, with its text
+    // and fonts.
     void printToPdf(const QString &filePath, QObject *context, std::function<void(bool ok)> done);
+    void printToPdf(const QString &filePath, const QPageLayout &layout, const QPageRanges &ranges, QObject *context,
+                    std::function<void(bool ok)> done);
     // Prints with the settings of a printer the caller has set up (and shown its dialog for); the
-    // view prints on a copy of it, so the caller's printer may go as soon as this returns.
+    // view prints on a copy of it, so the caller's printer may go as soon as this returns. A
+    // printer that writes a PDF file gets the engine's own PDF in its page layout and ranges: the
+    // engine would draw the pages on it as pictures, without their text.
     void print(QPrinter *printer, QObject *context, std::function<void(bool ok)> done);
 
     // Runs a script in the helper's world; done gets its value.

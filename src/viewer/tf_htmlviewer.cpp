@@ -252,7 +252,9 @@ bool TF_HTMLViewer::LoadDocument(const TDocumentRequest &request)
         }
     }
     const QString name = TextUtils::FixInnerQuotes(document.Name);
-    m_caption = m_hasWindowButton && !document.TypeName.isEmpty() ? document.TypeName + QStringLiteral(" - ") + name : name;
+    const bool typed = m_hasWindowButton && !document.TypeName.isEmpty();
+    m_caption = typed ? document.TypeName + QStringLiteral(" - ") + name : name;
+    m_buttonCaption = typed ? name + QStringLiteral(" - ") + document.TypeName : name;
     setWindowTitle(m_caption);
     Q_EMIT captionChanged(m_caption);
     cancelHighlight();
@@ -286,6 +288,7 @@ bool TF_HTMLViewer::ShowDocumentCard(qint32 id)
         action(QString::fromLatin1(name))->setVisible(false);
     }
     m_caption = TextUtils::FixInnerQuotes(card.Name);
+    m_buttonCaption.clear();
     setWindowTitle(m_caption);
     Q_EMIT captionChanged(m_caption);
     m_history.recordCard(id);
