@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>BaseOpener</name>
+    <message>
+        <source>База не достроена: её построение было прервано (%1). Постройте базу заново.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База повреждена: файл %1 не читается целиком.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru_RU">
 <context>
+    <name>BaseOpener</name>
+    <message>
+        <source>База не достроена: её построение было прервано (%1). Постройте базу заново.</source>
+        <translation>Базу не добудовано: її побудову було перервано (%1). Побудуйте базу заново.</translation>
+    </message>
+    <message>
+        <source>База повреждена: файл %1 не читается целиком.</source>
+        <translation>Базу пошкоджено: файл %1 не читається повністю.</translation>
+    </message>
+</context>
+<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>
