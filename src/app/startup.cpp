@@ -121,6 +121,8 @@ int TStartup::run()
     QDir::setCurrent(m_programFolder);
     try {
         TempFolder::path();
+        // A run that was killed left its pages and pictures; a run still going keeps its own.
+        TempFolder::CleanLeftovers();
     } catch (const std::exception &e) {
         // The log folder may be the one that failed: the reason goes to the standard error stream.
         ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("TStartup::run temporary folder"));
