@@ -30,8 +30,12 @@ private Q_SLOTS:
     void initTestCase();
     void startUpSaysTheBaseIsDamaged_data();
     void startUpSaysTheBaseIsDamaged();
+    void startUpSaysATreeIsDamaged();
 
 private:
+    // Starts the program on the folder and checks it refuses the base as damaged, then ends it.
+    void expectRefusal(const TestFolder &program);
+
     TestFolder m_base;
 };
 
@@ -57,11 +61,25 @@ void TestDamagedBase::startUpSaysTheBaseIsDamaged()
 {
     QFETCH(FileDamage, damage);
     TestFolder program;
-    TestFolder config;
     QVERIFY(copyProgramFolder(m_base.path(), program.path()));
-    const QString main = program.baseFiles().mainFile();
-    QVERIFY(damageFile(main, damage));
+    QVERIFY(damageFile(program.baseFiles().mainFile(), damage));
+    expectRefusal(program);
+}
 
+// The base opens and reads its information; the catalog tree alone cannot be read. Before, the
+// catalog showed empty.
+void TestDamagedBase::startUpSaysATreeIsDamaged()
+{
+    TestFolder program;
+    QVERIFY(copyProgramFolder(m_base.path(), program.path()));
+    QVERIFY(zeroTablePages(program.baseFiles().mainFile(), QStringLiteral("KATALOG")));
+    expectRefusal(program);
+}
+
+void TestDamagedBase::expectRefusal(const TestFolder &program)
+{
+    TestFolder config;
+    const QString main = program.baseFiles().mainFile();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());

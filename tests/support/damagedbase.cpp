@@ -1,5 +1,9 @@
 #include "damagedbase.h"
 
+#include <fb/attachment.h>
+#include <fb/statement.h>
+#include <fb/transaction.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +39,30 @@ bool damageFile(const QString &path, const FileDamage &damage)
         return file.seek(kept) && file.write(QByteArray(size - kept, '\0')) == size - kept;
     }
     return file.resize(kept);
+}
+
+bool zeroTablePages(const QString &database, const QString &table)
+{
+    qint64 page = -1;
+    {
+        Fb::Attachment attachment(database);
+        attachment.connect();
+        Fb::Transaction reader(attachment, Fb::TransactionKind::Reader);
+        // Page type 4: the pointer page that lists the table's data pages.
+        Fb::Statement q(reader, QStringLiteral("select first 1 p.RDB$PAGE_NUMBER from RDB$PAGES p join RDB$RELATIONS r"
+                                               " on r.RDB$RELATION_ID = p.RDB$RELATION_ID"
+                                               " where r.RDB$RELATION_NAME = ?NAME and p.RDB$PAGE_TYPE = 4"
+                                               " order by p.RDB$PAGE_SEQUENCE"));
+        q.bind(QStringLiteral("NAME"), table);
+        if (q.executeFirst()) {
+            page = q.integer(0, -1);
+        }
+        reader.commit();
+        attachment.disconnect();
+    }
+    QFile file(database);
+    return page > 0 && file.open(QIODevice::ReadWrite) && file.seek(page * PageSize)
+        && file.write(QByteArray(PageSize, '\0')) == PageSize;
 }
 
 bool copyProgramFolder(const QString &from, const QString &to)

@@ -16,5 +16,8 @@ struct FileDamage
 QList<FileDamage> fileDamages();
 // Applies the damage to the file; false when it cannot be written.
 bool damageFile(const QString &path, const FileDamage &damage);
+// Zeroes the first pointer page of a table: the file keeps its length and every other table reads,
+// that one fails as damaged. False when the page cannot be found or written.
+bool zeroTablePages(const QString &database, const QString &table);
 // Copies every file of a program folder (one level of subfolders) into another.
 bool copyProgramFolder(const QString &from, const QString &to);
