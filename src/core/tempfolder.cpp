@@ -231,7 +231,7 @@ void cleanGoneRun(const QString &folder, qint64 pid, const QSet<QString> &kept)
     }
 }
 
-// Files left by a write that was cut short, and what all runs share: removed when no other run lives.
+// What all runs share, the pictures and the emblem: removed only when no other run lives.
 void cleanShared(const QString &folder)
 {
     DeleteFolderTree(folder + QStringLiteral("/img"));
@@ -263,11 +263,12 @@ void holdRunLock()
         }
         ::close(fd);
     }
-    // Registers under our number were left by a gone run that had it before.
+    // Registers under our number that this run has not written were left by a gone run that had
+    // the number before.
     if (s_runLock >= 0) {
         for (const QString &name : {ListFiles, ListTree}) {
             const QString file = folder + QLatin1Char('/') + registerName(name, ::getpid());
-            if (!s_registers.contains(name) && QFileInfo::exists(file)) {
+            if (s_registers.value(name).isEmpty() && QFileInfo::exists(file)) {
                 const OtherRuns runs = otherRuns(folder);
                 removeEntries(folder, readRegister(file), filesOfLiveRuns(folder, runs.live));
                 removeInside(folder, file);
@@ -370,6 +371,9 @@ void RegisterTempFile(const QString &name, const QString &registerName)
     if (file.isEmpty()) {
         return;
     }
+    // The lock first: a register left under this process number by a gone run is cleaned before
+    // this run's entries go into it.
+    holdRunLock();
     QStringList &entries = s_registers[registerName];
     if (entries.contains(file) && QFileInfo::exists(RegisterFile(registerName))) {
         return;
