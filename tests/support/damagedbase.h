@@ -8,9 +8,9 @@
 struct FileDamage
 {
     const char *name;
-    int keptPercent;  // of the file's pages, counted from its start
-    int extraBytes;   // kept after those pages: a cut that is no page boundary
-    bool zeroedTail;  // the length stays, the rest is zero bytes
+    int keptPercent; // of the file's pages, counted from its start
+    int extraBytes;  // kept after those pages: a cut that is no page boundary
+    bool zeroedTail; // the length stays, the rest is zero bytes
 };
 
 QList<FileDamage> fileDamages();
