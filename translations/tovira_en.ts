@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
-    <name>BaseOpener</name>
-    <message>
-        <source>База не достроена: её построение было прервано (%1). Постройте базу заново.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>База повреждена: файл %1 не читается целиком.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>
@@ -1456,6 +1445,17 @@
     <message>
         <source>Tovira Нормативная база вер. %1</source>
         <translation>Tovira Regulatory Base ver. %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnusableBaseError</name>
+    <message>
+        <source>База не достроена: её построение было прервано (%1). Постройте базу заново.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База повреждена: файл %1 не читается целиком.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

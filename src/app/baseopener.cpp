@@ -5,7 +5,6 @@
 #include <location/baseselection.h>
 #include <settings/settings.h>
 
-#include <QCoreApplication>
 #include <QDir>
 
 BaseOpener::BaseOpener(TDM &dm, TSettings &settings, TBaseSelection &selection, const QString &descriptionFolder)
@@ -14,17 +13,6 @@ BaseOpener::BaseOpener(TDM &dm, TSettings &settings, TBaseSelection &selection, 
     , m_selection(selection)
     , m_folder(descriptionFolder)
 {
-}
-
-QString BaseOpener::describe(const UnusableBaseError &error)
-{
-    const QString file = QDir::toNativeSeparators(error.file());
-    if (error.reason() == UnusableBaseError::Reason::Incomplete) {
-        return QCoreApplication::translate("BaseOpener", "База не достроена: её построение было прервано (%1). Постройте базу заново.")
-            .arg(file);
-    }
-    return QCoreApplication::translate("BaseOpener", "База повреждена: файл %1 не читается целиком.").arg(file)
-        + QStringLiteral("\n\n") + error.detail();
 }
 
 BaseOpener::Outcome BaseOpener::open()
@@ -56,7 +44,7 @@ BaseOpener::Outcome BaseOpener::open()
             } catch (const UserDatabaseError &) {
                 throw;
             } catch (const UnusableBaseError &e) {
-                m_error = QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(path), describe(e));
+                m_error = QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(path), e.userText());
             } catch (const std::exception &e) {
                 m_error = QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what()));
             }

@@ -7,7 +7,6 @@
 class TBaseSelection;
 class TDM;
 class TSettings;
-class UnusableBaseError;
 
 // The start-up loop "choose a base, open it": a base that fails to open brings the choice back with
 // the stored choice cleared; with a single description the failure ends the attempt (a message and
@@ -27,8 +26,6 @@ public:
     // Throws UserDatabaseError (the program must stop).
     Outcome open();
     QString error() const { return m_error; }
-    // What the user is told about a base that must not be used: what is wrong, with which file.
-    static QString describe(const UnusableBaseError &error);
     bool noDescriptions() const { return m_noDescriptions; }
 
 private:

@@ -69,7 +69,7 @@ int TStartup::failDamaged(const UnusableBaseError &error)
     ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("TStartup::run"));
     m_dm->CloseDatabases();
     return fail(tr("Не удалось открыть базу «%1».").arg(m_selection->current().description.name) + QStringLiteral("\n\n")
-                    + BaseOpener::describe(error),
+                    + error.userText(),
                 1);
 }
 

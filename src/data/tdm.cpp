@@ -11,6 +11,7 @@
 #include <schema/schema.h>
 #include <schema/sectionkinds.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,18 @@ UnusableBaseError::UnusableBaseError(Reason reason, const QString &file, const Q
     , m_file(file)
     , m_detail(detail)
 {
+}
+
+QString UnusableBaseError::userText() const
+{
+    const QString file = QDir::toNativeSeparators(m_file);
+    if (m_reason == Reason::Incomplete) {
+        return QCoreApplication::translate("UnusableBaseError",
+                                           "База не достроена: её построение было прервано (%1). Постройте базу заново.")
+            .arg(file);
+    }
+    return QCoreApplication::translate("UnusableBaseError", "База повреждена: файл %1 не читается целиком.").arg(file)
+        + QStringLiteral("\n\n") + m_detail;
 }
 
 TDM::TDM(QObject *parent)

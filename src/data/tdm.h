@@ -34,6 +34,8 @@ public:
 
     UnusableBaseError(Reason reason, const QString &file, const QString &detail);
     Reason reason() const { return m_reason; }
+    // What the user is told: what is wrong, with which file, in the interface language.
+    QString userText() const;
     QString file() const { return m_file; }
     QString detail() const { return m_detail; }
 
