@@ -1565,4 +1565,15 @@
         <translation>Tovira Нормативна база вер. %1</translation>
     </message>
 </context>
+<context>
+    <name>UnusableBaseError</name>
+    <message>
+        <source>База не достроена: её построение было прервано (%1). Постройте базу заново.</source>
+        <translation>Базу не добудовано: її побудову було перервано (%1). Побудуйте базу заново.</translation>
+    </message>
+    <message>
+        <source>База повреждена: файл %1 не читается целиком.</source>
+        <translation>Базу пошкоджено: файл %1 не читається повністю.</translation>
+    </message>
+</context>
 </TS>

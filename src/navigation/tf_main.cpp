@@ -303,6 +303,7 @@ void TF_Main::LoadAllTrees(const std::function<void(const QString &)> &step)
 {
     m_source.AdminView = m_settings.BaseAdmin && m_settings.ShowHidden;
     m_source.SortTree = m_settings.SortTree;
+    m_source.clearDamage();
     m_treePanel->loadAll(m_settings.BaseAdmin, step);
 }
 

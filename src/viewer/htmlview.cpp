@@ -5,6 +5,7 @@
 #include "htmlview.h"
 
 #include "compatstyle.h"
+#include "localfileguard.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -139,7 +140,7 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
-        return m_view->acceptNavigation(url, isMainFrame, type == NavigationTypeTyped);
+        return m_view->acceptNavigation(url, isMainFrame, type == NavigationTypeTyped, type == NavigationTypeLinkClicked);
     }
 
 private:
@@ -155,6 +156,9 @@ HtmlView::HtmlView(QWidget *parent)
     prepareProfile();
     m_page = new Page(QWebEngineProfile::defaultProfile(), this);
     setPage(m_page);
+    // The page's child: a page left printing after its view is gone still asks it.
+    m_guard = new LocalFileGuard(m_page);
+    m_page->setUrlRequestInterceptor(m_guard);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -284,10 +288,24 @@ void HtmlView::navigate(const QString &address, int flags)
     m_page->load(url);
 }
 
-bool HtmlView::acceptNavigation(const QUrl &url, bool isMainFrame, bool typed)
+void HtmlView::setAllowedLocalPaths(const QStringList &paths)
+{
+    m_guard->setAllowedPaths(paths);
+}
+
+bool HtmlView::acceptNavigation(const QUrl &url, bool isMainFrame, bool typed, bool link)
 {
     if (!isMainFrame) {
-        return true;
+        // A link followed in a frame is asked about as one in the page itself would be; whatever a
+        // frame then loads, it loads only what a page may.
+        if (link) {
+            bool cancel = false;
+            Q_EMIT beforeNavigate(url, &cancel);
+            if (cancel) {
+                return false;
+            }
+        }
+        return m_guard->allows(url);
     }
     // Only navigate() starts typed navigations here (load() and setHtml()).
     if (typed && m_ownNavigationPending) {

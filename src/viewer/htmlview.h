@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class LocalFileGuard;
 class QKeyEvent;
 class QPageLayout;
 class QPageRanges;
@@ -43,6 +44,11 @@ public:
     // no JavaScript of pages, local pages cannot reach remote addresses, no HTTP cache, Windows-1251 as
     // the encoding of pages that name none, and the helper script in every page.
     static void prepareProfile();
+
+    // What pages may load from the disk, their frames included: files below these folders and these
+    // files themselves. A picture, style sheet or frame from anywhere else is refused, and a frame
+    // goes only where these allow. Unset, the engine's settings alone decide.
+    void setAllowedLocalPaths(const QStringList &paths);
 
     // Shows a local file path, a file:// URL, or "about:" followed by text (HTML) to show;
     // "about:blank" is the empty page. Flags are NavigationFlag values.
@@ -135,8 +141,9 @@ public:
 
 Q_SIGNALS:
     // Before every main-frame navigation other than navigate()'s own: link clicks, back and forward,
-    // redirects, location changes. Emitted synchronously; setting *cancel refuses the navigation.
-    // Jumps to an anchor of the same page do not pass here (the engine does not ask for them).
+    // redirects, location changes; and before a link followed inside a frame. Emitted synchronously;
+    // setting *cancel refuses the navigation. Jumps to an anchor of the same page do not pass here
+    // (the engine does not ask for them).
     void beforeNavigate(const QUrl &url, bool *cancel);
     // A link asked for a new window (target=_blank, Ctrl- or Shift-click). Nothing is opened.
     void newWindowRequested(const QUrl &url);
@@ -160,7 +167,7 @@ private:
         std::function<void(bool)> done;
     };
 
-    bool acceptNavigation(const QUrl &url, bool isMainFrame, bool typed);
+    bool acceptNavigation(const QUrl &url, bool isMainFrame, bool typed, bool link);
     void onLoadStarted();
     // newDocument false: a refused navigation ended, the page shown stays as it was.
     void onLoadFinished(bool ok, bool newDocument);
@@ -175,6 +182,7 @@ private:
     enum class Content { Blank, Text, Url };
 
     Page *m_page = nullptr;
+    LocalFileGuard *m_guard = nullptr;
     // Expires when the view starts being destroyed: callbacks that outlive it check this first.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     Content m_content = Content::Blank;

@@ -12,6 +12,7 @@
 #include "viewerkeys.h"
 
 #include <app/datalanguage.h>
+#include <core/tempfolder.h>
 #include <core/textutils.h>
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QUrl>
 
 #include <utility>
 #include <QSplitter>
@@ -329,6 +331,9 @@ void TF_HTMLViewer::showPage(const TLoadedDocument &document, const QStringList 
         }
         Q_EMIT pageShown(ok);
     };
+    // A page shows what the program wrote for it and the base's emblem beside the program, nothing
+    // else of the disk: a document's HTML is the base's, not ours.
+    m_view->setAllowedLocalPaths({TempFolder::path(), QUrl(m_loader->frame().EmblemAddress).toLocalFile()});
     m_view->navigate(inParts ? document.FirstPartFile : wholeFile, HtmlView::NoHistoryEntry | HtmlView::NoCacheWrite);
     m_view->whenLoaded(this, [this, generation, inParts, wholeFile, finish](bool ok) {
         if (generation != m_loadGeneration) {

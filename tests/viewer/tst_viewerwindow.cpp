@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QFile>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void initTestCase();
     void documentWithItsStatusAndCaption();
     void damagedTextIsSaidToBeDamaged();
+    void documentShowsNoOtherLocalFiles();
     void editionTabs();
     void contentsPanel();
     void headingAnchors_data();
@@ -133,6 +136,49 @@ void TestViewerWindow::damagedTextIsSaidToBeDamaged()
     QVERIFY2(notices.first().first().toString().startsWith(
                  QStringLiteral("Текст документа %1 в базе повреждён.").arg(EdgeBase::HeaderMissing)),
              qPrintable(notices.first().first().toString()));
+}
+
+// A document's HTML comes from the base: a frame or a picture naming a file of the user's elsewhere
+// on the disk shows nothing of it, while the document's own pictures and the emblem still show.
+void TestViewerWindow::documentShowsNoOtherLocalFiles()
+{
+    TestFolder outside;
+    {
+        QFile secret(outside.file(QStringLiteral("secret.txt")));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("secret-of-the-user");
+        QFile picture(outside.file(QStringLiteral("pic.gif")));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+        picture.write(gif);
+    }
+    const QByteArray outsideUrl = QUrl::fromLocalFile(outside.path()).toEncoded();
+    const QByteArray body = "<P>Text.</P><IMG id=own SRC=\"img\\1.png\">"
+                            "<iframe id=secret src=\"" + outsideUrl + "/secret.txt\"></iframe>"
+                            "<img id=outside src=\"" + outsideUrl + "/pic.gif\">";
+    const ReplacedText planted(m_edge.baseFiles().textsFile(), EdgeBase::EmblemShown, body);
+    // A page written for the document before or here would be shown again as it is.
+    TempFolder::CleanTempFiles(TempFolder::ListFiles);
+    const auto forget = qScopeGuard([] { TempFolder::CleanTempFiles(TempFolder::ListFiles); });
+    auto viewer = open(EdgeBase::EmblemShown);
+    QVERIFY(viewer);
+    const auto value = [&viewer](const QString &script) {
+        QVariant answer;
+        bool answered = false;
+        viewer->browser()->runScript(script, viewer.get(), [&](const QVariant &v) {
+            answer = v;
+            answered = true;
+        });
+        [[maybe_unused]] const bool done = QTest::qWaitFor([&answered] { return answered; }, 10000);
+        return answer;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(value(QStringLiteral("document.getElementById('own').naturalWidth")).toInt() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(value(QStringLiteral("document.querySelector('img[src$=\"gerb.gif\"]').naturalWidth")).toInt() > 0, 10000);
+    QCOMPARE(value(QStringLiteral("document.getElementById('outside').naturalWidth")).toInt(), 0);
+    const QString frame = value(QStringLiteral("(() => { const d = document.getElementById('secret').contentDocument;"
+                                               " return d && d.body ? d.body.innerText : ''; })()"))
+                              .toString();
+    QVERIFY2(!frame.contains(QLatin1String("secret-of-the-user")), qPrintable(frame));
 }
 
 void TestViewerWindow::editionTabs()
