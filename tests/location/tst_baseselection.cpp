@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void initTestCase();
     void listSortedByLevelAndPreselected();
     void choiceWindowShowsTheBases();
+    void storedBaseIsPreselected_data();
+    void storedBaseIsPreselected();
     void movableBaseConfirmedSilently();
     void unreachableFolderLeavesThePreviousBase();
     void folderChangedInTheDialog();
@@ -105,6 +108,37 @@ void TestBaseSelection::choiceWindowShowsTheBases()
     QCOMPARE(window.memoBaseInfo->toPlainText(), QStringLiteral("Рядок 1\nРядок 2"));
     QVERIFY(window.btOk->isEnabled());
     QVERIFY(window.selectedFile().endsWith(QLatin1String("a.xml")));
+}
+
+void TestBaseSelection::storedBaseIsPreselected_data()
+{
+    QTest::addColumn<QString>("stored"); // "ActiveDataBase", below the program folder
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("the stored one, not the first") << "Inf/a.xml" << "a.xml";
+    QTest::newRow("a copy of it elsewhere: by its ID") << "old/a-copy.xml" << "a.xml";
+    QTest::newRow("none stored: the first") << "" << "b.xml";
+    QTest::newRow("a stored file that is gone: the first") << "Inf/gone.xml" << "b.xml";
+}
+
+void TestBaseSelection::storedBaseIsPreselected()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, selected);
+    TestFolder program;
+    const QString inf = program.path() + QStringLiteral("/Inf");
+    describe(inf, QStringLiteral("a.xml"), QStringLiteral("A"), 2, QStringLiteral("tv_main.dat"));
+    describe(inf, QStringLiteral("b.xml"), QStringLiteral("B"), 1, QStringLiteral("tv_main.dat"));
+    describe(program.path() + QStringLiteral("/old"), QStringLiteral("a-copy.xml"), QStringLiteral("A"), 2, QStringLiteral("tv_main.dat"));
+    TSettings settings(program.path(), program.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    settings.ActiveDataBase = stored.isEmpty() ? QString() : program.path() + QLatin1Char('/') + stored;
+    TDM dm;
+    AnsweringPrompts prompts;
+    TBaseSelection selection(settings, dm, prompts, program.path(), DriveKind::Local);
+    QString path;
+    QVERIFY(!selection.SelectBase(inf, false, path)); // no answer: cancelled
+    QCOMPARE(prompts.baseQuestions, 1);
+    QCOMPARE(QFileInfo(prompts.preselectedFile).fileName(), selected);
 }
 
 void TestBaseSelection::movableBaseConfirmedSilently()
