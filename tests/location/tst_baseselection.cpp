@@ -3,12 +3,14 @@
 #include <support/answeringprompts.h>
 #include <support/testfolder.h>
 
+#include <app/interfacelanguage.h>
 #include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <edgebase.h>
 #include <location/baselist.h>
 #include <location/baseselection.h>
 #include <location/baseselectiondialogs.h>
+#include <location/busywindow.h>
 #include <location/tf_selectbase.h>
 #include <location/tf_setnetfolder.h>
 #include <settings/settings.h>
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void unreachableFolderLeavesThePreviousBase();
     void folderChangedInTheDialog();
     void folderWindowClosesOnlyOnAPassingFolder();
+    void dialogsShowEveryControlWhole_data();
+    void dialogsShowEveryControlWhole();
     void folderParts_data();
     void folderParts();
 
@@ -221,9 +225,11 @@ void TestBaseSelection::folderWindowClosesOnlyOnAPassingFolder()
     const QString wanted = QLatin1Char('#') + m_base.path() + QLatin1Char('/');
     QStringList tried;
     QList<bool> dontAskFlags;
+    QList<bool> busyShown;
     const TBaseSelectionPrompts::FolderTest test = [&](const BaseFolder &folder, bool dontAskAgain) {
         tried << folder.folder();
         dontAskFlags << dontAskAgain;
+        busyShown << (TBusyWindow::shown() != nullptr);
         return folder.folder() == wanted;
     };
     // The modal window is answered from the event loop it runs; whatever happens it is closed
@@ -253,6 +259,9 @@ void TestBaseSelection::folderWindowClosesOnlyOnAPassingFolder()
     QVERIFY(openAfterFailure);
     QCOMPARE(tried, QStringList({QStringLiteral("#/old/"), wanted}));
     QCOMPARE(dontAskFlags, QList<bool>({false, true}));
+    // Every connection test runs under the busy window, which is gone once it has run.
+    QCOMPARE(busyShown, QList<bool>({true, true}));
+    QVERIFY(!TBusyWindow::shown());
     QCOMPARE(chosen.mainLocation(), wanted + QStringLiteral("tv_main.dat"));
     QVERIFY(dontAskAgain);
 
@@ -265,6 +274,45 @@ void TestBaseSelection::folderWindowClosesOnlyOnAPassingFolder()
     tried.clear();
     QVERIFY(!dialogs.chooseFolder(description, QStringLiteral("/cwd"), test, chosen, dontAskAgain));
     QVERIFY(tried.isEmpty());
+}
+
+void TestBaseSelection::dialogsShowEveryControlWhole_data()
+{
+    QTest::addColumn<bool>("folderDialog");
+    QTest::addColumn<int>("language");
+    QTest::newRow("choice of a base, Russian") << false << 0;
+    QTest::newRow("choice of a base, Ukrainian") << false << 1;
+    QTest::newRow("folder of a base, Russian") << true << 0;
+    QTest::newRow("folder of a base, Ukrainian") << true << 1;
+}
+
+void TestBaseSelection::dialogsShowEveryControlWhole()
+{
+    QFETCH(bool, folderDialog);
+    QFETCH(int, language);
+    TInterfaceLanguage texts;
+    QVERIFY(texts.setLanguage(language));
+    TestFolder folder;
+    const QString inf = folder.path() + QStringLiteral("/Inf");
+    describe(inf, QStringLiteral("a.xml"), QStringLiteral("A"), 1, QStringLiteral("#/srv/bases/tv_main.dat"),
+             QStringLiteral("Рядок 1\nРядок 2\nРядок 3\nРядок 4\nРядок 5"));
+    const QList<BaseListItem> items = BaseList::load(inf, false);
+    std::unique_ptr<QDialog> dialog;
+    if (folderDialog) {
+        dialog = std::make_unique<TF_SetNetFolder>(items.first().description, QStringLiteral("/cwd"));
+    } else {
+        dialog = std::make_unique<TF_SelectBase>(items, 0);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    for (QWidget *control : dialog->findChildren<QWidget *>()) {
+        if (!control->isVisible() || control->parentWidget() != dialog.get()) {
+            continue;
+        }
+        QVERIFY2(dialog->rect().contains(control->geometry()), control->metaObject()->className());
+        QVERIFY2(control->height() >= control->minimumSizeHint().height(), control->metaObject()->className());
+        QVERIFY2(control->width() >= control->minimumSizeHint().width(), control->metaObject()->className());
+    }
 }
 
 void TestBaseSelection::folderParts_data()
