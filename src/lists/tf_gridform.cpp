@@ -1,5 +1,7 @@
 #include "tf_gridform.h"
 
+#include "titlecolumns.h"
+
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
 
@@ -166,6 +168,8 @@ void TF_GridForm::applyView(int viewType)
     if (!saved.isEmpty()) {
         m_grid->horizontalHeader()->restoreState(saved);
     }
+    TitleColumns::follow(m_grid->horizontalHeader(), m_model->extended() ? int(TDocumentListModel::BandName) : int(TDocumentListModel::Name),
+                         m_model->extended() ? int(TDocumentListModel::BandNameRu) : int(TDocumentListModel::NameRu), m_titles);
     const int lines = m_model->extended() ? 2 : 1;
     m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * lines + 6);
     // Lists of sections are ordered by adoption date, newest first: the mark says so.
@@ -422,7 +426,8 @@ std::optional<TDocumentRequest> TF_GridForm::focusedRequest() const
     // The words of a text search arrive highlighted in the document, one word per entry.
     static const QRegularExpression separators(QStringLiteral("[+ ]"));
     const QStringList words = query().textWords.split(separators, Qt::SkipEmptyParts);
-    return TDocumentRequest::fromList(row.Id, row.DocId, row.DocType.trimmed() + QStringLiteral(" - ") + row.Name.trimmed(), words);
+    return TDocumentRequest::fromList(row.Id, row.DocId, row.DocType.trimmed() + QStringLiteral(" - ") + titleIn(m_titles, row.Name, row.NameRu),
+                                      words);
 }
 
 void TF_GridForm::openFocused()

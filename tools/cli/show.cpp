@@ -74,6 +74,7 @@ int runShow(const QCommandLineParser &parser, const QStringList &arguments)
     return runOnBase(parser, [&documentNumber, raw](OpenBase &base) {
         TSettings settings(base.options.folder);
         settings.LoadSettings(true); // the tool changes nothing on disk
+        settings.Language = base.options.language; // the document's name in the language of --lang
         TDocumentLoader loader(base.dm, settings);
         const qint32 id = DocumentNumbers::parse(documentNumber).value_or(0);
         if (raw) {
