@@ -39,7 +39,8 @@ bool TElidedToolTips::eventFilter(QObject *watched, QEvent *event)
     if (!index.data(Qt::DecorationRole).isNull()) {
         option.features |= QStyleOptionViewItem::HasDecoration;
     }
-    const bool cutOff = index.isValid() && !text.isEmpty() && m_view->itemDelegateForIndex(index)->sizeHint(option, index).width() > shown.width();
+    const bool cutOff =
+        index.isValid() && !text.isEmpty() && m_view->itemDelegateForIndex(index)->sizeHint(option, index).width() > shown.width();
     if (cutOff) {
         QToolTip::showText(help->globalPos(), tip, m_view->viewport(), shown);
     } else {

@@ -10,8 +10,8 @@ TBusyWindow *s_current = nullptr;
 } // namespace
 
 TBusyWindow::TBusyWindow(QWidget *over)
-    : m_window(std::make_unique<QLabel>(tr("Подождите пожалуйста ..."), over,
-                                        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint))
+    : m_window(
+        std::make_unique<QLabel>(tr("Подождите пожалуйста ..."), over, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint))
 {
     m_window->setObjectName(QStringLiteral("TF_Progress"));
     m_window->setAlignment(Qt::AlignCenter);

@@ -23,11 +23,13 @@ QString forBrowser(const QString &page)
     }
     // Only the head's declarations are the page's own: a "charset=" in the text stays as written.
     const QRegularExpressionMatch end = headEnd.match(out);
-    const qsizetype headLimit = end.hasMatch() ? end.capturedStart() : out.size();
+    qsizetype headLimit = end.hasMatch() ? end.capturedStart() : out.size();
     bool declared = false;
     qsizetype from = 0;
-    for (QRegularExpressionMatch m = charset.match(out, from); m.hasMatch() && m.capturedStart() < headLimit; m = charset.match(out, from)) {
+    for (QRegularExpressionMatch m = charset.match(out, from); m.hasMatch() && m.capturedStart() < headLimit;
+         m = charset.match(out, from)) {
         out.replace(m.capturedStart(2), m.capturedLength(2), QStringLiteral("utf-8"));
+        headLimit += 5 - m.capturedLength(2);
         from = m.capturedStart(2) + 5;
         declared = true;
     }
