@@ -37,7 +37,7 @@ private Q_SLOTS:
     void showWritesAPageForABrowser_data();
     void showWritesAPageForABrowser();
     void showRawWritesTheStoredText();
-    void showSaysWhyThereIsNoPage_data();
+    void showSaysWhyThereIsNoPage_data(); // or shows the page a merged number leads to
     void showSaysWhyThereIsNoPage();
     void sectionsAndTheirLists_data();
     void sectionsAndTheirLists();
@@ -196,19 +196,22 @@ void TestCli::showWritesAPageForABrowser_data()
     QTest::newRow("a composed text") << 1 << 499999;
     QTest::newRow("a text under an emblem") << 6700001 << 7999999;
     QTest::newRow("a complete stored page") << 5000001 << 6699999;
+    QTest::newRow("a text of a base without page macros") << -EdgeBase::EmblemShown << 0;
 }
 
 void TestCli::showWritesAPageForABrowser()
 {
     QFETCH(int, from);
     QFETCH(int, to);
-    const QString id = firstTextIn(from, to);
+    // A negative number names a document of the edge base.
+    const bool edge = from < 0;
+    const QString id = edge ? QString::number(-from) : firstTextIn(from, to);
     QVERIFY(id != QStringLiteral("0"));
     QByteArray out;
-    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("show"), id}, &out), 0);
+    QCOMPARE(run({QStringLiteral("--program-folder"), edge ? m_edge.path() : m_base.path(), QStringLiteral("show"), id}, &out), 0);
     const QString page = QString::fromUtf8(out);
     QCOMPARE(page.toUtf8(), out); // valid UTF-8
-    const QRegularExpression head(QStringLiteral("^\\s*<html[^>]*>\\s*<head[^>]*>(.*?)</head>"),
+    const QRegularExpression head(QStringLiteral("^\\s*(?:<html[^>]*>\\s*)?<head[^>]*>(.*?)</head>"),
                                   QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = head.match(page);
     QVERIFY2(m.hasMatch(), qPrintable(page.left(300)));
@@ -255,6 +258,7 @@ void TestCli::showSaysWhyThereIsNoPage_data()
     QTest::newRow("a picture whose pictures file is not there") << EdgeBase::PictureBody << QByteArray("has no text");
     QTest::newRow("a file of 27 bytes") << EdgeBase::FileDjvu << QByteArray("is a file, not a page");
     QTest::newRow("no such document") << 4999999 << QByteArray("is not in the base");
+    QTest::newRow("a number merged into another: that one's page") << EdgeBase::MergedNumber << QByteArray();
 }
 
 void TestCli::showSaysWhyThereIsNoPage()
@@ -272,6 +276,11 @@ void TestCli::showSaysWhyThereIsNoPage()
         }
         QByteArray out;
         QByteArray err;
+        if (said.isEmpty()) {
+            QCOMPARE(run(args, &out, &err), 0);
+            QVERIFY(!out.isEmpty());
+            continue;
+        }
         QCOMPARE(run(args, &out, &err), 1);
         QVERIFY2(err.contains("document " + QByteArray::number(id) + ' ' + said), err.constData());
         QVERIFY(out.isEmpty());

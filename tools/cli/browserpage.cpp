@@ -6,7 +6,8 @@ namespace BrowserPage {
 
 QString forBrowser(const QString &page)
 {
-    static const QRegularExpression leadingStyles(QStringLiteral("^\\s*((?:<style\\b[^>]*>.*?</style>\\s*)+)"),
+    // What the viewer puts before the page's own <html>: its declaration and its style.
+    static const QRegularExpression leading(QStringLiteral("^\\s*((?:(?:<style\\b[^>]*>.*?</style>|<meta\\b[^>]*>)\\s*)+)"),
                                                   QRegularExpression::CaseInsensitiveOption
                                                       | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression headOpen(QStringLiteral("<head\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
@@ -16,15 +17,16 @@ QString forBrowser(const QString &page)
                                             QRegularExpression::CaseInsensitiveOption);
 
     QString out = page;
-    QString styles;
-    if (const QRegularExpressionMatch lead = leadingStyles.match(out); lead.hasMatch()) {
-        styles = lead.captured(1).trimmed();
+    QString moved;
+    if (const QRegularExpressionMatch lead = leading.match(out); lead.hasMatch()) {
+        moved = lead.captured(1).trimmed();
         out.remove(0, lead.capturedEnd(0));
     }
+    moved.replace(charset, QStringLiteral("\\1utf-8"));
+    bool declared = charset.match(moved).hasMatch();
     // Only the head's declarations are the page's own: a "charset=" in the text stays as written.
     const QRegularExpressionMatch end = headEnd.match(out);
     qsizetype headLimit = end.hasMatch() ? end.capturedStart() : out.size();
-    bool declared = false;
     qsizetype from = 0;
     for (QRegularExpressionMatch m = charset.match(out, from); m.hasMatch() && m.capturedStart() < headLimit;
          m = charset.match(out, from)) {
@@ -33,7 +35,7 @@ QString forBrowser(const QString &page)
         from = m.capturedStart(2) + 5;
         declared = true;
     }
-    const QString inserted = (declared ? QString() : QStringLiteral("<meta charset=\"utf-8\">")) + styles;
+    const QString inserted = (declared ? QString() : QStringLiteral("<meta charset=\"utf-8\">")) + moved;
     if (inserted.isEmpty()) {
         return out;
     }

@@ -17,7 +17,7 @@
 
 namespace {
 
-// Bodies this short are the supplier's placeholders for a text that is not delivered.
+// File bodies this short are the supplier's placeholders for a file that is not delivered.
 constexpr qsizetype NoTextLength = 26;
 
 // Why a document that loads into no page has none, as the line says it.
@@ -43,7 +43,8 @@ int printStored(TDocumentStore &store, qint32 id, const QString &number)
         }
     }
     const std::optional<QByteArray> bytes = row->BodyType == 0 ? store.text(row->Id) : store.fileBody(row->Id);
-    if (!bytes || bytes->size() <= NoTextLength) {
+    // A stored text is printed however short, as the viewer shows it; a file that short is a placeholder.
+    if (!bytes || (row->BodyType != 0 && bytes->size() <= NoTextLength)) {
         return fail(QStringLiteral("document %1 has no text").arg(number), 1);
     }
     QFile out;
@@ -76,7 +77,8 @@ int runShow(const QCommandLineParser &parser, const QStringList &arguments)
         settings.LoadSettings(true); // the tool changes nothing on disk
         settings.Language = base.options.language; // the document's name in the language of --lang
         TDocumentLoader loader(base.dm, settings);
-        const qint32 id = DocumentNumbers::parse(documentNumber).value_or(0);
+        // A number merged into another document leads to it, as a link to it does in the viewer.
+        const qint32 id = loader.store().currentVersion(DocumentNumbers::parse(documentNumber).value_or(0));
         if (raw) {
             return printStored(loader.store(), id, documentNumber);
         }
