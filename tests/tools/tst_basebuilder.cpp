@@ -323,7 +323,17 @@ void TestBaseBuilder::textsAgreeWithTheirRows()
     }
     QVERIFY(editionFamilies > 0);
 
+    QHash<int, QString> sections;
+    {
+        Fb::Transaction reader(main, Fb::TransactionKind::Reader);
+        Fb::Statement q(reader, QStringLiteral("select ID, NAME from KATALOG"));
+        q.execute();
+        while (q.next()) {
+            sections.insert(q.integer(0), q.text(1).trimmed());
+        }
+    }
     static const QRegularExpression link(QStringLiteral("<a href=\"(\\d+)\">([^<]*)</a>"));
+    static const QRegularExpression sectionLink(QStringLiteral("<a href=\"KVIR(\\d+)\">«([^»]*)»</a>"));
     Fb::Transaction reader(texts, Fb::TransactionKind::Reader);
     Fb::Statement bodies(reader, QStringLiteral("select ID, HTML from TEXTS"));
     bodies.execute();
@@ -352,6 +362,10 @@ void TestBaseBuilder::textsAgreeWithTheirRows()
             QVERIFY2(m.captured(2).endsWith(QStringLiteral(" від %1 № %2").arg(longDate(target.adopted), target.number.toHtmlEscaped())),
                      qPrintable(where + QStringLiteral(": ") + m.captured(0)));
             ++links;
+        }
+        for (auto it = sectionLink.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QCOMPARE(m.captured(2), sections.value(m.captured(1).toInt()));
         }
     }
     QVERIFY(headings > 0);

@@ -373,7 +373,12 @@ void Generator::appendBody(QString &out, const Title &title, const BodyOptions &
     if (options.catalogLink) {
         out += u"<p>Перелік пов'язаних документів наведено в розділі <a href=\"KVIR";
         appendNumber(out, options.catalogNode);
-        out += u"\">«Нормативна база»</a> тематичного каталогу.</p>\n";
+        out += u"\">«";
+        // The words name the section the link opens: the catalog's topics are numbered from 1295.
+        static const QList<NamedItem> topics = catalogTopics();
+        const int topic = options.catalogNode - 1295;
+        out += topic >= 0 && topic < topics.size() ? topics.at(topic).uk : QStringLiteral("Нормативна база");
+        out += u"»</a> тематичного каталогу.</p>\n";
     }
 
     const Text position = pickFrom(m_random, kSignatories);
