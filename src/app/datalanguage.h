@@ -11,7 +11,7 @@
 // captions and the window bar, the card with its relation tables and link lists, "Перечень",
 // links opened in a window of their own, and the command line. The title is the data language's;
 // a document without one in that language shows the other one. The grid keeps both titles as
-// columns of their own, and a search by title words shows the column of the language searched.
+// columns of their own; a list found by title words shows the column of the language searched.
 enum class DataLanguage { Russian, Ukrainian };
 
 inline DataLanguage dataLanguageOf(int storedLanguage)

@@ -168,8 +168,11 @@ void TF_GridForm::applyView(int viewType)
     if (!saved.isEmpty()) {
         m_grid->horizontalHeader()->restoreState(saved);
     }
+    // Found by title words, a list shows the titles of the language the words were looked up in.
+    const bool byTitle = query().kind == SectionKind::SearchResults && !query().titleWords.trimmed().isEmpty();
+    const DataLanguage shown = !byTitle ? m_titles : query().language % 4 == 0 ? DataLanguage::Ukrainian : DataLanguage::Russian;
     TitleColumns::follow(m_grid->horizontalHeader(), m_model->extended() ? int(TDocumentListModel::BandName) : int(TDocumentListModel::Name),
-                         m_model->extended() ? int(TDocumentListModel::BandNameRu) : int(TDocumentListModel::NameRu), m_titles);
+                         m_model->extended() ? int(TDocumentListModel::BandNameRu) : int(TDocumentListModel::NameRu), shown);
     const int lines = m_model->extended() ? 2 : 1;
     m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * lines + 6);
     // Lists of sections are ordered by adoption date, newest first: the mark says so.

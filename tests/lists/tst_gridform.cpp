@@ -35,6 +35,7 @@ private Q_SLOTS:
     void listPageIsEscaped();
     void titlesFollowOneLanguage_data();
     void titlesFollowOneLanguage();
+    void titleSearchShowsTheTitlesSearched();
     void headerSortsTheWholeList();
     void longSortRunsInTheBackgroundAndStops();
     void deleteRemovesFromAPersonalFolder();
@@ -134,6 +135,20 @@ void TestGridForm::titlesFollowOneLanguage()
     settings.LoadSettings();
     settings.Language = ukrainian ? 1 : 0;
     QCOMPARE(TDocumentLoader(*m_dm, settings).compose(row.Id, row.DocId, false).Name, wanted);
+}
+
+void TestGridForm::titleSearchShowsTheTitlesSearched()
+{
+    // Russian titles, but the words were looked up among the Ukrainian ones: those are shown.
+    TListRequest request;
+    request.Kind = 9;
+    request.Id = -1;
+    request.Name = QStringLiteral("Пошук");
+    request.TitleWords = QStringLiteral("закон");
+    request.Language = 4;
+    auto grid = form(request, DataLanguage::Russian);
+    QVERIFY(!grid->grid()->isColumnHidden(TDocumentListModel::Name));
+    QVERIFY(grid->grid()->isColumnHidden(TDocumentListModel::NameRu));
 }
 
 void TestGridForm::layoutKeptAndReset()
