@@ -171,6 +171,13 @@
     </message>
 </context>
 <context>
+    <name>TBusyWindow</name>
+    <message>
+        <source>Подождите пожалуйста ...</source>
+        <translation>Зачекайте, будь ласка ...</translation>
+    </message>
+</context>
+<context>
     <name>TContentsPanel</name>
     <message>
         <source>Содержание</source>

@@ -4,6 +4,7 @@
 #include "gridcolumnfill.h"
 #include "gridrowheights.h"
 #include "listsortmenu.h"
+#include "titlecolumns.h"
 
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
@@ -102,8 +103,16 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
     connect(this, &TF_GridForm::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_model, &TDocumentListModel::grown, this, [this] { Q_EMIT captionChanged(windowCaption()); });
     if (m_model->rowCount() > 0) {
-        m_grid->setCurrentIndex(m_model->index(0, m_model->extended() ? int(TDocumentListModel::BandName) : int(TDocumentListModel::Name)));
+        m_grid->setCurrentIndex(m_model->index(0, shownTitleColumn()));
     }
+}
+
+int TF_GridForm::shownTitleColumn() const
+{
+    // A cursor in a hidden column moves nowhere: the keys would not reach the rows.
+    const int ukrainian = m_model->extended() ? int(TDocumentListModel::BandName) : int(TDocumentListModel::Name);
+    const int russian = m_model->extended() ? int(TDocumentListModel::BandNameRu) : int(TDocumentListModel::NameRu);
+    return m_grid->isColumnHidden(ukrainian) && !m_grid->isColumnHidden(russian) ? russian : ukrainian;
 }
 
 TF_GridForm::~TF_GridForm()
@@ -170,6 +179,11 @@ void TF_GridForm::applyView(int viewType)
     if (!saved.isEmpty()) {
         m_grid->horizontalHeader()->restoreState(saved);
     }
+    // Found by title words, a list shows the titles of the language the words were looked up in.
+    const bool byTitle = query().kind == SectionKind::SearchResults && !query().titleWords.trimmed().isEmpty();
+    const DataLanguage shown = !byTitle ? m_titles : query().language % 4 == 0 ? DataLanguage::Ukrainian : DataLanguage::Russian;
+    TitleColumns::follow(m_grid->horizontalHeader(), m_model->extended() ? int(TDocumentListModel::BandName) : int(TDocumentListModel::Name),
+                         m_model->extended() ? int(TDocumentListModel::BandNameRu) : int(TDocumentListModel::NameRu), shown);
     // Up to ten lines of a title in the standard view; the extended view's bands are two lines.
     if (m_model->extended()) {
         m_rowHeights->setLines(2, 2);
@@ -453,7 +467,8 @@ std::optional<TDocumentRequest> TF_GridForm::focusedRequest() const
     // The words of a text search arrive highlighted in the document, one word per entry.
     static const QRegularExpression separators(QStringLiteral("[+ ]"));
     const QStringList words = query().textWords.split(separators, Qt::SkipEmptyParts);
-    return TDocumentRequest::fromList(row.Id, row.DocId, row.DocType.trimmed() + QStringLiteral(" - ") + row.Name.trimmed(), words);
+    return TDocumentRequest::fromList(row.Id, row.DocId, row.DocType.trimmed() + QStringLiteral(" - ") + titleIn(m_titles, row.Name, row.NameRu),
+                                      words);
 }
 
 void TF_GridForm::openFocused()

@@ -116,6 +116,8 @@ private:
     // The grid with the sections box below it.
     QWidget *gridPage();
     QString layoutKey(bool defaults) const;
+    // The title column the view shows (of the two languages' columns).
+    int shownTitleColumn() const;
     void sortBy(TDocumentListModel::Field field, Qt::SortOrder order);
     void markSort();
     // Home and End: the first and the last record, the list read to its end first.

@@ -2,6 +2,8 @@
 
 #include <core/errorlog.h>
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 QList<BaseListItem> BaseList::load(const QString &folder, bool fromCd)
@@ -21,15 +23,37 @@ QList<BaseListItem> BaseList::load(const QString &folder, bool fromCd)
     return items;
 }
 
-int BaseList::preselected(const QList<BaseListItem> &items, const QString &currentId)
+int BaseList::preselected(const QList<BaseListItem> &items, const QString &currentId, const QString &storedFile)
 {
     if (items.isEmpty()) {
         return -1;
     }
+    const auto withId = [&items](const QString &id) {
+        for (int i = 0; i < items.size(); ++i) {
+            if (!id.isEmpty() && items[i].description.identification.id == id) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    if (!currentId.isEmpty()) {
+        return qMax(0, withId(currentId));
+    }
+    if (storedFile.isEmpty()) {
+        return 0;
+    }
+    const QString stored = QFileInfo(storedFile).absoluteFilePath();
     for (int i = 0; i < items.size(); ++i) {
-        if (!currentId.isEmpty() && items[i].description.identification.id == currentId) {
+        if (QFileInfo(items[i].file).absoluteFilePath() == stored) {
             return i;
         }
     }
-    return 0;
+    // The stored file may have been copied or renamed beside its base: the same ID names the same set.
+    QString storedId;
+    try {
+        storedId = TXMLBASEINFOType::load(storedFile).identification.id;
+    } catch (const std::exception &) {
+        return 0; // gone or unreadable: nothing to prefer
+    }
+    return qMax(0, withId(storedId));
 }

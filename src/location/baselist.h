@@ -16,6 +16,7 @@ class BaseList
 {
 public:
     static QList<BaseListItem> load(const QString &folder, bool fromCd);
-    // The item to select first: the one whose ID is the current base's, else the first.
-    static int preselected(const QList<BaseListItem> &items, const QString &currentId);
+    // The item to select first: the one whose ID is the current base's; with no current base (at
+    // start) the stored one's file, or a file of the same ID; else the first.
+    static int preselected(const QList<BaseListItem> &items, const QString &currentId, const QString &storedFile = QString());
 };

@@ -43,7 +43,8 @@ bool TBaseSelection::SelectBase(const QString &descriptionFolder, bool force, QS
     TBaseSelectionPrompts::BaseChoice choice;
     choice.openOnRun = m_settings.ActivateBaseOnRun;
     choice.askForFolder = !m_settings.DontShowSelectFolder;
-    if (!m_prompts.chooseBase(items, BaseList::preselected(items, m_current.identification.id), choice) || choice.file.isEmpty()) {
+    const int preselected = BaseList::preselected(items, m_current.identification.id, m_settings.ActiveDataBase);
+    if (!m_prompts.chooseBase(items, preselected, choice) || choice.file.isEmpty()) {
         return false;
     }
     path = choice.file;

@@ -1,5 +1,6 @@
 #include "baseselectiondialogs.h"
 
+#include "busywindow.h"
 #include "tf_selectbase.h"
 #include "tf_setnetfolder.h"
 
@@ -8,6 +9,7 @@
 
 void TBaseSelectionDialogs::showProblem(const QString &text)
 {
+    TBusyWindow::hideShown();
     QMessageBox::warning(m_parent, QStringLiteral("Tovira"), text);
 }
 

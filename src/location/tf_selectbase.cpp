@@ -50,7 +50,7 @@ TF_SelectBase::TF_SelectBase(const QList<BaseListItem> &items, int selected, QWi
         lvBaseInfo->setCurrentRow(selected);
     }
     retranslate();
-    resize(520, 380);
+    resize(sizeHint().expandedTo(QSize(520, 380)));
 }
 
 void TF_SelectBase::retranslate()

@@ -1,6 +1,7 @@
 #include "tf_setnetfolder.h"
 
-#include <QApplication>
+#include "busywindow.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -66,7 +67,8 @@ TF_SetNetFolder::TF_SetNetFolder(const TXMLBASEINFOType &description, const QStr
         }
     });
     retranslate();
-    resize(560, 280);
+    // The designed size, grown to what the texts need (longer in Ukrainian, larger when scaled).
+    resize(sizeHint().expandedTo(QSize(560, 280)));
 }
 
 void TF_SetNetFolder::retranslate()
@@ -103,9 +105,11 @@ void TF_SetNetFolder::setDontShowNextTime(bool on)
 void TF_SetNetFolder::confirm()
 {
     m_folder.setFolder(edtFolder->text());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = !onConfirm || onConfirm(m_folder);
-    QApplication::restoreOverrideCursor();
+    bool ok = true;
+    if (onConfirm) {
+        const TBusyWindow busy(this);
+        ok = onConfirm(m_folder);
+    }
     if (ok) {
         accept();
     }

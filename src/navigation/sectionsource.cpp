@@ -178,6 +178,27 @@ QList<TSectionNode> TSectionSource::children(int kind, int parentId, const QStri
     return read(kind, sql, values, showCounts, true, parentId, parentName);
 }
 
+std::optional<TSectionNode> TSectionSource::section(int kind, int id)
+{
+    const QString table = SectionKind::treeTable(kind);
+    if (table.isEmpty()) {
+        return std::nullopt;
+    }
+    QString where = QStringLiteral("where (ID = ?ID)");
+    QVariantMap values {{QStringLiteral("ID"), id}};
+    if (kind == SectionKind::PersonalFolders) {
+        where += QStringLiteral(" and ((BASE_ID = ?BASE_ID) or (PARENT_ID = ID))");
+        values.insert(QStringLiteral("BASE_ID"), m_dm.baseId());
+    }
+    // Read as a section below the top: its stored name, not the captions of the top level.
+    const QList<TSectionNode> found =
+        read(kind, QStringLiteral("select * from %1 %2").arg(table, where), values, false, true, -1, QString());
+    if (found.isEmpty()) {
+        return std::nullopt;
+    }
+    return found.first();
+}
+
 QList<int> TSectionSource::pathTo(int kind, int id)
 {
     QList<int> path;

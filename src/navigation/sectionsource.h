@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class TDM;
 
 // A node of a section tree as the loader reads it.
@@ -34,6 +36,9 @@ public:
     // The visible sections from the top down to `id`; empty when it cannot be found. A cycle of
     // parents in damaged data ends the walk.
     QList<int> pathTo(int kind, int id);
+    // The section itself, hidden or not (its Name as stored, cleaned); nothing when the kind has no
+    // tree or the tree no such section (a personal folder of another base included).
+    std::optional<TSectionNode> section(int kind, int id);
 
     // How many queries ran: the trees must read a level only when it is opened.
     int queriesRun() const { return m_queries; }

@@ -5,6 +5,7 @@
 
 #include "treepictures.h"
 
+#include <app/elidedtooltips.h>
 #include <schema/sectionkinds.h>
 
 #include <QApplication>
@@ -44,6 +45,7 @@ TSectionTree::TSectionTree(int kind, TSectionSource &source, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));
     header()->setStretchLastSection(true);
+    TElidedToolTips::install(this);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
         LoadTreeChildren(item, m_showCounts);
         refreshPicture(item);

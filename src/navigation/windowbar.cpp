@@ -1,6 +1,7 @@
 #include "windowbar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -50,6 +51,8 @@ QToolButton *TWindowBar::add(QMdiSubWindow *window, const QString &caption, int 
     button->setContextMenuPolicy(Qt::CustomContextMenu);
     m_bar->addWidget(button);
     m_buttons.insert(window, button);
+    m_order.append(window);
+    window->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, window] { activate(window); });
     connect(button, &QWidget::customContextMenuRequested, this, [this, window, button](const QPoint &at) {
         activate(window);
@@ -61,17 +64,51 @@ QToolButton *TWindowBar::add(QMdiSubWindow *window, const QString &caption, int 
         if (QToolButton *gone = m_buttons.take(window)) {
             gone->deleteLater();
         }
+        m_order.removeOne(window);
         if (m_closing) {
             return;
         }
         refresh();
-        if (!m_buttons.isEmpty() && !m_area->activeSubWindow()) {
-            activate(m_buttons.firstKey());
+        if (!m_order.isEmpty() && !m_area->activeSubWindow()) {
+            activate(m_order.first());
         }
     });
     button->setChecked(true);
     refresh();
     return button;
+}
+
+bool TWindowBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // The neighbour is made active before the closing window leaves the area, which would
+    // otherwise hand the focus to the window activated before it, wherever that stands on the bar.
+    auto *window = qobject_cast<QMdiSubWindow *>(watched);
+    if (event->type() == QEvent::Close && window && !m_closing && window == m_area->activeSubWindow()) {
+        if (QMdiSubWindow *next = neighbourOf(window)) {
+            activate(next);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QMdiSubWindow *TWindowBar::neighbourOf(QMdiSubWindow *window) const
+{
+    const QList<QMdiSubWindow *> open = m_area->subWindowList();
+    const qsizetype at = m_order.indexOf(window);
+    if (at < 0) {
+        return nullptr;
+    }
+    for (qsizetype i = at + 1; i < m_order.size(); ++i) {
+        if (open.contains(m_order[i])) {
+            return m_order[i];
+        }
+    }
+    for (qsizetype i = at - 1; i >= 0; --i) {
+        if (open.contains(m_order[i])) {
+            return m_order[i];
+        }
+    }
+    return nullptr;
 }
 
 void TWindowBar::rename(QMdiSubWindow *window, const QString &caption, const QString &buttonText)
@@ -102,8 +139,8 @@ void TWindowBar::refresh()
     const QFontMetrics metrics = m_bar->fontMetrics();
     const int charWidth = qMax(1, metrics.horizontalAdvance(QLatin1Char('m')));
     int i = 0;
-    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it, ++i) {
-        QToolButton *button = it.value();
+    for (QMdiSubWindow *window : std::as_const(m_order)) {
+        QToolButton *button = m_buttons.value(window);
         button->setFixedWidth(width);
         const QString caption = button->property("caption").toString();
         const int n = qMax(2, (width - 24) / charWidth);
@@ -113,10 +150,11 @@ void TWindowBar::refresh()
         if (i < m_menuItems.size()) {
             QAction *item = m_menuItems[i];
             item->setText(metrics.elidedText(caption, Qt::ElideRight, 650));
-            item->setData(QVariant::fromValue(it.key()));
+            item->setData(QVariant::fromValue(window));
             item->setChecked(button->isChecked());
             item->setVisible(true);
         }
+        ++i;
     }
     for (; i < m_menuItems.size(); ++i) {
         m_menuItems[i]->setVisible(false);

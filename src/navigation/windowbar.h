@@ -33,13 +33,22 @@ public:
     // The main window is closing: windows that go now need nothing activated.
     void setClosing(bool closing) { m_closing = closing; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void windowActivated(QMdiSubWindow *window);
+    // The window beside the one closing, right first, among those still open; none when it is
+    // the last.
+    QMdiSubWindow *neighbourOf(QMdiSubWindow *window) const;
 
     QMdiArea *m_area;
     QToolBar *m_bar;
     QMenu *m_menu;
     QList<QAction *> m_menuItems;
     QMap<QMdiSubWindow *, QToolButton *> m_buttons;
+    // The windows in the order of their buttons on the bar, left to right: the menu lists them so
+    // and a closed window hands the focus to its neighbour there.
+    QList<QMdiSubWindow *> m_order;
     bool m_closing = false;
 };

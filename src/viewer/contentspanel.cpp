@@ -2,6 +2,7 @@
 
 #include "viewericons.h"
 
+#include <app/elidedtooltips.h>
 #include <core/cp1251.h>
 #include <settings/settings.h>
 
@@ -59,6 +60,7 @@ TContentsPanel::TContentsPanel(TSettings &settings, QSplitter *splitter)
     m_tree = new QTreeWidget(this);
     m_tree->setHeaderHidden(true);
     m_tree->setObjectName(QStringLiteral("TreeIndex"));
+    TElidedToolTips::install(m_tree);
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { choose(item); });
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { choose(item); });
     layout->addWidget(m_tree, 1);

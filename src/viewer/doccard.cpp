@@ -85,7 +85,7 @@ TDocInfo FillDocInfo(TDM &dm, qint32 id, DataLanguage titles)
         return info;
     }
     info.DocId = q.integer(9, id);
-    info.Name = (russian(titles) ? q.text(1) : q.text(0)).trimmed();
+    info.Name = titleIn(titles, q.text(0), q.text(1));
     info.NumberMu = q.text(2).trimmed();
     info.DateMu = dateText(q.value(3));
     info.NumberVed = q.text(4).trimmed();
@@ -167,7 +167,9 @@ QString BuildCard(TDM &dm, qint32 id, DataLanguage titles, TDocInfo *infoOut)
         + QStringLiteral("</TD></TR>");
 
     // Replacements and amendments: the related document's title in the data language asked for.
-    const QString relatedTitle = russian(titles) ? QStringLiteral("name_ru") : QStringLiteral("name");
+    // (an empty title in that language gives the other one, as everywhere)
+    const QString relatedTitle = russian(titles) ? QStringLiteral("coalesce(nullif(trim(a.name_ru), ''), a.name)")
+                                                 : QStringLiteral("coalesce(nullif(trim(a.name), ''), a.name_ru)");
     try {
         struct Related
         {
@@ -179,17 +181,17 @@ QString BuildCard(TDM &dm, qint32 id, DataLanguage titles, TDocInfo *infoOut)
         };
         const Related tables[] = {
             {QT_TRANSLATE_NOOP("DocCard", "Введен взамен:"),
-             QStringLiteral("select a.id, a.%1, a.number_ved, r.date_repl, r.repl_info from articles a, doc_replacing r "
+             QStringLiteral("select a.id, %1, a.number_ved, r.date_repl, r.repl_info from articles a, doc_replacing r "
                             "where (a.id = r.repl_id) and (r.doc_id = ?DOC_ID) and (a.id = a.doc_id) order by r.date_repl")
                  .arg(relatedTitle),
              true, false, false},
             {QT_TRANSLATE_NOOP("DocCard", "Сведения об изменениях (дополнениях):"),
-             QStringLiteral("select a.id, a.%1, a.number_ved, r.date_add, r.add_info from articles a, doc_add r "
+             QStringLiteral("select a.id, %1, a.number_ved, r.date_add, r.add_info from articles a, doc_add r "
                             "where (a.id = r.add_id) and (r.doc_id = ?DOC_ID) and (a.id = a.doc_id) order by r.date_add")
                  .arg(relatedTitle),
              false, true, false},
             {QT_TRANSLATE_NOOP("DocCard", "Заменен (отменен):"),
-             QStringLiteral("select a.id, a.%1, a.number_ved, r.date_repl, r.replaced_info from articles a, doc_replacing r "
+             QStringLiteral("select a.id, %1, a.number_ved, r.date_repl, r.replaced_info from articles a, doc_replacing r "
                             "where (a.id = r.doc_id) and (r.repl_id = ?DOC_ID) and (a.id = a.doc_id) order by r.date_repl, a.id desc")
                  .arg(relatedTitle),
              true, false, true},
@@ -263,10 +265,11 @@ QString BuildCard(TDM &dm, qint32 id, DataLanguage titles, TDocInfo *infoOut)
     card += QStringLiteral("</TBODY></TABLE></TD></TR></TBODY></TABLE><BR>");
 
     // The documents this one refers to, and those that refer to it, grouped by type.
-    const QString listTitle = russian(titles) ? QStringLiteral("name_ru") : QStringLiteral("name");
+    const QString listTitle = russian(titles) ? QStringLiteral("coalesce(nullif(trim(a.name_ru), ''), a.name)")
+                                              : QStringLiteral("coalesce(nullif(trim(a.name), ''), a.name_ru)");
     for (const bool from : {true, false}) {
         const QString sql = QStringLiteral(
-            "select distinct a.doc_id, a.id, a.%1, a.doctype_id, d.sortindex from articles a, rel_links r, docs d "
+            "select distinct a.doc_id, a.id, %1, a.doctype_id, d.sortindex from articles a, rel_links r, docs d "
             "where (d.id = a.doctype_id) and (r.%2 = ?DOC_ID) and (a.doc_id = r.%3) and (a.id = a.doc_id) order by d.sortindex, a.doctype_id, a.id")
                                 .arg(listTitle, from ? QStringLiteral("art_from") : QStringLiteral("art_to"),
                                      from ? QStringLiteral("art_to") : QStringLiteral("art_from"));

@@ -227,7 +227,7 @@ TLoadedDocument TDocumentLoader::run(qint32 id, qint32 family, bool resolveEditi
                     return out;
                 }
                 out.Family = row->DocId;
-                out.Name = row->Name.trimmed();
+                out.Name = titleIn(dataLanguageOf(m_settings.Language), row->Name, row->NameRu);
                 out.Result = TLoadedDocument::Outcome::FileBody;
                 return out;
             }
@@ -250,7 +250,7 @@ TLoadedDocument TDocumentLoader::run(qint32 id, qint32 family, bool resolveEditi
         }
         out.Id = row->Id;
         out.Family = row->DocId;
-        out.Name = row->Name.trimmed();
+        out.Name = titleIn(dataLanguageOf(m_settings.Language), row->Name, row->NameRu);
         out.Status = row->Status;
         out.DateActual = row->DateActual;
         out.Mode = m_dm.GerbInfo.ShowsEmblem(row->AuthorId, row->DocTypeId) ? PageComposer::DocumentWithEmblem

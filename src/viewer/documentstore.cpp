@@ -43,7 +43,7 @@ Fb::Statement &TDocumentStore::textsStatement(const QString &sql)
 std::optional<TArticle> TDocumentStore::article(qint32 id)
 {
     Fb::Statement &q = mainStatement(QStringLiteral(
-        "select ID, DOC_ID, NAME, STATUS, DATE_ACTUAL, AUTHOR_ID, DOCTYPE_ID, BODYTYPE from ARTICLES where ID = ?ID"));
+        "select ID, DOC_ID, NAME, STATUS, DATE_ACTUAL, AUTHOR_ID, DOCTYPE_ID, BODYTYPE, NAME_RU from ARTICLES where ID = ?ID"));
     Fb::CursorGuard closer {q};
     q.bind(QStringLiteral("ID"), id);
     if (!q.executeFirst()) {
@@ -58,6 +58,7 @@ std::optional<TArticle> TDocumentStore::article(qint32 id)
     row.AuthorId = q.integer(5);
     row.DocTypeId = q.integer(6);
     row.BodyType = q.integer(7);
+    row.NameRu = q.text(8);
     return row;
 }
 
@@ -234,9 +235,9 @@ qint32 TDocumentStore::currentVersion(qint32 number)
     return last.executeFirst() && !last.isNull(0) ? last.integer(0) : number;
 }
 
-std::optional<TLinkedDocument> TDocumentStore::linkedDocument(qint32 id)
+std::optional<TLinkedDocument> TDocumentStore::linkedDocument(qint32 id, DataLanguage titles)
 {
-    Fb::Statement q(m_dm.T_KVIR, QStringLiteral("select a.ID, a.NAME, d.NAME, a.DOC_ID from ARTICLES a, DOCS d "
+    Fb::Statement q(m_dm.T_KVIR, QStringLiteral("select a.ID, a.NAME, d.NAME, a.DOC_ID, a.NAME_RU from ARTICLES a, DOCS d "
                                                 "where (a.ID = ?ID) and (d.ID = a.DOCTYPE_ID)"));
     q.bind(QStringLiteral("ID"), id);
     if (!q.executeFirst()) {
@@ -245,6 +246,6 @@ std::optional<TLinkedDocument> TDocumentStore::linkedDocument(qint32 id)
     TLinkedDocument out;
     out.Id = q.integer(0);
     out.Family = q.integer(3);
-    out.Caption = q.text(2).trimmed() + QStringLiteral(" - ") + q.text(1).trimmed();
+    out.Caption = q.text(2).trimmed() + QStringLiteral(" - ") + titleIn(titles, q.text(1), q.text(4));
     return out;
 }

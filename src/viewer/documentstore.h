@@ -1,5 +1,7 @@
 #pragma once
 
+#include <app/datalanguage.h>
+
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
@@ -20,7 +22,8 @@ struct TArticle
 {
     qint32 Id = 0;
     qint32 DocId = 0;
-    QString Name;
+    QString Name;   // NAME, the Ukrainian title
+    QString NameRu; // NAME_RU, the Russian title
     qint32 Status = 0;
     QDate DateActual;
     qint32 AuthorId = 0;
@@ -91,7 +94,7 @@ public:
     // the document renumbered or merged away from it, else the number again.
     qint32 currentVersion(qint32 number);
     // The document a link opens; nothing without its row or its type's.
-    std::optional<TLinkedDocument> linkedDocument(qint32 id);
+    std::optional<TLinkedDocument> linkedDocument(qint32 id, DataLanguage titles = DataLanguage::Ukrainian);
 
     TDM &dm() const { return m_dm; }
 

@@ -37,7 +37,7 @@ qint32 TF_HTMLViewer::linkTarget(qint32 number)
 void TF_HTMLViewer::openLinkInWindow(qint32 id)
 {
     try {
-        if (const std::optional<TLinkedDocument> linked = m_loader->store().linkedDocument(id)) {
+        if (const std::optional<TLinkedDocument> linked = m_loader->store().linkedDocument(id, dataLanguageOf(m_settings.Language))) {
             Q_EMIT openDocumentRequested(TDocumentRequest::fromLink(linked->Id, linked->Family, linked->Caption));
         }
     } catch (const Fb::Error &error) {

@@ -204,7 +204,7 @@ void TestGridControls::columnsFillTheWindow_data()
     QTest::addColumn<int>("view");
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("russianTitles");
+    QTest::addColumn<bool>("bothTitles");
     QTest::newRow("standard, Russian, 1000") << 0 << 0 << 1000 << false;
     QTest::newRow("standard, Ukrainian, 1000") << 0 << 1 << 1000 << false;
     QTest::newRow("standard, Ukrainian, both titles") << 0 << 1 << 1400 << true;
@@ -218,16 +218,21 @@ void TestGridControls::columnsFillTheWindow()
     QFETCH(int, view);
     QFETCH(int, language);
     QFETCH(int, width);
-    QFETCH(bool, russianTitles);
+    QFETCH(bool, bothTitles);
     m_settings->store().remove(QStringLiteral("View"));
     auto grid = form(0, 99998, 0, width);
     QVERIFY(grid);
     grid->applyView(view);
     QTableView *table = grid->grid();
     QHeaderView *header = table->horizontalHeader();
-    if (russianTitles) {
+    // The list shows the titles of its data language; the other language's column is the second.
+    const int ukrainian = view == 1 ? int(Model::BandName) : int(Model::Name);
+    const int russian = view == 1 ? int(Model::BandNameRu) : int(Model::NameRu);
+    const int title = header->isSectionHidden(ukrainian) ? russian : ukrainian;
+    const int second = title == ukrainian ? russian : ukrainian;
+    if (bothTitles) {
         // Shown from the columns menu: the two titles share the room.
-        grid->setColumnShown(view == 1 ? int(Model::BandNameRu) : int(Model::NameRu), true);
+        grid->setColumnShown(second, true);
         QTRY_COMPARE(header->length(), table->viewport()->width());
     }
     // Switched while the window is open: the captions change and the columns follow.
@@ -248,15 +253,12 @@ void TestGridControls::columnsFillTheWindow()
         QVERIFY2(header->sectionSize(column) >= needed,
                  qPrintable(QStringLiteral("%1: %2 < %3").arg(caption).arg(header->sectionSize(column)).arg(needed)));
     }
-    const int title = view == 1 ? int(Model::BandName) : int(Model::Name);
     QVERIFY(header->sectionSize(title) >= width / 4);
     // A narrower window: the titles give up the room, the others keep theirs.
-    const int others = header->length() - header->sectionSize(title)
-        - (russianTitles ? header->sectionSize(view == 1 ? int(Model::BandNameRu) : int(Model::NameRu)) : 0);
+    const int others = header->length() - header->sectionSize(title) - (bothTitles ? header->sectionSize(second) : 0);
     grid->resize(width - 200, 700);
     QTRY_COMPARE(header->length(), table->viewport()->width());
-    const int othersAfter = header->length() - header->sectionSize(title)
-        - (russianTitles ? header->sectionSize(view == 1 ? int(Model::BandNameRu) : int(Model::NameRu)) : 0);
+    const int othersAfter = header->length() - header->sectionSize(title) - (bothTitles ? header->sectionSize(second) : 0);
     QCOMPARE(othersAfter, others);
     grid->applyView(0);
 }

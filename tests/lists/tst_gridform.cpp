@@ -12,6 +12,8 @@
 #include <lists/tf_gridform.h>
 #include <location/basedescription.h>
 #include <settings/settings.h>
+#include <viewer/doccard.h>
+#include <viewer/documentloader.h>
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -31,13 +33,16 @@ private Q_SLOTS:
     void captionFollowsTheCurrentRow();
     void openListFollowsTheLanguage();
     void listPageIsEscaped();
+    void titlesFollowOneLanguage_data();
+    void titlesFollowOneLanguage();
+    void titleSearchShowsTheTitlesSearched();
     void headerSortsTheWholeList();
     void longSortRunsInTheBackgroundAndStops();
     void deleteRemovesFromAPersonalFolder();
     void longListArrivesInChunks();
 
 private:
-    std::unique_ptr<TF_GridForm> form(const TListRequest &request);
+    std::unique_ptr<TF_GridForm> form(const TListRequest &request, DataLanguage titles = DataLanguage::Russian);
 
     TestFolder m_temp;
     TestFolder m_demo;
@@ -53,7 +58,7 @@ void TestGridForm::initTestCase()
     m_settings->LoadSettings();
 }
 
-std::unique_ptr<TF_GridForm> TestGridForm::form(const TListRequest &request)
+std::unique_ptr<TF_GridForm> TestGridForm::form(const TListRequest &request, DataLanguage titles)
 {
     TListContext context;
     context.dateMod = m_dm->ReadBaseInfo().DateMod;
@@ -61,7 +66,7 @@ std::unique_ptr<TF_GridForm> TestGridForm::form(const TListRequest &request)
     context.baseId = QStringLiteral("TOVIRA-DEMO");
     auto list = std::make_unique<TDocumentList>(*m_dm, TListComposer(*m_dm, context).compose(request));
     list->open();
-    auto result = std::make_unique<TF_GridForm>(std::move(list), *m_settings, DataLanguage::Russian);
+    auto result = std::make_unique<TF_GridForm>(std::move(list), *m_settings, titles);
     result->resize(1000, 600);
     result->show();
     return result;
@@ -77,8 +82,9 @@ void TestGridForm::standardAndExtendedViews()
     QTableView *view = grid->grid();
     QCOMPARE(view->model()->columnCount(), int(TDocumentListModel::FieldCount));
     QVERIFY(view->isColumnHidden(TDocumentListModel::Id));
-    QVERIFY(view->isColumnHidden(TDocumentListModel::NameRu));
-    QVERIFY(!view->isColumnHidden(TDocumentListModel::Name));
+    // Russian titles: the Russian title column stands where the designed layout has the other.
+    QVERIFY(!view->isColumnHidden(TDocumentListModel::NameRu));
+    QVERIFY(view->isColumnHidden(TDocumentListModel::Name));
     QCOMPARE(view->model()->headerData(TDocumentListModel::Name, Qt::Horizontal).toString(), QStringLiteral("Название (укр.)"));
     // Sections of the catalog are marked as ordered by date, newest first.
     QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), int(TDocumentListModel::DateVed));
@@ -90,6 +96,59 @@ void TestGridForm::standardAndExtendedViews()
     const QString ved = view->model()->index(0, TDocumentListModel::BandVed).data().toString();
     QCOMPARE(ved.count(QLatin1Char('\n')), 1); // date above number
     grid->applyView(0);
+}
+
+void TestGridForm::titlesFollowOneLanguage_data()
+{
+    QTest::addColumn<DataLanguage>("titles");
+    QTest::newRow("Russian") << DataLanguage::Russian;
+    QTest::newRow("Ukrainian") << DataLanguage::Ukrainian;
+}
+
+void TestGridForm::titlesFollowOneLanguage()
+{
+    // One document, its title wherever it stands for the document: the list's title column, the
+    // caption of the window it opens in, "Перечень", the card and the viewer's page.
+    QFETCH(DataLanguage, titles);
+    TListRequest request;
+    request.Kind = 0;
+    request.Id = 99998;
+    request.Name = QStringLiteral("Нові надходження");
+    auto grid = form(request, titles);
+    QTableView *view = grid->grid();
+    const bool ukrainian = titles == DataLanguage::Ukrainian;
+    QCOMPARE(view->isColumnHidden(TDocumentListModel::Name), !ukrainian);
+    QCOMPARE(view->isColumnHidden(TDocumentListModel::NameRu), ukrainian);
+    const TDocumentRow row = grid->model()->rowAt(0); // a copy: reading the whole list moves the rows
+    const QString wanted = (ukrainian ? row.Name : row.NameRu).trimmed();
+    const QString other = (ukrainian ? row.NameRu : row.Name).trimmed();
+    QVERIFY(!wanted.isEmpty() && wanted != other);
+    view->setCurrentIndex(grid->model()->index(0, ukrainian ? TDocumentListModel::Name : TDocumentListModel::NameRu));
+    const std::optional<TDocumentRequest> opened = grid->focusedRequest();
+    QVERIFY(opened);
+    QVERIFY2(opened->caption.endsWith(wanted), qPrintable(opened->caption));
+    const QString page = grid->listPage();
+    QVERIFY(page.contains(wanted.toHtmlEscaped()));
+    QVERIFY(!page.contains(other.toHtmlEscaped()));
+    QVERIFY(DocCard::BuildCard(*m_dm, row.Id, titles).contains(wanted.toHtmlEscaped()));
+    TSettings settings(m_demo.path(), m_temp.file(QStringLiteral("titles.ini")));
+    settings.LoadSettings();
+    settings.Language = ukrainian ? 1 : 0;
+    QCOMPARE(TDocumentLoader(*m_dm, settings).compose(row.Id, row.DocId, false).Name, wanted);
+}
+
+void TestGridForm::titleSearchShowsTheTitlesSearched()
+{
+    // Russian titles, but the words were looked up among the Ukrainian ones: those are shown.
+    TListRequest request;
+    request.Kind = 9;
+    request.Id = -1;
+    request.Name = QStringLiteral("Пошук");
+    request.TitleWords = QStringLiteral("закон");
+    request.Language = 4;
+    auto grid = form(request, DataLanguage::Russian);
+    QVERIFY(!grid->grid()->isColumnHidden(TDocumentListModel::Name));
+    QVERIFY(grid->grid()->isColumnHidden(TDocumentListModel::NameRu));
 }
 
 void TestGridForm::layoutKeptAndReset()

@@ -3,12 +3,14 @@
 #include <support/answeringprompts.h>
 #include <support/testfolder.h>
 
+#include <app/interfacelanguage.h>
 #include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <edgebase.h>
 #include <location/baselist.h>
 #include <location/baseselection.h>
 #include <location/baseselectiondialogs.h>
+#include <location/busywindow.h>
 #include <location/tf_selectbase.h>
 #include <location/tf_setnetfolder.h>
 #include <settings/settings.h>
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -56,10 +59,14 @@ private Q_SLOTS:
     void initTestCase();
     void listSortedByLevelAndPreselected();
     void choiceWindowShowsTheBases();
+    void storedBaseIsPreselected_data();
+    void storedBaseIsPreselected();
     void movableBaseConfirmedSilently();
     void unreachableFolderLeavesThePreviousBase();
     void folderChangedInTheDialog();
     void folderWindowClosesOnlyOnAPassingFolder();
+    void dialogsShowEveryControlWhole_data();
+    void dialogsShowEveryControlWhole();
     void folderParts_data();
     void folderParts();
 
@@ -105,6 +112,37 @@ void TestBaseSelection::choiceWindowShowsTheBases()
     QCOMPARE(window.memoBaseInfo->toPlainText(), QStringLiteral("Рядок 1\nРядок 2"));
     QVERIFY(window.btOk->isEnabled());
     QVERIFY(window.selectedFile().endsWith(QLatin1String("a.xml")));
+}
+
+void TestBaseSelection::storedBaseIsPreselected_data()
+{
+    QTest::addColumn<QString>("stored"); // "ActiveDataBase", below the program folder
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("the stored one, not the first") << "Inf/a.xml" << "a.xml";
+    QTest::newRow("a copy of it elsewhere: by its ID") << "old/a-copy.xml" << "a.xml";
+    QTest::newRow("none stored: the first") << "" << "b.xml";
+    QTest::newRow("a stored file that is gone: the first") << "Inf/gone.xml" << "b.xml";
+}
+
+void TestBaseSelection::storedBaseIsPreselected()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, selected);
+    TestFolder program;
+    const QString inf = program.path() + QStringLiteral("/Inf");
+    describe(inf, QStringLiteral("a.xml"), QStringLiteral("A"), 2, QStringLiteral("tv_main.dat"));
+    describe(inf, QStringLiteral("b.xml"), QStringLiteral("B"), 1, QStringLiteral("tv_main.dat"));
+    describe(program.path() + QStringLiteral("/old"), QStringLiteral("a-copy.xml"), QStringLiteral("A"), 2, QStringLiteral("tv_main.dat"));
+    TSettings settings(program.path(), program.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    settings.ActiveDataBase = stored.isEmpty() ? QString() : program.path() + QLatin1Char('/') + stored;
+    TDM dm;
+    AnsweringPrompts prompts;
+    TBaseSelection selection(settings, dm, prompts, program.path(), DriveKind::Local);
+    QString path;
+    QVERIFY(!selection.SelectBase(inf, false, path)); // no answer: cancelled
+    QCOMPARE(prompts.baseQuestions, 1);
+    QCOMPARE(QFileInfo(prompts.preselectedFile).fileName(), selected);
 }
 
 void TestBaseSelection::movableBaseConfirmedSilently()
@@ -187,9 +225,11 @@ void TestBaseSelection::folderWindowClosesOnlyOnAPassingFolder()
     const QString wanted = QLatin1Char('#') + m_base.path() + QLatin1Char('/');
     QStringList tried;
     QList<bool> dontAskFlags;
+    QList<bool> busyShown;
     const TBaseSelectionPrompts::FolderTest test = [&](const BaseFolder &folder, bool dontAskAgain) {
         tried << folder.folder();
         dontAskFlags << dontAskAgain;
+        busyShown << (TBusyWindow::shown() != nullptr);
         return folder.folder() == wanted;
     };
     // The modal window is answered from the event loop it runs; whatever happens it is closed
@@ -219,6 +259,9 @@ void TestBaseSelection::folderWindowClosesOnlyOnAPassingFolder()
     QVERIFY(openAfterFailure);
     QCOMPARE(tried, QStringList({QStringLiteral("#/old/"), wanted}));
     QCOMPARE(dontAskFlags, QList<bool>({false, true}));
+    // Every connection test runs under the busy window, which is gone once it has run.
+    QCOMPARE(busyShown, QList<bool>({true, true}));
+    QVERIFY(!TBusyWindow::shown());
     QCOMPARE(chosen.mainLocation(), wanted + QStringLiteral("tv_main.dat"));
     QVERIFY(dontAskAgain);
 
@@ -231,6 +274,45 @@ void TestBaseSelection::folderWindowClosesOnlyOnAPassingFolder()
     tried.clear();
     QVERIFY(!dialogs.chooseFolder(description, QStringLiteral("/cwd"), test, chosen, dontAskAgain));
     QVERIFY(tried.isEmpty());
+}
+
+void TestBaseSelection::dialogsShowEveryControlWhole_data()
+{
+    QTest::addColumn<bool>("folderDialog");
+    QTest::addColumn<int>("language");
+    QTest::newRow("choice of a base, Russian") << false << 0;
+    QTest::newRow("choice of a base, Ukrainian") << false << 1;
+    QTest::newRow("folder of a base, Russian") << true << 0;
+    QTest::newRow("folder of a base, Ukrainian") << true << 1;
+}
+
+void TestBaseSelection::dialogsShowEveryControlWhole()
+{
+    QFETCH(bool, folderDialog);
+    QFETCH(int, language);
+    TInterfaceLanguage texts;
+    QVERIFY(texts.setLanguage(language));
+    TestFolder folder;
+    const QString inf = folder.path() + QStringLiteral("/Inf");
+    describe(inf, QStringLiteral("a.xml"), QStringLiteral("A"), 1, QStringLiteral("#/srv/bases/tv_main.dat"),
+             QStringLiteral("Рядок 1\nРядок 2\nРядок 3\nРядок 4\nРядок 5"));
+    const QList<BaseListItem> items = BaseList::load(inf, false);
+    std::unique_ptr<QDialog> dialog;
+    if (folderDialog) {
+        dialog = std::make_unique<TF_SetNetFolder>(items.first().description, QStringLiteral("/cwd"));
+    } else {
+        dialog = std::make_unique<TF_SelectBase>(items, 0);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    for (QWidget *control : dialog->findChildren<QWidget *>()) {
+        if (!control->isVisible() || control->parentWidget() != dialog.get()) {
+            continue;
+        }
+        QVERIFY2(dialog->rect().contains(control->geometry()), control->metaObject()->className());
+        QVERIFY2(control->height() >= control->minimumSizeHint().height(), control->metaObject()->className());
+        QVERIFY2(control->width() >= control->minimumSizeHint().width(), control->metaObject()->className());
+    }
 }
 
 void TestBaseSelection::folderParts_data()

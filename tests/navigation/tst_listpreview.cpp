@@ -22,6 +22,12 @@
 #include <QTableView>
 #include <QtTest>
 
+// The title column a list shows: the data language's (a cursor in a hidden column goes nowhere).
+int titleColumn(const TF_GridForm *form)
+{
+    return form->grid()->isColumnHidden(TDocumentListModel::Name) ? int(TDocumentListModel::NameRu) : int(TDocumentListModel::Name);
+}
+
 class TestListPreview : public QObject
 {
     Q_OBJECT
@@ -106,7 +112,7 @@ TF_GridForm *TestListPreview::previewed(int kind, int section)
     if (row < 0) {
         return nullptr;
     }
-    list->grid()->setCurrentIndex(list->model()->index(row, TDocumentListModel::Name));
+    list->grid()->setCurrentIndex(list->model()->index(row, titleColumn(list)));
     QTest::keyClick(list->grid(), Qt::Key_Return);
     if (!pane(list)) {
         return nullptr;

@@ -36,6 +36,12 @@
 #include <QTableView>
 #include <QtTest>
 
+// The title column a list shows: the data language's (a cursor in a hidden column goes nowhere).
+int titleColumn(const TF_GridForm *form)
+{
+    return form->grid()->isColumnHidden(TDocumentListModel::Name) ? int(TDocumentListModel::NameRu) : int(TDocumentListModel::Name);
+}
+
 class TestMainLists : public QObject
 {
     Q_OBJECT
@@ -325,7 +331,7 @@ void TestMainLists::openingDocuments()
     QVERIFY(list);
     const int row = list->model()->list().keys().indexOf(revised);
     QVERIFY(row >= 0);
-    list->grid()->setCurrentIndex(list->model()->index(row, TDocumentListModel::Name));
+    list->grid()->setCurrentIndex(list->model()->index(row, titleColumn(list)));
     QTest::keyClick(list->grid(), Qt::Key_Return);
     QVERIFY(m_opened.isEmpty());
     bool revisions = false;
@@ -380,7 +386,7 @@ void TestMainLists::revisionsListOpensDocumentsAfterLanguageSwitch()
     for (const int language : {1, 0}) {
         m_main->setLanguage(language);
         m_opened.clear();
-        revisions->grid()->setCurrentIndex(revisions->model()->index(0, TDocumentListModel::Name));
+        revisions->grid()->setCurrentIndex(revisions->model()->index(0, titleColumn(revisions)));
         QTest::keyClick(revisions->grid(), Qt::Key_Return);
         QCOMPARE(m_opened.size(), 1);
         QCOMPARE(m_opened.first().id, revisions->model()->list().keys().at(0));
@@ -491,7 +497,7 @@ void TestMainLists::previewFollowsTheRowItStopsAt()
     m_opened.clear();
     QTableView *grid = list->grid();
     if (key == 0) {
-        const QModelIndex third = list->model()->index(3, TDocumentListModel::Name);
+        const QModelIndex third = list->model()->index(3, titleColumn(list));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(third).center());
     } else {
         for (int i = 0; i < presses; ++i) {
@@ -534,7 +540,7 @@ void TestMainLists::contextMenuCommands()
     QSignalSpy cards(m_main->lists(), &TListWindows::cardRequested);
     QSignalSpy pictures(m_main->lists(), &TListWindows::pictureRequested);
     for (const int id : {pictured, text}) {
-        list->grid()->setCurrentIndex(list->model()->index(keys.indexOf(id), TDocumentListModel::Name));
+        list->grid()->setCurrentIndex(list->model()->index(keys.indexOf(id), titleColumn(list)));
         withContextMenu(list, [&](QMenu *menu) {
             auto item = [menu](const char *name) { return menu->findChild<QAction *>(QString::fromLatin1(name)); };
             QVERIFY(item("N2_old") && item("N2_old")->isEnabled());
@@ -590,7 +596,7 @@ void TestMainLists::personalFolderOfTheCommand()
         }
     }
     QVERIFY(document > 0);
-    list->grid()->setCurrentIndex(list->model()->index(list->model()->list().keys().indexOf(document), TDocumentListModel::Name));
+    list->grid()->setCurrentIndex(list->model()->index(list->model()->list().keys().indexOf(document), titleColumn(list)));
     withContextMenu(list, [](QMenu *menu) { menu->findChild<QAction *>(QStringLiteral("mUser"))->trigger(); });
     Fb::Statement q(m_dm->T_USER_R, QStringLiteral("select RAZDEL_ID from RELATION_USERS where ARTICLE_ID = ?A and BASE_ID = ?B"));
     q.bind(QStringLiteral("A"), document);
@@ -617,7 +623,7 @@ void TestMainLists::catalogSectionsOfTheFocusedDocument()
     QVERIFY(list);
     const int row = list->model()->list().keys().indexOf(linked);
     QVERIFY(row >= 0);
-    list->grid()->setCurrentIndex(list->model()->index(row, TDocumentListModel::Name));
+    list->grid()->setCurrentIndex(list->model()->index(row, titleColumn(list)));
     TDocumentSectionsBox *box = list->sectionsBox();
     QTRY_COMPARE(box->sections().size(), sections.size());
     QListWidget *shown = box->list();
@@ -636,7 +642,7 @@ void TestMainLists::catalogSectionsOfTheFocusedDocument()
     TF_GridForm *other =
         openSection(SectionKind::DocumentTypes, one(QStringLiteral("select DOCTYPE_ID from ARTICLES where ID = %1").arg(unlinked)));
     QVERIFY(other);
-    other->grid()->setCurrentIndex(other->model()->index(other->model()->list().keys().indexOf(unlinked), TDocumentListModel::Name));
+    other->grid()->setCurrentIndex(other->model()->index(other->model()->list().keys().indexOf(unlinked), titleColumn(other)));
     QTRY_VERIFY(!other->sectionsBox()->list()->isEnabled());
     QCOMPARE(other->sectionsBox()->list()->item(0)->text(), QStringLiteral("Нет ссылок на тематический каталог"));
 }

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void yesWithTheBoxSwitchesTheQuestionOff();
     void closesWithoutAskingWhenSwitchedOff();
     void windowButtonsAndTheWindowsMenu();
+    void closingActivatesTheNeighbour_data();
+    void closingActivatesTheNeighbour();
     void languageSwitchesEveryText();
     void languageMenuOffersEveryTranslation_data();
     void languageMenuOffersEveryTranslation();
@@ -133,23 +135,76 @@ void TestMainWindow::windowButtonsAndTheWindowsMenu()
     }
     QVERIFY(windows);
     QVERIFY(!windows->menuAction()->isVisible());
+    // Made first and put on the bar last to first, so that the bar's order is not the order the
+    // windows lie in memory.
+    QList<QMdiSubWindow *> made;
+    for (int i = 0; i < 11; ++i) {
+        made.prepend(main.documentArea()->addSubWindow(new QLabel));
+    }
     for (int i = 0; i < 11; ++i) {
         const QString caption = QStringLiteral("Розділ %1").arg(i);
-        QMdiSubWindow *window = main.documentArea()->addSubWindow(new QLabel(caption));
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        main.windowBar()->add(window, caption, 0);
-        window->show();
+        made[i]->setAttribute(Qt::WA_DeleteOnClose);
+        main.windowBar()->add(made[i], caption, 0);
+        made[i]->show();
     }
     QCOMPARE(main.windowBar()->count(), 11);
     QVERIFY(windows->menuAction()->isVisible());
-    int listed = 0;
+    QStringList listed;
     for (QAction *item : windows->actions()) {
-        listed += item->isVisible() && item->text().startsWith(QStringLiteral("Розділ")) ? 1 : 0;
+        if (item->isVisible() && item->text().startsWith(QStringLiteral("Розділ"))) {
+            listed << item->text();
+        }
     }
-    QCOMPARE(listed, 10);
+    QStringList firstTen;
+    for (int i = 0; i < 10; ++i) {
+        firstTen << QStringLiteral("Розділ %1").arg(i);
+    }
+    QCOMPARE(listed, firstTen);
     main.closeAllWindows();
     QTRY_COMPARE(main.windowBar()->count(), 0);
     QVERIFY(!windows->menuAction()->isVisible());
+}
+
+void TestMainWindow::closingActivatesTheNeighbour_data()
+{
+    QTest::addColumn<QList<int>>("activated"); // the order the user went through the windows
+    QTest::addColumn<int>("closed");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a middle one: its right neighbour") << QList<int> {4, 0, 2} << 2 << 3;
+    QTest::newRow("the first: the second") << QList<int> {3, 0} << 0 << 1;
+    QTest::newRow("the last: its left neighbour") << QList<int> {1, 4} << 4 << 3;
+}
+
+void TestMainWindow::closingActivatesTheNeighbour()
+{
+    QFETCH(QList<int>, activated);
+    QFETCH(int, closed);
+    QFETCH(int, expected);
+    TestFolder folder;
+    TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    settings.AskExit = false;
+    TDM dm;
+    TF_Main main(settings, dm);
+    main.show();
+    // The area's own order (of making) runs against the bar's.
+    QList<QMdiSubWindow *> windows;
+    for (int i = 0; i < 5; ++i) {
+        windows.prepend(main.documentArea()->addSubWindow(new QLabel));
+    }
+    for (int i = 0; i < 5; ++i) {
+        windows[i]->setAttribute(Qt::WA_DeleteOnClose);
+        main.windowBar()->add(windows[i], QStringLiteral("Розділ %1").arg(i), 0);
+        windows[i]->show();
+    }
+    for (int i : activated) {
+        main.windowBar()->activate(windows[i]);
+    }
+    QCOMPARE(main.documentArea()->activeSubWindow(), windows[closed]);
+    windows[closed]->close();
+    QTRY_COMPARE(main.windowBar()->count(), 4);
+    QCOMPARE(main.documentArea()->activeSubWindow(), windows[expected]);
+    main.closeAllWindows();
 }
 
 void TestMainWindow::languageSwitchesEveryText()

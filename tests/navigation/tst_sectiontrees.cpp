@@ -13,7 +13,13 @@
 #include <navigation/sectiontree.h>
 #include <schema/sectionkinds.h>
 
+#include <settings/settings.h>
+#include <viewer/contentspanel.h>
+
 #include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QSplitter>
+#include <QToolTip>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,6 +49,8 @@ private Q_SLOTS:
     void personalFoldersOfThisBaseOnly();
     void navigationOpensThePathAndTheSection();
     void listModeIsFlatAndAlphabetical();
+    void cutOffNamesShowWhole_data();
+    void cutOffNamesShowWhole();
 
 private:
     TestFolder m_temp;
@@ -273,4 +281,60 @@ void TestSectionTrees::listModeIsFlatAndAlphabetical()
 }
 
 QTEST_MAIN(TestSectionTrees)
+void TestSectionTrees::cutOffNamesShowWhole_data()
+{
+    QTest::addColumn<bool>("contents"); // the viewer's contents, else a section tree
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("tip");
+    QTest::newRow("a tree too narrow for the name") << false << 120 << true;
+    QTest::newRow("a tree wide enough") << false << 900 << false;
+    QTest::newRow("contents too narrow for the heading") << true << 120 << true;
+    QTest::newRow("contents wide enough") << true << 900 << false;
+}
+
+void TestSectionTrees::cutOffNamesShowWhole()
+{
+    QFETCH(bool, contents);
+    QFETCH(int, width);
+    QFETCH(bool, tip);
+    TDM dm;
+    TSectionSource source(dm);
+    TSettings settings(m_temp.path(), m_temp.file(QStringLiteral("tips.ini")));
+    QSplitter splitter;
+    QTreeWidget *tree = nullptr;
+    if (contents) {
+        auto *panel = new TContentsPanel(settings, &splitter);
+        splitter.addWidget(new QWidget); // the page's side
+        panel->setContents(QStringLiteral("Стаття 1. Сфера дії Порядку"), {});
+        panel->showPanel(true);
+        tree = panel->tree();
+    } else {
+        auto *sections = new TSectionTree(SectionKind::Catalog, source, &splitter);
+        TSectionNode node;
+        node.Rec.Id = 7;
+        node.Caption = QStringLiteral("Податкове законодавство [12]");
+        sections->addTopLevelItem(new TSectionItem(node));
+        splitter.addWidget(new QWidget);
+        tree = sections;
+    }
+    splitter.resize(width + 300, 200);
+    splitter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splitter));
+    splitter.setSizes({width, 300});
+    QTRY_VERIFY(qAbs(splitter.sizes().constFirst() - width) < 10);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QTreeWidgetItem *item = tree->topLevelItem(0);
+    const QPoint at = tree->visualItemRect(item).center();
+    QHelpEvent help(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &help);
+    if (tip) {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), item->text(0));
+    } else {
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible());
+    }
+}
+
 #include "tst_sectiontrees.moc"

@@ -8,6 +8,7 @@ void AnsweringPrompts::showProblem(const QString &text)
 bool AnsweringPrompts::chooseBase(const QList<BaseListItem> &items, int preselected, BaseChoice &choice)
 {
     ++baseQuestions;
+    preselectedFile = preselected >= 0 && preselected < items.size() ? items[preselected].file : QString();
     if (bases.isEmpty()) {
         return false;
     }

@@ -17,6 +17,8 @@ public:
 
     QStringList problems;
     int baseQuestions = 0;
+    // The description the last choice of a base offered selected.
+    QString preselectedFile;
     int folderQuestions = 0;
 
     void showProblem(const QString &text) override;

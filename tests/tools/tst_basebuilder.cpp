@@ -4,6 +4,7 @@
 
 #include <support/testfolder.h>
 
+#include <core/cp1251.h>
 #include <core/packedblob.h>
 #include <demobase.h>
 #include <edgebase.h>
@@ -17,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -94,6 +96,8 @@ private Q_SLOTS:
     void documentsInEveryRange();
     void editionsShareTheirFamily();
     void bodiesDecode();
+    void textsAgreeWithTheirRows_data();
+    void textsAgreeWithTheirRows();
     void treeCountsAgree_data();
     void treeCountsAgree();
     void specialSections();
@@ -250,6 +254,122 @@ void TestBaseBuilder::bodiesDecode()
         ++checked;
     }
     QVERIFY(checked > 0);
+}
+
+void TestBaseBuilder::textsAgreeWithTheirRows_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("demo base") << false;
+    QTest::newRow("large base") << true;
+}
+
+void TestBaseBuilder::textsAgreeWithTheirRows()
+{
+    QFETCH(bool, large);
+    const BaseFiles &files = large ? m_large : m_demo;
+    Fb::Attachment main(files.mainFile());
+    Fb::Attachment texts(files.textsFile());
+    main.connect();
+    texts.connect();
+    static const QStringList months {QStringLiteral("січня"),  QStringLiteral("лютого"),    QStringLiteral("березня"),
+                                     QStringLiteral("квітня"), QStringLiteral("травня"),    QStringLiteral("червня"),
+                                     QStringLiteral("липня"),  QStringLiteral("серпня"),    QStringLiteral("вересня"),
+                                     QStringLiteral("жовтня"), QStringLiteral("листопада"), QStringLiteral("грудня")};
+    const auto longDate = [](const QDate &date) {
+        return QStringLiteral("%1 %2 %3 р.").arg(date.day()).arg(months.at(date.month() - 1)).arg(date.year());
+    };
+    struct Row
+    {
+        int family = 0;
+        QString name;
+        QString number;
+        QDate adopted;
+        QDate actual;
+        QString type;
+        QString publisher;
+        int publisherId = 0;
+        int bodyType = 0;
+    };
+    QMap<int, Row> rows;
+    {
+        Fb::Transaction reader(main, Fb::TransactionKind::Reader);
+        Fb::Statement q(reader, QStringLiteral("select a.ID, a.DOC_ID, a.NAME, a.NUMBER_VED, a.DATE_VED, a.DATE_ACTUAL, d.NAME, s.NAME_FULL, "
+                                               "a.AUTHOR_ID, a.BODYTYPE from ARTICLES a join DOCS d on d.ID = a.DOCTYPE_ID "
+                                               "join AUTHORS s on s.ID = a.AUTHOR_ID where a.ID > 0"));
+        q.execute();
+        while (q.next()) {
+            rows.insert(q.integer(0), {q.integer(1), q.text(2).trimmed(), q.text(3).trimmed(), q.date(4), q.date(5), q.text(6).trimmed(),
+                                       q.text(7).trimmed(), q.integer(8), q.integer(9)});
+        }
+    }
+    // Editions: dates of their own, in order, and the newest text dated as its tab.
+    QMap<int, QList<int>> families;
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        families[it->family] << it.key();
+    }
+    int editionFamilies = 0;
+    for (auto it = families.cbegin(); it != families.cend(); ++it) {
+        const QList<int> &ids = it.value();
+        if (ids.size() < 2) {
+            continue;
+        }
+        ++editionFamilies;
+        for (int i = 1; i < ids.size(); ++i) {
+            QVERIFY2(rows[ids[i]].actual > rows[ids[i - 1]].actual, qPrintable(QString::number(ids[i])));
+        }
+        const Row &newest = rows[ids.last()];
+        QVERIFY2(newest.name.endsWith(QStringLiteral("(редакція від %1)").arg(newest.actual.toString(QStringLiteral("dd.MM.yyyy")))),
+                 qPrintable(newest.name));
+    }
+    QVERIFY(editionFamilies > 0);
+
+    QHash<int, QString> sections;
+    {
+        Fb::Transaction reader(main, Fb::TransactionKind::Reader);
+        Fb::Statement q(reader, QStringLiteral("select ID, NAME from KATALOG"));
+        q.execute();
+        while (q.next()) {
+            sections.insert(q.integer(0), q.text(1).trimmed());
+        }
+    }
+    static const QRegularExpression link(QStringLiteral("<a href=\"(\\d+)\">([^<]*)</a>"));
+    static const QRegularExpression sectionLink(QStringLiteral("<a href=\"KVIR(\\d+)\">«([^»]*)»</a>"));
+    Fb::Transaction reader(texts, Fb::TransactionKind::Reader);
+    Fb::Statement bodies(reader, QStringLiteral("select ID, HTML from TEXTS"));
+    bodies.execute();
+    int headings = 0;
+    int links = 0;
+    while (bodies.next()) {
+        const int id = bodies.integer(0);
+        const Row row = rows.value(id);
+        if (row.bodyType != 0) {
+            continue;
+        }
+        const QString text = Cp1251::toUnicode(PackedBlob::unpack(bodies.bytes(1)).value_or(QByteArray()));
+        const qsizetype headingEnd = text.indexOf(QStringLiteral("</div>"));
+        if (headingEnd < 0) {
+            continue; // a page with nothing in it, or one made by hand
+        }
+        const QString heading = text.left(headingEnd);
+        const QString where = QStringLiteral("document %1").arg(id);
+        QVERIFY2(heading.contains(QStringLiteral("<p><b>%1</b></p>").arg(row.type.toUpper().toHtmlEscaped())), qPrintable(where));
+        QVERIFY2(heading.contains(QStringLiteral("від %1 № %2").arg(longDate(row.adopted), row.number.toHtmlEscaped())), qPrintable(where));
+        QCOMPARE(heading.contains(row.publisher.toUpper().toHtmlEscaped()), row.publisherId != 9999);
+        ++headings;
+        for (auto it = link.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const Row target = rows.value(m.captured(1).toInt());
+            QVERIFY2(m.captured(2).endsWith(QStringLiteral(" від %1 № %2").arg(longDate(target.adopted), target.number.toHtmlEscaped())),
+                     qPrintable(where + QStringLiteral(": ") + m.captured(0)));
+            ++links;
+        }
+        for (auto it = sectionLink.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QCOMPARE(m.captured(2), sections.value(m.captured(1).toInt()));
+        }
+    }
+    QVERIFY(headings > 0);
+    QVERIFY(links > 0);
 }
 
 void TestBaseBuilder::treeCountsAgree_data()

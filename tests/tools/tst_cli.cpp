@@ -8,6 +8,9 @@
 #include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <demobase.h>
+#include <edgebase.h>
+#include <fb/statement.h>
+#include <viewer/documentstore.h>
 #include <core/cp1251.h>
 #include <settings/settings.h>
 #include <viewer/documentloader.h>
@@ -34,6 +37,13 @@ private Q_SLOTS:
     void info();
     void listInTheListsOrder();
     void showPrintsThePage();
+    void showWritesAPageForABrowser_data();
+    void showWritesAPageForABrowser();
+    void showRawWritesTheStoredText();
+    void showSaysWhyThereIsNoPage_data(); // or shows the page a merged number leads to
+    void showSaysWhyThereIsNoPage();
+    void sectionsAndTheirLists_data();
+    void sectionsAndTheirLists();
     void showReportsADamagedBody_data();
     void showReportsADamagedBody();
     void descriptionsAreReadOnlyFromRegularFiles_data();
@@ -49,14 +59,32 @@ private Q_SLOTS:
 private:
     int run(const QStringList &args, QByteArray *out = nullptr, QByteArray *err = nullptr, int timeout = 60000);
 
+    // The first composed text of the base's documents numbered from `from` to `to`.
+    QString firstTextIn(int from, int to);
+
     TestFolder m_temp;
     TestFolder m_base;
+    TestFolder m_edge;
 };
 
 void TestCli::initTestCase()
 {
     TempFolder::setBaseForTests(m_temp.path());
     buildTestDemoBase(m_base.path(), 120);
+    EdgeBase::build(m_edge.baseFiles());
+}
+
+QString TestCli::firstTextIn(int from, int to)
+{
+    TDM dm;
+    openTestBase(dm, m_base.path(), QStringLiteral("TOVIRA-DEMO"), DriveKind::CD);
+    Fb::Statement q(dm.T_KVIR, QStringLiteral("select min(ID) from ARTICLES where ID between ?LOW and ?HIGH and ID = DOC_ID and BODYTYPE = 0"));
+    q.bind(QStringLiteral("LOW"), from);
+    q.bind(QStringLiteral("HIGH"), to);
+    const int id = q.executeFirst() ? q.integer(0) : 0;
+    q.close();
+    dm.CloseDatabases();
+    return QString::number(id);
 }
 
 int TestCli::run(const QStringList &args, QByteArray *out, QByteArray *err, int timeout)
@@ -156,11 +184,164 @@ void TestCli::showPrintsThePage()
     QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("show"), QStringLiteral("28944")}, &out), 0);
     // UTF-8 on the way out; the family opens at its newest edition. Each process has its own
     // temporary folder, where the background picture lies.
+    // The text from the head's end on is the viewer's, byte for byte.
     const QRegularExpression ground(QStringLiteral(" background=\"[^\"]*\""));
-    QCOMPARE(QString::fromUtf8(out).trimmed().remove(ground), Cp1251::toUnicode(expected).trimmed().remove(ground));
+    const QString printed = QString::fromUtf8(out).trimmed().remove(ground);
+    const QString viewed = Cp1251::toUnicode(expected).trimmed().remove(ground);
+    const qsizetype headEnd = viewed.indexOf(QStringLiteral("</HEAD>"));
+    QVERIFY(headEnd > 0);
+    QCOMPARE(printed.mid(printed.indexOf(QStringLiteral("</HEAD>"))), viewed.mid(headEnd));
     QVERIFY(out.contains("<TITLE>Tovira</TITLE>"));
     QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--json"), QStringLiteral("show"), QStringLiteral("28944")}, &out), 0);
     QCOMPARE(QJsonDocument::fromJson(out).object().value(QStringLiteral("id")).toInt(), 28946);
+}
+
+void TestCli::showWritesAPageForABrowser_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("a composed text") << 1 << 499999;
+    QTest::newRow("a text under an emblem") << 6700001 << 7999999;
+    QTest::newRow("a complete stored page") << 5000001 << 6699999;
+    QTest::newRow("a text of a base without page macros") << -EdgeBase::EmblemShown << 0;
+}
+
+void TestCli::showWritesAPageForABrowser()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    // A negative number names a document of the edge base.
+    const bool edge = from < 0;
+    const QString id = edge ? QString::number(-from) : firstTextIn(from, to);
+    QVERIFY(id != QStringLiteral("0"));
+    QByteArray out;
+    QCOMPARE(run({QStringLiteral("--program-folder"), edge ? m_edge.path() : m_base.path(), QStringLiteral("show"), id}, &out), 0);
+    const QString page = QString::fromUtf8(out);
+    QCOMPARE(page.toUtf8(), out); // valid UTF-8
+    const QRegularExpression head(QStringLiteral("^\\s*(?:<html[^>]*>\\s*)?<head[^>]*>(.*?)</head>"),
+                                  QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = head.match(page);
+    QVERIFY2(m.hasMatch(), qPrintable(page.left(300)));
+    const QString inside = m.captured(1);
+    // One declaration, of UTF-8, and the viewer's style with the head, nothing before <html>.
+    static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*[\"']?([\\w-]+)"), QRegularExpression::CaseInsensitiveOption);
+    QStringList declared;
+    for (auto it = charset.globalMatch(inside); it.hasNext();) {
+        declared << it.next().captured(1).toLower();
+    }
+    QCOMPARE(declared, QStringList {QStringLiteral("utf-8")});
+    QVERIFY(inside.contains(QStringLiteral("<style id=\"tovira-compat\">")));
+    QVERIFY(!page.contains(QStringLiteral("windows-1251"), Qt::CaseInsensitive));
+}
+
+void TestCli::showRawWritesTheStoredText()
+{
+    const QString id = QStringLiteral("28944");
+    TDM dm;
+    openTestBase(dm, m_base.path(), QStringLiteral("TOVIRA-DEMO"), DriveKind::CD);
+    QByteArray expected;
+    {
+        TDocumentStore store(dm);
+        const QList<TEdition> editions = store.editions(id.toInt());
+        QVERIFY(!editions.isEmpty());
+        expected = store.text(editions.last().Id).value_or(QByteArray());
+    }
+    dm.CloseDatabases();
+    QVERIFY(expected.size() > 26);
+    QByteArray out;
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("show"), QStringLiteral("--raw"), id}, &out), 0);
+    QCOMPARE(out, expected);
+    QByteArray err;
+    QCOMPARE(run({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--json"), QStringLiteral("show"), QStringLiteral("--raw"), id},
+                 &out, &err),
+             2);
+}
+
+void TestCli::showSaysWhyThereIsNoPage_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("a file of 26 bytes") << EdgeBase::FileTooShort << QByteArray("has no text");
+    QTest::newRow("a picture whose pictures file is not there") << EdgeBase::PictureBody << QByteArray("has no text");
+    QTest::newRow("a file of 27 bytes") << EdgeBase::FileDjvu << QByteArray("is a file, not a page");
+    QTest::newRow("no such document") << 4999999 << QByteArray("is not in the base");
+    QTest::newRow("a number merged into another: that one's page") << EdgeBase::MergedNumber << QByteArray();
+}
+
+void TestCli::showSaysWhyThereIsNoPage()
+{
+    QFETCH(int, id);
+    QFETCH(QByteArray, said);
+    for (const QString &raw : {QString(), QStringLiteral("--raw")}) {
+        if (!raw.isEmpty() && said.startsWith("is a file")) {
+            continue; // --raw writes a file's bytes
+        }
+        QStringList args {QStringLiteral("--program-folder"), m_edge.path(), QStringLiteral("--base"),
+                          m_edge.path() + QStringLiteral("/Inf/edge.xml"), QStringLiteral("show"), QString::number(id)};
+        if (!raw.isEmpty()) {
+            args << raw;
+        }
+        QByteArray out;
+        QByteArray err;
+        if (said.isEmpty()) {
+            QCOMPARE(run(args, &out, &err), 0);
+            QVERIFY(!out.isEmpty());
+            continue;
+        }
+        QCOMPARE(run(args, &out, &err), 1);
+        QVERIFY2(err.contains("document " + QByteArray::number(id) + ' ' + said), err.constData());
+        QVERIFY(out.isEmpty());
+    }
+}
+
+void TestCli::sectionsAndTheirLists_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("rows"); // -1: some
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("list of a section holding nothing") << QStringList {QStringLiteral("list"), QStringLiteral("0"), QStringLiteral("1295")} << 0
+                                                       << 0 << QByteArray();
+    QTest::newRow("list of a section that is not there") << QStringList {QStringLiteral("list"), QStringLiteral("0"), QStringLiteral("1")} << 1
+                                                         << 0 << QByteArray("kind 0 has no section 1");
+    QTest::newRow("list of a personal folder of no base") << QStringList {QStringLiteral("list"), QStringLiteral("3"), QStringLiteral("987654")}
+                                                          << 1 << 0 << QByteArray("kind 3 has no section 987654");
+    QTest::newRow("tree's top level") << QStringList {QStringLiteral("tree"), QStringLiteral("0")} << 0 << -1 << QByteArray();
+    QTest::newRow("sections below one") << QStringList {QStringLiteral("tree"), QStringLiteral("0"), QStringLiteral("1295")} << 0 << -1
+                                        << QByteArray();
+    QTest::newRow("below a section that is not there") << QStringList {QStringLiteral("tree"), QStringLiteral("0"), QStringLiteral("1")} << 1
+                                                       << 0 << QByteArray("kind 0 has no section 1");
+    QTest::newRow("tree of a kind without one") << QStringList {QStringLiteral("tree"), QStringLiteral("15")} << 2 << 0 << QByteArray("see --help");
+    QTest::newRow("tree without a kind") << QStringList {QStringLiteral("tree")} << 2 << 0 << QByteArray("see --help");
+}
+
+void TestCli::sectionsAndTheirLists()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(int, rows);
+    QFETCH(QByteArray, said);
+    QByteArray out;
+    QByteArray err;
+    QCOMPARE(run(QStringList {QStringLiteral("--program-folder"), m_base.path()} + args, &out, &err), status);
+    QVERIFY2(err.contains(said), err.constData());
+    if (rows >= 0) {
+        QCOMPARE(out.count('\n'), rows);
+    } else {
+        QVERIFY(out.count('\n') > 0);
+    }
+    if (status != 0) {
+        return;
+    }
+    // The same in JSON: an empty list is an empty array; a tree's rows carry their counts.
+    QCOMPARE(run(QStringList {QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--json")} + args, &out), 0);
+    const QJsonObject printed = QJsonDocument::fromJson(out).object();
+    const QJsonArray items = printed.value(args.first() == QLatin1String("list") ? QStringLiteral("documents") : QStringLiteral("sections")).toArray();
+    QCOMPARE(rows < 0, !items.isEmpty());
+    for (const QJsonValue &item : items) {
+        QVERIFY(item.toObject().value(QStringLiteral("id")).toInt() > 0);
+        QVERIFY(item.toObject().contains(QStringLiteral("documents")));
+    }
 }
 
 void TestCli::showReportsADamagedBody_data()

@@ -80,7 +80,10 @@ public:
             "insert into DOC_REPLACING (DOC_ID, REPL_ID, DATE_REPL, REPL_INFO, REPLACED_INFO) "
             "values (?DOC_ID, ?REPL_ID, ?DATE_REPL, ?REPL_INFO, ?REPLACED_INFO)"));
         m_cancel = m_mainWriter.prepare(QStringLiteral(
-            "update ARTICLES set STATUS = 2, ACTUAL = 'F', DATE_ACTUAL = ?DATE_ACTUAL where DOC_ID = ?DOC_ID"));
+            "update ARTICLES set STATUS = 2, ACTUAL = 'F', "
+            // Editions keep their own dates: the tabs show them.
+            "DATE_ACTUAL = case when exists(select 1 from DOCVER v where v.ID = ARTICLES.ID) then DATE_ACTUAL "
+            "else cast(?DATE_ACTUAL as date) end where DOC_ID = ?DOC_ID"));
         m_insertAdd = m_mainWriter.prepare(QStringLiteral(
             "insert into DOC_ADD (DOC_ID, ADD_ID, DATE_ADD, ADD_INFO) values (?DOC_ID, ?ADD_ID, ?DATE_ADD, ?ADD_INFO)"));
         m_insertChange = m_mainWriter.prepare(QStringLiteral("insert into DOCHANGE (ID) values (?ID)"));
@@ -260,9 +263,23 @@ private:
         return m_filePool.value(5).isEmpty() ? 1 : 5;
     }
 
-    QString composeBody(Storage storage, int id, const DemoContent::Title &title, int edition)
+    // What a text's heading says of its document: the row's own publisher, type, date and number.
+    struct Heading
+    {
+        int publisher = 0;
+        int typeId = 0;
+        QDate adopted;
+        QString number;
+    };
+
+    QString composeBody(Storage storage, int id, const DemoContent::Title &title, int edition, const Heading &heading)
     {
         Generator::BodyOptions options;
+        options.noPublisher = !m_trees.publisherNames.contains(heading.publisher);
+        options.publisher = m_trees.publisherNames.value(heading.publisher);
+        options.docType = m_typeItems.value(heading.typeId).uk;
+        options.date = Generator::longDate(heading.adopted.day(), heading.adopted.month(), heading.adopted.year());
+        options.number = heading.number;
         options.articles = 3 + int(m_rng.bounded(8));
         options.table = m_rng.bounded(4) == 0;
         options.catalogLink = m_rng.bounded(10) == 0;
@@ -275,9 +292,14 @@ private:
         if (!m_normative.isEmpty()) {
             const int links = int(m_rng.bounded(4));
             for (int l = 0; l < links; ++l) {
-                const int target = pickFrom(m_normative);
+                const int at = int(m_rng.bounded(quint32(m_normative.size())));
+                const int target = m_normative.at(at);
                 if (!options.linkTargets.contains(target)) {
                     options.linkTargets << target;
+                    // The link's words name the document it opens.
+                    const Cited &cited = m_cited.at(at);
+                    options.linkWords << Generator::citation(cited.typeId - 10, cited.adopted.day(), cited.adopted.month(),
+                                                             cited.adopted.year(), cited.number);
                 }
             }
         }
@@ -379,9 +401,21 @@ private:
         const bool registered = m_rng.bounded(10) == 0;
         const bool inFond = m_rng.bounded(5) == 0;
 
+        // Each later edition takes its own share of the time from adoption to the base's date, so
+        // the editions of a family follow one another with dates of their own.
+        const qint64 span = qMax<qint64>(0, adopted.daysTo(DemoBaseDate.addDays(-1)));
+        QDate previousEdition = adopted;
         for (int e = 0; e < editions; ++e) {
             const int id = docId + e;
-            const QDate editionDate = e == 0 ? adopted : randomDate(adopted, DemoBaseDate.addDays(-1));
+            QDate editionDate = adopted;
+            if (e > 0) {
+                const qint64 drawn = adopted.daysTo(randomDate(adopted, DemoBaseDate.addDays(-1)));
+                editionDate = adopted.addDays((span * e + drawn) / editions);
+                if (editionDate <= previousEdition) {
+                    editionDate = previousEdition.addDays(1);
+                }
+            }
+            previousEdition = editionDate;
             const QDate entered = m_rng.bounded(100) < 3 ? DemoBaseDate.addDays(-qint64(m_rng.bounded(30)))
                                                          : randomDate(editionDate, DemoBaseDate);
             DemoContent::Title editionTitle = title;
@@ -398,7 +432,11 @@ private:
             a.bind(QStringLiteral("DATE_VED"), adopted);
             a.bind(QStringLiteral("NUMBER_MU"), registered ? QStringLiteral("%1/%2").arg(m_rng.bounded(2000)).arg(m_rng.bounded(40000)) : QString());
             a.bind(QStringLiteral("DATE_MU"), registered ? QVariant(adopted.addDays(10)) : QVariant(QMetaType(QMetaType::QDate)));
-            a.bind(QStringLiteral("DATE_ACTUAL"), status == DocumentStatus::Cancelled ? QVariant(randomDate(adopted, DemoBaseDate)) : QVariant(QMetaType(QMetaType::QDate)));
+            // An edition's date is its DATE_ACTUAL, the date its tab shows; a document of one
+            // edition has one only when it is no longer in force.
+            const QVariant cancelled =
+                status == DocumentStatus::Cancelled ? QVariant(randomDate(adopted, DemoBaseDate)) : QVariant(QMetaType(QMetaType::QDate));
+            a.bind(QStringLiteral("DATE_ACTUAL"), editions > 1 ? QVariant(editionDate) : cancelled);
             a.bind(QStringLiteral("ACTUAL"), status == DocumentStatus::InForce ? QStringLiteral("T") : QStringLiteral("F"));
             a.bind(QStringLiteral("SPECIAL"), special ? QStringLiteral("T") : QStringLiteral("F"));
             a.bind(QStringLiteral("STATUS"), status);
@@ -415,7 +453,7 @@ private:
             ++m_rows;
 
             if (bodyType == 0) {
-                const QString body = composeBody(range.storage, id, editionTitle, e);
+                const QString body = composeBody(range.storage, id, editionTitle, e, Heading {publisher, typeId, adopted, number});
                 storeText(id, Cp1251::fromUnicode(body), true, m_options.large ? QString() : outlineOf(body));
             } else if (bodyType == 7) {
                 m_pictureBodies.append({id, pickFrom(m_filePool[7])});
@@ -447,6 +485,7 @@ private:
         if (family == Family::Normative) {
             addRelationsToEarlier(docId, adopted);
             m_normative << docId;
+            m_cited.append({typeId, adopted, number});
         }
         m_representatives << docId;
     }
@@ -583,6 +622,14 @@ private:
     QHash<int, QList<QByteArray>> m_filePool;
     QList<PictureBody> m_pictureBodies;
     QList<int> m_normative;
+    // What a link to each of m_normative names: its type, adoption date and number.
+    struct Cited
+    {
+        int typeId;
+        QDate adopted;
+        QString number;
+    };
+    QList<Cited> m_cited;
     QList<int> m_representatives;
     QSet<int> m_amending;
     QStringList m_pictureFiles;

@@ -52,6 +52,7 @@ struct DemoTrees
 {
     QList<int> documentTypes;        // DOCS ids usable by documents
     QList<int> publishers;           // AUTHORS ids
+    QHash<int, QString> publisherNames; // AUTHORS.NAME_FULL by id, as a text's heading names it
     QList<int> catalogLeaves;        // KATALOG sections documents are linked to
     QList<int> templateLeaves, consultationLeaves, courtLeaves, referenceLeaves, regionSections;
     int excludedType = 0;            // a type listed in NOTUSEDOCS

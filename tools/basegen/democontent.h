@@ -70,6 +70,9 @@ public:
         bool table = false;
         QStringList pictureFiles;
         QList<int> linkTargets;      // document ids written as <a href="ID">
+        // The words of each link, naming the document it opens (citation()); a link without
+        // words gets made-up ones.
+        QStringList linkWords;
         bool catalogLink = false;    // adds one <a href="KVIR<catalogNode>">
         int catalogNode = 1295;
         // Heading captions (Ukrainian). Left empty, they are made up, which is
@@ -77,8 +80,14 @@ public:
         QString publisher;
         QString docType;
         QString number;
-        QString date;
+        QString date;                // as longDate() writes it
+        bool noPublisher = false;    // a document of no publisher: its heading names none
     };
+
+    // "12 березня 2021 р."
+    static QString longDate(int day, int month, int year);
+    // How a text cites a document of this type, date and number: "наказу від 12 березня 2021 р. № 45".
+    static QString citation(int typeIndex, int day, int month, int year, const QString &number);
 
     // An HTML fragment without <html>/<head>: heading block, sections
     // (<a name="R1">), chapters (<a name="G1">) and articles (<a name="S1">).

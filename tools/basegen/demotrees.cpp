@@ -125,6 +125,7 @@ void buildDemoTrees(Fb::Attachment &main, DemoContent::Generator &generator, Dem
             insert->bind(QStringLiteral("SORTINDEX"), i);
             insert->execute();
             trees.publishers << id;
+            trees.publisherNames.insert(id, G::publisherFullName(i));
             const int parent = id++;
             if (i == 3 || i == 5) {
                 for (int d = 1; d <= 2; ++d) {
@@ -134,6 +135,7 @@ void buildDemoTrees(Fb::Attachment &main, DemoContent::Generator &generator, Dem
                     insert->bind(QStringLiteral("PARENT_ID"), parent);
                     insert->bind(QStringLiteral("SORTINDEX"), d);
                     insert->execute();
+                    trees.publisherNames.insert(id, G::publisherFullName(i) + QStringLiteral(", департамент %1").arg(d));
                     trees.publishers << id++;
                 }
             }

@@ -85,7 +85,10 @@ void LargeLoad::documentsWritten(Fb::Attachment &main, Fb::Attachment &texts)
     m_progress.phase(QStringLiteral("replaced documents"));
     Fb::Transaction writer(main, Fb::TransactionKind::Writer);
     Fb::Statement cancel(writer, QStringLiteral(
-        "update ARTICLES set STATUS = 2, ACTUAL = 'F', DATE_ACTUAL = ?DATE_ACTUAL where DOC_ID = ?DOC_ID"));
+        "update ARTICLES set STATUS = 2, ACTUAL = 'F', "
+        // Editions keep their own dates: the tabs show them.
+        "DATE_ACTUAL = case when exists(select 1 from DOCVER v where v.ID = ARTICLES.ID) then DATE_ACTUAL "
+        "else cast(?DATE_ACTUAL as date) end where DOC_ID = ?DOC_ID"));
     int applied = 0;
     for (auto it = m_cancelled.cbegin(); it != m_cancelled.cend(); ++it) {
         cancel.bind(QStringLiteral("DOC_ID"), it.key());

@@ -43,6 +43,7 @@ void addOptions(QCommandLineParser &parser)
         {QStringLiteral("number"), QStringLiteral("search: the registration number contains."), QStringLiteral("TEXT")},
         {QStringLiteral("status"), QStringLiteral("search: of this status (1 to 3)."), QStringLiteral("N")},
         {QStringLiteral("count"), QStringLiteral("list, search: print the number of documents only.")},
+        {QStringLiteral("raw"), QStringLiteral("show: print the document's stored text, byte for byte.")},
         {QStringLiteral("first"), QStringLiteral("list, search: print only the first N documents (the count stays whole)."),
          QStringLiteral("N")},
     });

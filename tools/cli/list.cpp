@@ -7,6 +7,8 @@
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>
 #include <lists/listopener.h>
+#include <navigation/sectionsource.h>
+#include <schema/sectionkinds.h>
 
 #include <QEventLoop>
 #include <QJsonArray>
@@ -30,7 +32,15 @@ int runList(const QCommandLineParser &parser, const QStringList &arguments)
         return fail(QStringLiteral("list takes a section kind (0 to 16) and a section number (0 or more)"), 2);
     }
     return runOnBase(parser, [kind, section](OpenBase &base) {
+        // A section that is not there is an error; one that is there and holds nothing, an empty list.
         TListRequest request;
+        if (!SectionKind::treeTable(kind).isEmpty()) {
+            const std::optional<TSectionNode> found = TSectionSource(base.dm).section(kind, section);
+            if (!found) {
+                return fail(QStringLiteral("kind %1 has no section %2").arg(kind).arg(section), 1);
+            }
+            request.Name = found->Rec.Name.trimmed(); // the list's caption, as the tree would give it
+        }
         request.Kind = quint8(kind);
         request.Id = section;
         request.DocCount = -1;

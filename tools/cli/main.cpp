@@ -1,10 +1,11 @@
 // tovira-cli: the base from the command line, over the program's own code.
 //   tovira-cli [--program-folder DIR] [--base FILE] [--json] [--lang ru|uk] info
 //   tovira-cli [...] list KIND SECTION
-//   tovira-cli [...] show ID
+//   tovira-cli [...] show [--raw] ID
+//   tovira-cli [...] tree KIND [SECTION]
 //   tovira-cli [...] search WORDS [--in title|text|both] [--mode phrase|all|any] [--type ID] [--publisher ID]
 //                               [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--number TEXT] [--status N]
-// Each command has its own file (info.cpp, list.cpp, show.cpp, search.cpp); the options and the
+// Each command has its own file (info.cpp, list.cpp, show.cpp, search.cpp, tree.cpp); the options and the
 // opening of the base are shared (cli.cpp).
 
 #include "cli.h"
@@ -36,10 +37,31 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tovira-cli"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Reads a Tovira base: its information, its document lists and its documents' pages."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads a Tovira base: its information, its trees of sections, their document lists and the documents' pages.\n"
+        "\n"
+        "Commands:\n"
+        "  info                   the base's description and information\n"
+        "  tree KIND [SECTION]    the sections of a tree (the top level, or those below SECTION): number, documents,\n"
+        "                         sections below, name\n"
+        "  list KIND SECTION      the documents of a section in the list's order: number, date, registration number,\n"
+        "                         type, title\n"
+        "  show [--raw] ID        the page the viewer shows for a document, in UTF-8; --raw: its stored text as it is\n"
+        "  search WORDS           the documents found by words and conditions, as list prints them\n"
+        "\n"
+        "KIND is the kind of section tree:\n"
+        "  0 thematic catalog      1 document types       2 publishers            3 personal folders\n"
+        "  5 templates             6 consultations        7 court practice        8 reference books\n"
+        "  13 adoption dates (a year holds months)        14 telephone directory (entries, no documents)\n"
+        "  15 the viewing history, list only (200101 today, 200102 the week, 200103 the month, 200104 all)\n"
+        "  16 regions\n"
+        "\n"
+        "Exit status: 0 done, 1 the base or what was asked of it cannot be read (a section or document that is\n"
+        "not there), 2 bad arguments."));
     const QCommandLineOption help = parser.addHelpOption();
     addOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | list KIND SECTION | show ID | search WORDS"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("info | tree KIND [SECTION] | list KIND SECTION | show ID | search WORDS"));
     // Bad arguments end with status 2, as every other refusal of the line does (process() gives 1).
     if (!parser.parse(QCoreApplication::arguments())) {
         return fail(argumentError(parser, QCoreApplication::arguments()), 2);
@@ -63,5 +85,8 @@ int main(int argc, char *argv[])
     if (command == QLatin1String("search")) {
         return runSearch(parser, arguments);
     }
-    return fail(QStringLiteral("a command is needed: info, list KIND SECTION, show ID or search WORDS"), 2);
+    if (command == QLatin1String("tree")) {
+        return runTree(parser, arguments);
+    }
+    return fail(QStringLiteral("a command is needed: info, tree KIND [SECTION], list KIND SECTION, show ID or search WORDS"), 2);
 }

@@ -116,7 +116,7 @@ void appendEscaped(QString &out, QStringView text)
     out += text.toString().toHtmlEscaped();
 }
 
-void appendLinkParagraph(QRandomGenerator &rng, QString &out, int target)
+void appendLinkParagraph(QRandomGenerator &rng, QString &out, int target, const QString &words)
 {
     const Text subject = pickFrom(rng, kSubjects);
     const Text predicate = pickFrom(rng, kPredicates);
@@ -129,20 +129,28 @@ void appendLinkParagraph(QRandomGenerator &rng, QString &out, int target)
     out += u"<a href=\"";
     appendNumber(out, target);
     out += u"\">";
+    // The made-up words are drawn even where the real ones are given, so that the rest of a base
+    // of the same seed stays as it was.
+    QString madeUp;
     if (chance(rng, 25)) {
         const Pair &law = pickFrom(rng, kLawNames).name;
-        out += u"Закону України «";
-        out += law.uk;
-        out += u"»";
+        madeUp += u"Закону України «";
+        madeUp += law.uk;
+        madeUp += u"»";
     } else {
         const Text kind = pickFrom(rng, kLinkKinds);
         const Date date = randomDate(rng, 1996, 2024);
         const int number = between(rng, 1, 1999);
-        out += kind;
-        out += u" від ";
-        appendLongDate(out, date);
-        out += u" № ";
-        appendNumber(out, number);
+        madeUp += kind;
+        madeUp += u" від ";
+        appendLongDate(madeUp, date);
+        madeUp += u" № ";
+        appendNumber(madeUp, number);
+    }
+    if (words.isEmpty()) {
+        out += madeUp;
+    } else {
+        appendEscaped(out, words);
     }
     out += u"</a>.</p>\n";
 }
@@ -237,28 +245,30 @@ void appendPictures(QRandomGenerator &rng, QString &out, const QStringList &file
 void Generator::appendBody(QString &out, const Title &title, const BodyOptions &options)
 {
     // Heading block.
-    out += u"<div align=\"center\">\n<p><b>";
-    if (options.publisher.isEmpty()) {
-        out += kPublishers[pick(m_random, int(std::size(kPublishers)))].full.toString().toUpper();
-    } else {
-        appendEscaped(out, options.publisher.toUpper());
+    // The heading names the document as its row does. What is made up for a heading without
+    // them is drawn all the same, so that the rest of a base of the same seed stays as it was.
+    const Text madePublisher = kPublishers[pick(m_random, int(std::size(kPublishers)))].full;
+    const QString madeType = pickFrom(m_random, kHeadingTypes).toString();
+    QString madeDate;
+    appendLongDate(madeDate, randomDate(m_random, 1996, 2024));
+    const QString madeNumber = documentNumber();
+    out += u"<div align=\"center\">\n";
+    if (!options.noPublisher) {
+        out += u"<p><b>";
+        if (options.publisher.isEmpty()) {
+            out += madePublisher.toString().toUpper();
+        } else {
+            appendEscaped(out, options.publisher.toUpper());
+        }
+        out += u"</b></p>\n";
     }
-    out += u"</b></p>\n<p><b>";
-    const QString heading =
-        options.docType.isEmpty() ? pickFrom(m_random, kHeadingTypes).toString() : options.docType.toUpper();
+    out += u"<p><b>";
+    const QString heading = options.docType.isEmpty() ? madeType : options.docType.toUpper();
     appendEscaped(out, heading);
     out += u"</b></p>\n<p>від ";
-    if (options.date.isEmpty()) {
-        appendLongDate(out, randomDate(m_random, 1996, 2024));
-    } else {
-        appendEscaped(out, options.date);
-    }
+    appendEscaped(out, options.date.isEmpty() ? madeDate : options.date);
     out += u" № ";
-    if (options.number.isEmpty()) {
-        out += documentNumber();
-    } else {
-        appendEscaped(out, options.number);
-    }
+    appendEscaped(out, options.number.isEmpty() ? madeNumber : options.number);
     out += u"</p>\n<p>Київ</p>\n<p><b>";
     appendEscaped(out, title.uk);
     out += u"</b></p>\n</div>\n";
@@ -338,7 +348,7 @@ void Generator::appendBody(QString &out, const Title &title, const BodyOptions &
             }
             // Links are spread evenly over the articles.
             while (nextLink < links && nextLink * articles / links <= i) {
-                appendLinkParagraph(m_random, out, options.linkTargets.at(nextLink));
+                appendLinkParagraph(m_random, out, options.linkTargets.at(nextLink), options.linkWords.value(nextLink));
                 ++nextLink;
             }
             if (options.table && i == tableAfter) {
@@ -354,7 +364,7 @@ void Generator::appendBody(QString &out, const Title &title, const BodyOptions &
         }
     }
     while (nextLink < links) {
-        appendLinkParagraph(m_random, out, options.linkTargets.at(nextLink));
+        appendLinkParagraph(m_random, out, options.linkTargets.at(nextLink), options.linkWords.value(nextLink));
         ++nextLink;
     }
     if (!options.pictureFiles.isEmpty()) {
@@ -363,7 +373,12 @@ void Generator::appendBody(QString &out, const Title &title, const BodyOptions &
     if (options.catalogLink) {
         out += u"<p>Перелік пов'язаних документів наведено в розділі <a href=\"KVIR";
         appendNumber(out, options.catalogNode);
-        out += u"\">«Нормативна база»</a> тематичного каталогу.</p>\n";
+        out += u"\">«";
+        // The words name the section the link opens: the catalog's topics are numbered from 1295.
+        static const QList<NamedItem> topics = catalogTopics();
+        const int topic = options.catalogNode - 1295;
+        out += topic >= 0 && topic < topics.size() ? topics.at(topic).uk : QStringLiteral("Нормативна база");
+        out += u"»</a> тематичного каталогу.</p>\n";
     }
 
     const Text position = pickFrom(m_random, kSignatories);
@@ -376,6 +391,24 @@ void Generator::appendBody(QString &out, const Title &title, const BodyOptions &
     out += u' ';
     out += surname;
     out += u"</b></p>\n";
+}
+
+QString Generator::longDate(int day, int month, int year)
+{
+    QString out;
+    appendLongDate(out, Date {day, qBound(1, month, 12), year});
+    return out;
+}
+
+QString Generator::citation(int typeIndex, int day, int month, int year, const QString &number)
+{
+    QString out;
+    out += kDocumentTypesGenitive[qBound(0, typeIndex, int(std::size(kDocumentTypesGenitive)) - 1)];
+    out += u" від ";
+    appendLongDate(out, Date {day, qBound(1, month, 12), year});
+    out += u" № ";
+    out += number;
+    return out;
 }
 
 QString Generator::bodyFragment(const Title &title, const BodyOptions &options)
@@ -397,6 +430,10 @@ QString Generator::storedPage(const Title &title, const BodyOptions &options)
            u"body { font-family: \"Times New Roman\", serif; font-size: 12pt; }\n"
            u"p { margin: 0 0 4pt 0; text-align: justify; text-indent: 1.5em; }\n"
            u"div p, table p { text-indent: 0; }\n"
+           // The text's own justification would win over align=, which is not a style: headings
+           // and captions meant to be centred or set right say so here too.
+           u"p[align=center], div[align=center] p { text-align: center; text-indent: 0; }\n"
+           u"p[align=right] { text-align: right; text-indent: 0; }\n"
            u"table { border-collapse: collapse; }\n"
            u"</style>\n</head>\n<body>\n";
     appendBody(out, title, options);

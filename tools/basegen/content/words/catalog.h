@@ -2,6 +2,8 @@
 
 #include "content/textparts.h"
 
+#include <iterator>
+
 // The catalog vocabularies: kinds of document, publishers, regions, topics with their subtopics,
 // and the groups of the other sections. The base builder stores positions in these lists, and
 // titles draw from them by index, so editing a list changes every base made from the same seed.
@@ -38,6 +40,16 @@ inline constexpr Pair kDocumentTypes[] = {
     {u"Інформація", u"Информация"},
     {u"Повідомлення", u"Сообщение"},
 };
+
+// The types in the genitive, as a text cites a document ("відповідно до наказу від ..."); in the
+// order of kDocumentTypes.
+inline constexpr Text kDocumentTypesGenitive[] = {
+    u"Закону", u"Кодексу", u"постанови", u"Указу", u"розпорядження", u"наказу", u"рішення", u"ухвали",
+    u"вироку", u"листа", u"роз'яснення", u"Інструкції", u"Положення", u"Порядку", u"Правил",
+    u"Методичних рекомендацій", u"ДБН", u"ДСТУ", u"ДСанПіН", u"НПАОП", u"Угоди", u"Договору",
+    u"форми документа", u"консультації", u"довідника", u"класифікатора", u"інформації", u"повідомлення",
+};
+static_assert(std::size(kDocumentTypesGenitive) == std::size(kDocumentTypes));
 
 struct Publisher
 {
