@@ -264,15 +264,15 @@ qint32 TDocumentOps::RevisionsBase(qint32 id)
     }
 }
 
-void TDocumentOps::RecordView(qint32 id)
+bool TDocumentOps::RecordView(qint32 id)
 {
-    RecordView(id, QDate::currentDate());
+    return RecordView(id, QDate::currentDate());
 }
 
-void TDocumentOps::RecordView(qint32 id, const QDate &day)
+bool TDocumentOps::RecordView(qint32 id, const QDate &day)
 {
     if (m_dm.driveKind() != DriveKind::Local || id <= 0) {
-        return;
+        return false;
     }
     auto record = [&](const QString &key) {
         try {
@@ -292,16 +292,19 @@ void TDocumentOps::RecordView(qint32 id, const QDate &day)
                 write.execute();
                 m_dm.T_MAIN_W.commit();
             }
+            return true;
         } catch (const Fb::Error &error) {
             // History is a convenience: a failure to record it must not disturb viewing.
             ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDocumentOps::RecordView %1").arg(id));
             m_dm.T_MAIN_W.rollback();
+            return false;
         }
     };
     const bool server = m_dm.IsServerConnection();
-    record(server ? m_dm.HistoryUserKey() : QString());
+    bool recorded = record(server ? m_dm.HistoryUserKey() : QString());
     if (server) {
         const QString computer = TextUtils::Transliterate(Platform::computerName()).trimmed().toUpper();
-        record(QChar(0x00B7) + (computer.isEmpty() ? QStringLiteral("Unknown") : computer) + QChar(0x00B7));
+        recorded = record(QChar(0x00B7) + (computer.isEmpty() ? QStringLiteral("Unknown") : computer) + QChar(0x00B7)) && recorded;
     }
+    return recorded;
 }
