@@ -12,6 +12,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+void logUnlinkFailure(const Fb::Error &error, qint32 section, qint32 document, int kind)
+{
+    ErrorLog::LogErrorAtPlace(error.message(),
+                              QStringLiteral("TDocumentOps::UnlinkDocument %1 from %2 of kind %3").arg(document).arg(section).arg(kind));
+}
+
+} // namespace
+
 int TDocumentOps::storedBodyType(qint32 id)
 {
     try {
@@ -95,7 +105,13 @@ bool TDocumentOps::LinkDocument(qint32 section, qint32 document, int kind)
         return true;
     } catch (const Fb::Error &error) {
         // The link is already there: nothing to do.
-        return error.codes().contains(Fb::Code::UniqueKeyViolation) || error.codes().contains(Fb::Code::NoDuplicates);
+        if (error.codes().contains(Fb::Code::UniqueKeyViolation) || error.codes().contains(Fb::Code::NoDuplicates)) {
+            return true;
+        }
+        // The user is told only that it failed; the log keeps why (a full disk, a read-only base).
+        ErrorLog::LogErrorAtPlace(error.message(),
+                                  QStringLiteral("TDocumentOps::LinkDocument %1 to %2 of kind %3").arg(document).arg(section).arg(kind));
+        return false;
     }
 }
 
@@ -136,7 +152,8 @@ bool TDocumentOps::UnlinkDocument(qint32 section, qint32 document, int kind)
             try {
                 run(table);
                 return true;
-            } catch (const Fb::Error &) {
+            } catch (const Fb::Error &error) {
+                logUnlinkFailure(error, section, document, kind);
                 return false;
             }
         }
@@ -169,7 +186,8 @@ bool TDocumentOps::UnlinkDocument(qint32 section, qint32 document, int kind)
         write.bind(QStringLiteral("ARTICLE_ID"), document);
         write.execute();
         return true;
-    } catch (const Fb::Error &) {
+    } catch (const Fb::Error &error) {
+        logUnlinkFailure(error, section, document, kind);
         return false;
     }
 }

@@ -32,12 +32,14 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption folderOption(QStringLiteral("program-folder"), QStringLiteral("the base's program folder"), QStringLiteral("DIR"));
-    const QCommandLineOption tempOption(QStringLiteral("temp"), QStringLiteral("where the temporary folder is made"), QStringLiteral("DIR"));
+    const QCommandLineOption folderOption(QStringLiteral("program-folder"), QStringLiteral("the base's program folder"),
+                                          QStringLiteral("DIR"));
+    const QCommandLineOption tempOption(QStringLiteral("temp"), QStringLiteral("where the temporary folder is made"),
+                                        QStringLiteral("DIR"));
     const QCommandLineOption kindOption(QStringLiteral("kind"), QStringLiteral("the kind of write"), QStringLiteral("KIND"));
     const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("the first step"), QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption stepsOption(QStringLiteral("steps"), QStringLiteral("stop after this many steps (0: never)"), QStringLiteral("COUNT"),
-                                         QStringLiteral("0"));
+    const QCommandLineOption stepsOption(QStringLiteral("steps"), QStringLiteral("stop after this many steps (0: never)"),
+                                         QStringLiteral("COUNT"), QStringLiteral("0"));
     parser.addOptions({folderOption, tempOption, kindOption, fromOption, stepsOption});
     parser.process(app);
 

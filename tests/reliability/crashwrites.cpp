@@ -102,9 +102,11 @@ public:
                 m_sections << q.integer(0);
             }
         } else {
-            // Sections without subsections: the ones documents are put into.
-            m_sections = column(dm.T_KVIR, QStringLiteral("select first 3 k.ID from KATALOG k where not exists (select 1 from KATALOG c "
-                                                          "where c.PARENT_ID = k.ID and c.ID <> k.ID) order by k.ID"));
+            // Sections without subsections: the ones documents are put into. Enough of them that the
+            // links grow the database for a while before they are taken out again.
+            m_sections = column(dm.T_KVIR,
+                                QStringLiteral("select first 40 k.ID from KATALOG k where not exists (select 1 from KATALOG c "
+                                               "where c.PARENT_ID = k.ID and c.ID <> k.ID) order by k.ID"));
         }
         if (m_documents.isEmpty() || m_sections.isEmpty()) {
             throw std::runtime_error("the base has no documents or no sections to put them in");
@@ -171,12 +173,16 @@ private:
     bool present(TDM &dm, qint32 section, qint32 document)
     {
         if (m_kind == SectionKind::PersonalFolders) {
-            return rowExists(dm.T_USER_R,
-                             QStringLiteral("select ARTICLE_ID from RELATION_USERS where RAZDEL_ID = ?RAZDEL_ID and ARTICLE_ID = ?ARTICLE_ID "
-                                            "and BASE_ID = ?BASE_ID"),
-                             {{QStringLiteral("RAZDEL_ID"), section}, {QStringLiteral("ARTICLE_ID"), document}, {QStringLiteral("BASE_ID"), dm.baseId()}});
+            return rowExists(
+                dm.T_USER_R,
+                QStringLiteral("select ARTICLE_ID from RELATION_USERS where RAZDEL_ID = ?RAZDEL_ID and ARTICLE_ID = ?ARTICLE_ID "
+                               "and BASE_ID = ?BASE_ID"),
+                {{QStringLiteral("RAZDEL_ID"), section},
+                 {QStringLiteral("ARTICLE_ID"), document},
+                 {QStringLiteral("BASE_ID"), dm.baseId()}});
         }
-        return rowExists(dm.T_KVIR, QStringLiteral("select ARTICLE_ID from RELATION where RAZDEL_ID = ?RAZDEL_ID and ARTICLE_ID = ?ARTICLE_ID"),
+        return rowExists(dm.T_KVIR,
+                         QStringLiteral("select ARTICLE_ID from RELATION where RAZDEL_ID = ?RAZDEL_ID and ARTICLE_ID = ?ARTICLE_ID"),
                          {{QStringLiteral("RAZDEL_ID"), section}, {QStringLiteral("ARTICLE_ID"), document}});
     }
 

@@ -126,8 +126,9 @@ void TestCrashKills::killedWhileWriting()
     for (int round = 0; round < m_kills; ++round) {
         const QString where = QStringLiteral("%1, kill %2 of seed %3").arg(kind).arg(round + 1).arg(m_seed);
         QProcess writer;
-        writer.start(m_writer, {QStringLiteral("--program-folder"), base.path(), QStringLiteral("--temp"), m_temp.path(),
-                                QStringLiteral("--kind"), kind, QStringLiteral("--from"), QString::number(next)});
+        writer.start(m_writer,
+                     {QStringLiteral("--program-folder"), base.path(), QStringLiteral("--temp"), m_temp.path(), QStringLiteral("--kind"),
+                      kind, QStringLiteral("--from"), QString::number(next)});
         QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
         QByteArray output;
         // One kill in eight comes early, mostly while the base is being opened; the others while
@@ -141,8 +142,9 @@ void TestCrashKills::killedWhileWriting()
                 writer.waitForReadyRead(int(qMax<qint64>(1, opening.remainingTime())));
                 output += writer.readAllStandardOutput();
             }
-            QVERIFY2(output.contains("opened\n"), qPrintable(where + QStringLiteral(": the helper did not open the base: ")
-                                                                 + QString::fromLocal8Bit(writer.readAllStandardError())));
+            QVERIFY2(output.contains("opened\n"),
+                     qPrintable(where + QStringLiteral(": the helper did not open the base: ")
+                                + QString::fromLocal8Bit(writer.readAllStandardError())));
             // The pipe is drained while waiting, so the helper never blocks on its own output.
             QDeadlineTimer writing(std::chrono::microseconds(moments.bounded(250000)));
             while (!writing.hasExpired() && writer.state() == QProcess::Running) {
@@ -150,8 +152,9 @@ void TestCrashKills::killedWhileWriting()
                 output += writer.readAllStandardOutput();
             }
         }
-        QVERIFY2(writer.state() == QProcess::Running,
-                 qPrintable(where + QStringLiteral(": the helper ended by itself: ") + QString::fromLocal8Bit(writer.readAllStandardError())));
+        QVERIFY2(
+            writer.state() == QProcess::Running,
+            qPrintable(where + QStringLiteral(": the helper ended by itself: ") + QString::fromLocal8Bit(writer.readAllStandardError())));
         ::kill(pid_t(writer.processId()), SIGKILL);
         QVERIFY(writer.waitForFinished(30000));
         output += writer.readAllStandardOutput();
