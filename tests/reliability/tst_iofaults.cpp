@@ -24,6 +24,7 @@
 #include <viewer/filebody.h>
 
 #include <QDirIterator>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -206,7 +207,8 @@ void TestIoFaults::readOnlyBase_data()
     // The description points at a base on read-only media; the program folder is local.
     QTest::newRow("base elsewhere on read-only media") << false << true;
     // Files that are read-write by their header but lie where nothing can be written.
-    QTest::newRow("read-write base on read-only media") << false << false;
+    QTest::newRow("read-write base on read-only media") << true << false;
+    QTest::newRow("read-write base elsewhere on read-only media") << false << false;
 }
 
 void TestIoFaults::readOnlyBase()
@@ -234,6 +236,15 @@ void TestIoFaults::readOnlyBase()
     const std::unique_ptr<TestMount::TMount> media = TestMount::readOnlyView(source.path(), holder.file(QStringLiteral("media")), &why);
     QVERIFY2(media, qPrintable(why));
 
+    if (programFolderToo) {
+        // The command-line tool reads such a base, or says which file it cannot open and why.
+        QProcess cli;
+        cli.start(QStringLiteral(TOVIRA_CLI), {QStringLiteral("--program-folder"), media->folder(), QStringLiteral("info")});
+        QVERIFY(cli.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(cli.readAllStandardError());
+        QCOMPARE(cli.exitCode(), markedReadOnly ? 0 : 1);
+        QVERIFY2(markedReadOnly || (err.contains(media->folder()) && err.contains(QLatin1String("read-write"))), qPrintable(err));
+    }
     TDM dm;
     dm.setProgramFolder(programFolderToo ? media->folder() : program.path());
     dm.setDriveKind(Platform::driveKindOf(dm.programFolder()));
