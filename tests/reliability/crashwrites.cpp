@@ -51,6 +51,9 @@ public:
         return QStringLiteral("view %1 %2").arg(document(step)).arg(day(step).toString(Qt::ISODate));
     }
 
+    // Steps view documents from 2001 on.
+    QString neverWritten() const override { return QStringLiteral("view %1 1990-01-01").arg(m_documents.first()); }
+
     bool write(TDM &dm, qint64 step) override { return TDocumentOps(dm).RecordView(document(step), day(step)); }
 
     QStringList lost(TDM &dm, const QList<TStep> &steps) override
@@ -118,6 +121,9 @@ public:
         const TPair p = pairOf(step);
         return QStringLiteral("%1 %2 %3").arg(p.Link ? QStringLiteral("link") : QStringLiteral("unlink")).arg(p.Section).arg(p.Document);
     }
+
+    // No document has the number 0.
+    QString neverWritten() const override { return QStringLiteral("link %1 0").arg(m_sections.first()); }
 
     bool write(TDM &dm, qint64 step) override
     {

@@ -31,6 +31,9 @@ public:
     virtual void prepare(TDM &dm) = 0;
     // What step `step` writes, one line without line breaks, known before it is made.
     virtual QString describe(qint64 step) const = 0;
+    // A step no step of this kind makes, described as describe() would: the check must find it
+    // missing from any base.
+    virtual QString neverWritten() const = 0;
     // Makes step `step` through the program's code. True when the program's code reported the
     // write done.
     virtual bool write(TDM &dm, qint64 step) = 0;

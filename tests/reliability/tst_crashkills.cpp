@@ -50,6 +50,7 @@ class TestCrashKills : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void validationSeesDamage();
     void killedWhileWriting_data();
     void killedWhileWriting();
     void cleanupTestCase();
@@ -76,6 +77,24 @@ void TestCrashKills::initTestCase()
     m_kills = setting("TOVIRA_CRASH_KILLS", 12);
     m_seed = quint32(setting("TOVIRA_CRASH_SEED", 15));
     qInfo("%d kills per kind of write, seed %u", m_kills, m_seed);
+}
+
+// gfix ends with 0 even when it counts errors: the check reads what it printed.
+void TestCrashKills::validationSeesDamage()
+{
+    TestFolder base;
+    buildTestDemoBase(base.path(), 150);
+    QVERIFY(BaseCheck::validate(base.path()).passed());
+    QFile main(base.file(QStringLiteral("tv_main.dat")));
+    QVERIFY(main.open(QIODevice::ReadWrite));
+    for (qint64 page = main.size() / 2; page < main.size() / 2 + 20 * 8192; page += 8192) {
+        main.seek(page + 100);
+        main.write(QByteArray(200, '\xff'));
+    }
+    main.close();
+    const TBaseValidation damaged = BaseCheck::validate(base.path());
+    QCOMPARE(damaged.Failures.size(), 1);
+    QVERIFY2(damaged.Failures.first().contains(QLatin1String("tv_main.dat")), qPrintable(damaged.Failures.first()));
 }
 
 bool TestCrashKills::readSteps(const QByteArray &output, QList<TCrashWriteKind::TStep> *steps, qint64 *next)
@@ -180,13 +199,13 @@ void TestCrashKills::killedWhileWriting()
         QVERIFY2(lost.isEmpty(), qPrintable(where + QStringLiteral(": committed writes missing: ") + lost.join(QStringLiteral(", "))));
     }
     tally.Committed = int(std::count_if(steps.cbegin(), steps.cend(), [](const TCrashWriteKind::TStep &s) { return s.Committed; }));
-    // The check itself must see a write that is not there: the step the helper would have made next.
+    // The check itself must see a write that is not there.
     {
         TDM dm;
         openTestBase(dm, base.path());
         writes->prepare(dm);
         QList<TCrashWriteKind::TStep> withMissing = steps;
-        withMissing.append({writes->describe(next), true});
+        withMissing.append({writes->neverWritten(), true});
         QVERIFY2(writes->lost(dm, withMissing).contains(withMissing.last().What), qPrintable(withMissing.last().What));
     }
     qInfo("%s: %d kills (%d while opening), %d validations passed (%d page warnings), %d writes committed, %d lost", qPrintable(kind),
