@@ -63,6 +63,7 @@ private Q_SLOTS:
     void fullDiskUnderTheBase_data();
     void fullDiskUnderTheBase();
     void fullDiskUnderTheTemporaryFolder();
+    void fullDiskUnderTheSettings();
     void readOnlyBase_data();
     void readOnlyBase();
     void vanishedTemporaryFolder_data();
@@ -196,6 +197,41 @@ void TestIoFaults::fullDiskUnderTheTemporaryFolder()
     QVERIFY(QFile::remove(filler));
     QCOMPARE(int(loader.load(OtherHtmlDocument, 0, true).Result), int(TLoadedDocument::Outcome::Shown));
     QCOMPARE(int(FileBody::WriteBody(store, FileDocument, settings).Outcome), int(FileBody::TWritten::Result::Written));
+}
+
+// The settings file lies on a full file system: the stored options stay as they were, whole, and
+// the failure to save the new ones is not taken for a success.
+void TestIoFaults::fullDiskUnderTheSettings()
+{
+    needMounts();
+    TestFolder holder;
+    QString why;
+    const std::unique_ptr<TestMount::TMount> disk = TestMount::tmpfs(holder.file(QStringLiteral("config")), 1 << 20, &why);
+    QVERIFY2(disk, qPrintable(why));
+    const QString file = disk->folder() + QStringLiteral("/settings.ini");
+    {
+        TSettings settings(m_demo.path(), file);
+        settings.LoadSettings();
+        settings.FontColor = QStringLiteral("112233");
+        QVERIFY(settings.SaveSettings());
+    }
+    const QByteArray stored = readAll(file);
+    const QString filler = TestMount::fillUp(disk->folder());
+    {
+        TSettings settings(m_demo.path(), file);
+        settings.LoadSettings();
+        settings.FontColor = QStringLiteral("445566");
+        settings.LastUpdateDir = QString(200000, QLatin1Char('x'));
+        QVERIFY2(!settings.SaveSettings(), "the options were saved on a full disk");
+    }
+    QCOMPARE(readAll(file), stored);
+    const QByteArray log = readAll(m_logs.file(QStringLiteral("ELError.log")));
+    QVERIFY2(log.contains(QFile::encodeName(file)), log.constData());
+    // Room again: the options are saved.
+    QVERIFY(QFile::remove(filler));
+    TSettings settings(m_demo.path(), file);
+    settings.LoadSettings();
+    QVERIFY(settings.SaveSettings());
 }
 
 void TestIoFaults::readOnlyBase_data()
