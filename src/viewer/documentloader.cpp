@@ -87,8 +87,16 @@ TDocumentLoader::TDocumentLoader(TDM &dm, const TSettings &settings)
 {
     // Written by the main window at start; a loader without one (a tool) makes them here.
     static const bool written = [] {
-        PagePictures::WriteFormPictures();
-        return true;
+        try {
+            PagePictures::WriteFormPictures();
+            return true;
+        } catch (const std::runtime_error &error) {
+            // Without a temporary folder no page can be written either, and each load says so;
+            // a window that cannot be made would say nothing.
+            ErrorLog::LogErrorAtPlace(QString::fromLocal8Bit(error.what()),
+                                      QStringLiteral("TDocumentLoader: the pictures of the page frame"));
+            return false;
+        }
     }();
     Q_UNUSED(written)
 }
