@@ -1,6 +1,6 @@
 // The viewer window when its page cannot be written: the temporary folder vanished with the system's
-// temporary folder around it. The user is told why and the window is not left busy; once the folder
-// can be made again, the document shows.
+// temporary folder around it. The user is told why, the window is not left busy and no link is
+// followed; once the folder can be made again, the document shows.
 
 #include <support/testbase.h>
 #include <support/testfolder.h>
@@ -49,6 +49,10 @@ void TestViewerFaults::vanishedTemporaryFolder()
     QVERIFY2(notice.startsWith(QStringLiteral("Ошибка открытия документа")) && notice.contains(folder), qPrintable(notice));
     QVERIFY(!busy.isEmpty());
     QCOMPARE(busy.last().first().toBool(), false);
+    // A link followed then cannot be told to lead to our own files: it is refused, with the reason.
+    QVERIFY(!viewer.followLink(QUrl::fromLocalFile(folder + QStringLiteral("/100001"))));
+    QCOMPARE(notices.size(), 2);
+    QVERIFY2(notices.last().first().toString().contains(folder), qPrintable(notices.last().first().toString()));
 
     QVERIFY(QDir().mkpath(parent));
     QSignalSpy shown(&viewer, &TF_HTMLViewer::pageShown);
