@@ -9,7 +9,13 @@ struct TBaseValidation
     int Files = 0;
     // Pages the engine allocated and then lost track of: space lost, no data.
     int Warnings = 0;
-    // One entry per file that failed, with what gfix printed.
+    // Files that failed at first and passed once swept (`gfix -sweep`), with what gfix printed
+    // first. A process killed while it wrote leaves record versions of its transaction, which never
+    // committed, sometimes without their index entries; validation counts these as index errors
+    // until the versions are collected as garbage. Data that was committed is never among them: a
+    // sweep does not rebuild an index, so a missing entry of a live record would stay.
+    QStringList Swept;
+    // One entry per file that failed, swept or not, with what gfix printed.
     QStringList Failures;
 
     bool passed() const { return Failures.isEmpty(); }

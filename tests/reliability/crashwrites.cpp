@@ -85,7 +85,8 @@ private:
 
 // Documents put into sections of one kind and taken out again, as a drop on a section and the
 // removal from a folder do it. The steps go round the pairs of section and document: every pair is
-// put in, then every pair taken out, and so on, so the sections hold many documents at a time.
+// put in, then put in again (the database refuses the second row, which counts as done), then
+// taken out, and so on, so the sections hold many documents at a time.
 class TLinkWrites : public TCrashWriteKind
 {
 public:
@@ -173,7 +174,7 @@ private:
     {
         const qint64 pairs = qint64(m_documents.size()) * m_sections.size();
         const qint64 pair = step % pairs;
-        return {(step / pairs) % 2 == 0, m_sections.at(int(pair % m_sections.size())), m_documents.at(int(pair / m_sections.size()))};
+        return {(step / pairs) % 3 != 2, m_sections.at(int(pair % m_sections.size())), m_documents.at(int(pair / m_sections.size()))};
     }
 
     bool present(TDM &dm, qint32 section, qint32 document)

@@ -37,6 +37,7 @@ struct TTally
     int Kills = 0;
     int KillsWhileOpening = 0;
     int ValidationsPassed = 0;
+    int PassedAfterSweep = 0;
     int PageWarnings = 0;
     int Committed = 0;
     int Lost = 0;
@@ -186,6 +187,10 @@ void TestCrashKills::killedWhileWriting()
         QVERIFY2(validation.passed(), qPrintable(where + QStringLiteral(": ") + validation.Failures.join(QLatin1Char('\n'))));
         QVERIFY(validation.Files >= 5);
         ++tally.ValidationsPassed;
+        if (!validation.Swept.isEmpty()) {
+            ++tally.PassedAfterSweep;
+            qInfo("%s: passed once swept: %s", qPrintable(where), qPrintable(validation.Swept.join(QLatin1Char('\n'))));
+        }
         tally.PageWarnings += validation.Warnings;
 
         QStringList lost;
@@ -208,8 +213,9 @@ void TestCrashKills::killedWhileWriting()
         withMissing.append({writes->neverWritten(), true});
         QVERIFY2(writes->lost(dm, withMissing).contains(withMissing.last().What), qPrintable(withMissing.last().What));
     }
-    qInfo("%s: %d kills (%d while opening), %d validations passed (%d page warnings), %d writes committed, %d lost", qPrintable(kind),
-          tally.Kills, tally.KillsWhileOpening, tally.ValidationsPassed, tally.PageWarnings, tally.Committed, tally.Lost);
+    qInfo("%s: %d kills (%d while opening), %d validations passed (%d once swept, %d page warnings), %d writes committed, %d lost",
+          qPrintable(kind), tally.Kills, tally.KillsWhileOpening, tally.ValidationsPassed, tally.PassedAfterSweep, tally.PageWarnings,
+          tally.Committed, tally.Lost);
     // Kills that never met a write would prove nothing.
     QVERIFY2(tally.Committed > tally.Kills, qPrintable(kind));
 }
@@ -221,12 +227,14 @@ void TestCrashKills::cleanupTestCase()
         all.Kills += t.Kills;
         all.KillsWhileOpening += t.KillsWhileOpening;
         all.ValidationsPassed += t.ValidationsPassed;
+        all.PassedAfterSweep += t.PassedAfterSweep;
         all.PageWarnings += t.PageWarnings;
         all.Committed += t.Committed;
         all.Lost += t.Lost;
     }
-    qInfo("crash tally (seed %u): %d kills (%d while opening), %d validations passed (%d page warnings), %d committed writes, %d lost",
-          m_seed, all.Kills, all.KillsWhileOpening, all.ValidationsPassed, all.PageWarnings, all.Committed, all.Lost);
+    qInfo("crash tally (seed %u): %d kills (%d while opening), %d validations passed (%d once swept, %d page warnings), %d committed "
+          "writes, %d lost",
+          m_seed, all.Kills, all.KillsWhileOpening, all.ValidationsPassed, all.PassedAfterSweep, all.PageWarnings, all.Committed, all.Lost);
 }
 
 QTEST_GUILESS_MAIN(TestCrashKills)
