@@ -336,9 +336,22 @@ QString RegisterFile(const QString &name)
     return filePath(registerName(name, ::getpid()));
 }
 
+namespace {
+
+// The folder is still the one made: a folder of ours, not a link. Once it has vanished, anyone may
+// put something of their own under its name, and a link to a folder would pass for it.
+bool stillPrivate(const QString &folder)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()
+        && (st.st_mode & 0077) == 0;
+}
+
+} // namespace
+
 QString path()
 {
-    if (!s_path.isEmpty() && QFileInfo(s_path).isDir()) {
+    if (!s_path.isEmpty() && stillPrivate(s_path)) {
         return s_path;
     }
     const QString base = s_base.isEmpty() ? QDir::tempPath() : s_base;

@@ -12,6 +12,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+void logUnlinkFailure(const Fb::Error &error, qint32 section, qint32 document, int kind)
+{
+    ErrorLog::LogErrorAtPlace(error.message(),
+                              QStringLiteral("TDocumentOps::UnlinkDocument %1 from %2 of kind %3").arg(document).arg(section).arg(kind));
+}
+
+} // namespace
+
 int TDocumentOps::storedBodyType(qint32 id)
 {
     try {
@@ -95,7 +105,13 @@ bool TDocumentOps::LinkDocument(qint32 section, qint32 document, int kind)
         return true;
     } catch (const Fb::Error &error) {
         // The link is already there: nothing to do.
-        return error.codes().contains(Fb::Code::UniqueKeyViolation) || error.codes().contains(Fb::Code::NoDuplicates);
+        if (error.codes().contains(Fb::Code::UniqueKeyViolation) || error.codes().contains(Fb::Code::NoDuplicates)) {
+            return true;
+        }
+        // The user is told only that it failed; the log keeps why (a full disk, a read-only base).
+        ErrorLog::LogErrorAtPlace(error.message(),
+                                  QStringLiteral("TDocumentOps::LinkDocument %1 to %2 of kind %3").arg(document).arg(section).arg(kind));
+        return false;
     }
 }
 
@@ -136,7 +152,8 @@ bool TDocumentOps::UnlinkDocument(qint32 section, qint32 document, int kind)
             try {
                 run(table);
                 return true;
-            } catch (const Fb::Error &) {
+            } catch (const Fb::Error &error) {
+                logUnlinkFailure(error, section, document, kind);
                 return false;
             }
         }
@@ -169,7 +186,8 @@ bool TDocumentOps::UnlinkDocument(qint32 section, qint32 document, int kind)
         write.bind(QStringLiteral("ARTICLE_ID"), document);
         write.execute();
         return true;
-    } catch (const Fb::Error &) {
+    } catch (const Fb::Error &error) {
+        logUnlinkFailure(error, section, document, kind);
         return false;
     }
 }
@@ -264,15 +282,15 @@ qint32 TDocumentOps::RevisionsBase(qint32 id)
     }
 }
 
-void TDocumentOps::RecordView(qint32 id)
+bool TDocumentOps::RecordView(qint32 id)
 {
-    RecordView(id, QDate::currentDate());
+    return RecordView(id, QDate::currentDate());
 }
 
-void TDocumentOps::RecordView(qint32 id, const QDate &day)
+bool TDocumentOps::RecordView(qint32 id, const QDate &day)
 {
     if (m_dm.driveKind() != DriveKind::Local || id <= 0) {
-        return;
+        return false;
     }
     auto record = [&](const QString &key) {
         try {
@@ -292,16 +310,19 @@ void TDocumentOps::RecordView(qint32 id, const QDate &day)
                 write.execute();
                 m_dm.T_MAIN_W.commit();
             }
+            return true;
         } catch (const Fb::Error &error) {
             // History is a convenience: a failure to record it must not disturb viewing.
             ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDocumentOps::RecordView %1").arg(id));
             m_dm.T_MAIN_W.rollback();
+            return false;
         }
     };
     const bool server = m_dm.IsServerConnection();
-    record(server ? m_dm.HistoryUserKey() : QString());
+    bool recorded = record(server ? m_dm.HistoryUserKey() : QString());
     if (server) {
         const QString computer = TextUtils::Transliterate(Platform::computerName()).trimmed().toUpper();
-        record(QChar(0x00B7) + (computer.isEmpty() ? QStringLiteral("Unknown") : computer) + QChar(0x00B7));
+        recorded = record(QChar(0x00B7) + (computer.isEmpty() ? QStringLiteral("Unknown") : computer) + QChar(0x00B7)) && recorded;
     }
+    return recorded;
 }

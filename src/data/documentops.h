@@ -36,9 +36,10 @@ public:
     // The document whose revisions list a document opens: the one it revises, or itself when it
     // has revisions; 0 when it takes part in no revisions (or the read failed, which is logged).
     qint32 RevisionsBase(qint32 id);
-    // Records that the document was viewed today; failures are logged and otherwise ignored.
-    void RecordView(qint32 id);
-    void RecordView(qint32 id, const QDate &day);
+    // Records that the document was viewed today. True when the view is on record (written now
+    // or already there); a failure is logged, and viewing goes on whatever the answer.
+    bool RecordView(qint32 id);
+    bool RecordView(qint32 id, const QDate &day);
 
 private:
     int storedBodyType(qint32 id);

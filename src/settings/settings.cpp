@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <app/interfacelanguage.h>
+#include <core/errorlog.h>
 #include <core/textutils.h>
 
 #include <QFile>
@@ -227,7 +228,7 @@ void TSettings::LoadSettings(bool readOnly)
     }
 }
 
-void TSettings::SaveSettings()
+bool TSettings::SaveSettings()
 {
     if (!m_store) {
         m_store = m_file.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("Morvel"), QStringLiteral("Tovira1.3U"))
@@ -299,4 +300,12 @@ void TSettings::SaveSettings()
     s.setValue(QStringLiteral("TreePanelWidth"), TreePanelWidth);
     s.endGroup();
     s.sync();
+    if (s.status() != QSettings::NoError) {
+        // QSettings writes a new file and renames it over the old one: a failed write leaves the
+        // old options whole, but the new ones are lost, and whoever asks must know.
+        ErrorLog::LogErrorAtPlace(QStringLiteral("the settings cannot be saved to %1").arg(s.fileName()),
+                                  QStringLiteral("TSettings::SaveSettings"));
+        return false;
+    }
+    return true;
 }

@@ -33,7 +33,9 @@ public:
     // reader that changes nothing on disk (the command-line tool): nothing is written, and a
     // damaged file stays where it is.
     void LoadSettings(bool readOnly = false);
-    void SaveSettings();
+    // Writes the settings; false when they could not be stored (a full disk, a folder that cannot be
+    // written), which is logged. The file stays as it was then, whole.
+    bool SaveSettings();
     // True when the last load met a damaged settings file; it was kept aside as "<file>.damaged"
     // (".damaged.1" and on when an earlier copy is there: none is ever overwritten) and the
     // defaults were used.

@@ -61,6 +61,23 @@ void markDamaged(TLoadedDocument &out, const QString &reason)
     ErrorLog::LogErrorAtPlace(reason, QStringLiteral("TDocumentLoader: document %1").arg(out.Id));
 }
 
+// The temporary folder is gone and cannot be made again (its parent vanished, something not ours
+// stands in its place): no page can be written, and the user is told why rather than left waiting.
+template<typename Load>
+TLoadedDocument unlessFolderUnavailable(qint32 id, Load &&load)
+{
+    try {
+        return load();
+    } catch (const std::runtime_error &error) {
+        TLoadedDocument out;
+        out.Id = id;
+        out.Result = TLoadedDocument::Outcome::ReadError;
+        out.Error = QString::fromLocal8Bit(error.what());
+        ErrorLog::LogErrorAtPlace(out.Error, QStringLiteral("TDocumentLoader: document %1").arg(id));
+        return out;
+    }
+}
+
 } // namespace
 
 TDocumentLoader::TDocumentLoader(TDM &dm, const TSettings &settings)
@@ -70,8 +87,16 @@ TDocumentLoader::TDocumentLoader(TDM &dm, const TSettings &settings)
 {
     // Written by the main window at start; a loader without one (a tool) makes them here.
     static const bool written = [] {
-        PagePictures::WriteFormPictures();
-        return true;
+        try {
+            PagePictures::WriteFormPictures();
+            return true;
+        } catch (const std::runtime_error &error) {
+            // Without a temporary folder no page can be written either, and each load says so;
+            // a window that cannot be made would say nothing.
+            ErrorLog::LogErrorAtPlace(QString::fromLocal8Bit(error.what()),
+                                      QStringLiteral("TDocumentLoader: the pictures of the page frame"));
+            return false;
+        }
     }();
     Q_UNUSED(written)
 }
@@ -127,15 +152,20 @@ QByteArray TDocumentLoader::ReadDocumentText(qint32 id)
 
 TLoadedDocument TDocumentLoader::load(qint32 id, qint32 family, bool resolveEditions)
 {
-    return run(id, family, resolveEditions, true);
+    return unlessFolderUnavailable(id, [&] { return run(id, family, resolveEditions, true); });
 }
 
 TLoadedDocument TDocumentLoader::loadEdition(qint32 id)
 {
-    return run(id, 0, true, true, true);
+    return unlessFolderUnavailable(id, [&] { return run(id, 0, true, true, true); });
 }
 
 TLoadedDocument TDocumentLoader::loadCard(qint32 id, DataLanguage titles)
+{
+    return unlessFolderUnavailable(id, [&] { return writeCard(id, titles); });
+}
+
+TLoadedDocument TDocumentLoader::writeCard(qint32 id, DataLanguage titles)
 {
     TLoadedDocument out;
     out.Mode = PageComposer::DocumentCard;
@@ -198,7 +228,7 @@ bool TDocumentLoader::writeFirstPart(TLoadedDocument &out)
 
 TLoadedDocument TDocumentLoader::compose(qint32 id, qint32 family, bool resolveEditions)
 {
-    return run(id, family, resolveEditions, false);
+    return unlessFolderUnavailable(id, [&] { return run(id, family, resolveEditions, false); });
 }
 
 TLoadedDocument TDocumentLoader::run(qint32 id, qint32 family, bool resolveEditions, bool write, bool keepEdition)

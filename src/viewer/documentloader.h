@@ -78,6 +78,7 @@ public:
 
 private:
     TLoadedDocument run(qint32 id, qint32 family, bool resolveEditions, bool write, bool keepEdition = false);
+    TLoadedDocument writeCard(qint32 id, DataLanguage titles);
     QByteArray withHead(const QByteArray &text, bool stored, int mode);
     // Writes the first part of a long composed page beside it; false when it could not be written.
     bool writeFirstPart(TLoadedDocument &out);

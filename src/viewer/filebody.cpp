@@ -68,6 +68,10 @@ TWritten WriteBody(TDocumentStore &store, qint32 id, const TSettings &settings)
     } catch (const Fb::Error &error) {
         out.Outcome = TWritten::Result::ReadError;
         out.Error = error.message();
+    } catch (const std::runtime_error &error) {
+        // The temporary folder is gone and cannot be made again: the file cannot be written.
+        out.Outcome = TWritten::Result::ReadError;
+        out.Error = QString::fromLocal8Bit(error.what());
     }
     return out;
 }
@@ -82,6 +86,10 @@ TWritten WritePicture(TDocumentStore &store, qint32 id)
     } catch (const Fb::Error &error) {
         out.Outcome = TWritten::Result::ReadError;
         out.Error = error.message();
+    } catch (const std::runtime_error &error) {
+        // The temporary folder is gone and cannot be made again: the file cannot be written.
+        out.Outcome = TWritten::Result::ReadError;
+        out.Error = QString::fromLocal8Bit(error.what());
     }
     return out;
 }

@@ -49,7 +49,16 @@ void TF_HTMLViewer::openLinkInWindow(qint32 id)
 bool TF_HTMLViewer::followLink(const QUrl &url)
 {
     const bool card = m_mode == PageComposer::DocumentCard;
-    const TLinkTarget target = LinkRules::classify(url, m_currentId, TempFolder::path(), card);
+    QString folder;
+    try {
+        folder = TempFolder::path();
+    } catch (const std::runtime_error &error) {
+        // Without our folder no address can be told to be one of our files, so nothing is followed.
+        // Called from the page view's navigation, an exception would end the program.
+        Q_EMIT notice(tr("Ошибка открытия документа") + QStringLiteral("\n\n") + QString::fromLocal8Bit(error.what()));
+        return false;
+    }
+    const TLinkTarget target = LinkRules::classify(url, m_currentId, folder, card);
     switch (target.Target) {
     case TLinkTarget::Kind::Follow:
         return true;
