@@ -1500,6 +1500,17 @@
     </message>
 </context>
 <context>
+    <name>TermCard</name>
+    <message>
+        <source>Термин:</source>
+        <translation>Термін:</translation>
+    </message>
+    <message>
+        <source>Источник:</source>
+        <translation>Джерело:</translation>
+    </message>
+</context>
+<context>
     <name>UiText</name>
     <message>
         <source>Tovira Нормативная база вер. %1</source>

@@ -4,7 +4,9 @@
 //   tovira-cli [...] show ID
 //   tovira-cli [...] search WORDS [--in title|text|both] [--mode phrase|all|any] [--type ID] [--publisher ID]
 //                               [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--number TEXT] [--status N]
-// Each command has its own file (info.cpp, list.cpp, show.cpp, search.cpp); the options and the
+//   tovira-cli [...] sections KIND WORDS
+//   tovira-cli [...] term PREFIX [--card]
+// Each command has its own file (info.cpp, list.cpp, show.cpp, search.cpp, sections.cpp, term.cpp); the options and the
 // opening of the base are shared (cli.cpp).
 
 #include "cli.h"
@@ -39,7 +41,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Reads a Tovira base: its information, its document lists and its documents' pages."));
     const QCommandLineOption help = parser.addHelpOption();
     addOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | list KIND SECTION | show ID | search WORDS"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | list KIND SECTION | show ID | search WORDS | sections KIND WORDS | term PREFIX"));
     // Bad arguments end with status 2, as every other refusal of the line does (process() gives 1).
     if (!parser.parse(QCoreApplication::arguments())) {
         return fail(argumentError(parser, QCoreApplication::arguments()), 2);
@@ -63,5 +65,11 @@ int main(int argc, char *argv[])
     if (command == QLatin1String("search")) {
         return runSearch(parser, arguments);
     }
-    return fail(QStringLiteral("a command is needed: info, list KIND SECTION, show ID or search WORDS"), 2);
+    if (command == QLatin1String("sections")) {
+        return runSections(parser, arguments);
+    }
+    if (command == QLatin1String("term")) {
+        return runTerm(parser, arguments);
+    }
+    return fail(QStringLiteral("a command is needed: info, list KIND SECTION, show ID, search WORDS, sections KIND WORDS or term PREFIX"), 2);
 }
