@@ -1389,6 +1389,33 @@
     </message>
 </context>
 <context>
+    <name>TTreeQuickSearch</name>
+    <message>
+        <source>Поиск:</source>
+        <translation>Пошук:</translation>
+    </message>
+    <message>
+        <source>Поиск в дереве</source>
+        <translation>Пошук у дереві</translation>
+    </message>
+    <message>
+        <source>Отобразить панель найденных разделов</source>
+        <translation>Показати панель знайдених розділів</translation>
+    </message>
+    <message>
+        <source>Скрыть панель найденных разделов</source>
+        <translation>Сховати панель знайдених розділів</translation>
+    </message>
+    <message>
+        <source>Найденные разделы</source>
+        <translation>Знайдені розділи</translation>
+    </message>
+    <message>
+        <source>Раздел не найден!</source>
+        <translation>Розділ не знайдено!</translation>
+    </message>
+</context>
+<context>
     <name>TViewerCommands</name>
     <message>
         <source>Открыть документ в отдельном окне</source>

@@ -7,6 +7,18 @@
 #include <fb/statement.h>
 #include <schema/sectionkinds.h>
 
+#include <QHash>
+#include <QSet>
+
+bool TQuickSearchHistory::add(const QString &text)
+{
+    if (text.isEmpty() || m_texts.contains(text)) {
+        return false;
+    }
+    m_texts.prepend(text);
+    return true;
+}
+
 TSectionQuickSearch::TSectionQuickSearch(TDM &dm)
     : m_dm(dm)
 {
@@ -71,6 +83,41 @@ bool TSectionQuickSearch::searchesKind(int kind)
     return !SectionKind::treeTable(kind).isEmpty() && kind != SectionKind::AdoptionDates && kind != SectionKind::Telephones;
 }
 
+void TSectionQuickSearch::keepReachable(Fb::Transaction &reader, int kind, QList<TFoundSection> &found)
+{
+    // A visible section below a hidden one is not in the tree: choosing it could open nothing.
+    // The tree's shape is read in one pass rather than a walk a section.
+    struct Row
+    {
+        int parent;
+        bool visible;
+    };
+    QHash<int, Row> rows;
+    Fb::Statement q(reader, QStringLiteral("select ID, PARENT_ID, VISIBLE from %1").arg(SectionKind::treeTable(kind)));
+    q.execute();
+    while (q.next()) {
+        const int id = q.integer(0);
+        rows.insert(id, {q.integer(1, id), q.isNull(2) || q.integer(2) == 1});
+    }
+    q.close();
+    const auto reachable = [&rows](int id) {
+        QSet<int> seen;
+        while (!seen.contains(id)) {
+            seen.insert(id);
+            const auto row = rows.constFind(id);
+            if (row == rows.cend() || !row->visible) {
+                return false;
+            }
+            if (row->parent == id) {
+                return true;
+            }
+            id = row->parent;
+        }
+        return false; // parents in a circle never reach the top
+    };
+    found.removeIf([&reachable](const TFoundSection &section) { return !reachable(section.Id); });
+}
+
 QList<TFoundSection> TSectionQuickSearch::find(int kind, const QString &typed)
 {
     QList<TFoundSection> found;
@@ -102,6 +149,10 @@ QList<TFoundSection> TSectionQuickSearch::find(int kind, const QString &typed)
             QString name = q.text(1);
             name.replace(QLatin1Char('"'), QLatin1Char('\''));
             found.append({q.integer(0), name});
+        }
+        q.close();
+        if (!found.isEmpty()) {
+            keepReachable(*reader, kind, found);
         }
     } catch (const Fb::Error &error) {
         // A statement that fails finds nothing; the log keeps why.

@@ -6,6 +6,9 @@
 #include <QVariantMap>
 
 class TDM;
+namespace Fb {
+class Transaction;
+}
 
 // The condition a typed text makes over section names: words joined by a space must all be in the
 // name, words joined by "+" may be (the plain precedence of AND over OR, no brackets). Each word
@@ -26,8 +29,24 @@ struct TFoundSection
     QString Name;
 };
 
-// The quick search of section names of one tree. It reads the visible sections only, whoever
-// asks (the administrator too), and of the personal folders only those of the open base.
+// The texts searched while the program runs, newest first, each once; never stored.
+class TQuickSearchHistory
+{
+public:
+    // Puts the text at the top unless it is there already (it then keeps its place). False when
+    // it was there.
+    bool add(const QString &text);
+    const QStringList &texts() const { return m_texts; }
+    // The drop-down shows this many rows at most; a longer history scrolls.
+    static constexpr int VisibleRows = 15;
+
+private:
+    QStringList m_texts;
+};
+
+// The quick search of section names of one tree. It finds the sections the tree shows when nothing
+// hidden is shown: visible, below visible sections only, whoever asks (the administrator too); of
+// the personal folders only those of the open base.
 class TSectionQuickSearch
 {
 public:
@@ -47,5 +66,8 @@ public:
     QList<TFoundSection> find(int kind, const QString &typed);
 
 private:
+    // Leaves out the sections the tree cannot show: below a hidden section, or cut off from the top.
+    static void keepReachable(Fb::Transaction &reader, int kind, QList<TFoundSection> &found);
+
     TDM &m_dm;
 };

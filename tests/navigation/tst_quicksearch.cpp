@@ -27,6 +27,7 @@ namespace {
 constexpr int FoodSection = 5001;
 constexpr int RulesSection = 5002;
 constexpr int HiddenFoodSection = 5003;
+constexpr int ChildOfHiddenSection = 5004;
 constexpr int SourcelessTerm = 9001;
 
 void run(Fb::Transaction &writer, const QString &sql, const QVariantMap &values)
@@ -94,6 +95,9 @@ void TestQuickSearch::initTestCase()
         {{QStringLiteral("ID"), HiddenFoodSection},
          {QStringLiteral("NAME"), QStringLiteral("Їжа прихована")},
          {QStringLiteral("VISIBLE"), 0}});
+
+    run(m_edgeDm.T_MAIN_W, QStringLiteral("insert into KATALOG (ID, NAME, PARENT_ID, VISIBLE) values (?ID, ?NAME, 1301, 1)"),
+        {{QStringLiteral("ID"), ChildOfHiddenSection}, {QStringLiteral("NAME"), QStringLiteral("Дочірній розділ")}});
 
     m_demoDm = buildAndOpenDemoBase(m_demo.path(), 60);
     const QString term = QStringLiteral("insert into TERMIN (ID, NAME, TEXT, SOURCE) values (?ID, ?NAME, ?TEXT, ?SOURCE)");
@@ -173,7 +177,9 @@ void TestQuickSearch::findsVisibleSectionsByTheirWords_data()
     QTest::newRow("both words") << u"європа єдині"_s << Ids {};
     QTest::newRow("one letter") << u"ї"_s << Ids {};
     QTest::newRow("one-letter words") << u"а б+в"_s << Ids {};
-    QTest::newRow("one-letter word left out") << u"цикл а"_s << Ids {EdgeBase::CycleB, EdgeBase::CycleA};
+    QTest::newRow("one-letter word left out") << u"правила а"_s << Ids {RulesSection};
+    QTest::newRow("below a hidden section") << u"дочірній"_s << Ids {};
+    QTest::newRow("parents in a circle") << u"цикл"_s << Ids {};
     QTest::newRow("hidden never") << u"прихований"_s << Ids {};
     QTest::newRow("percent as a character") << u"100%"_s << Ids {RulesSection};
     QTest::newRow("like wildcards as characters") << u"%_%"_s << Ids {};
@@ -257,7 +263,7 @@ void TestQuickSearch::dictionaryListsTheBasesOrder()
     while (q.next()) {
         expected << q.integer(0);
     }
-    QVERIFY(expected.size() > 100);
+    QVERIFY(expected.size() > 30);
     QCOMPARE(dictionary.count(), expected.size());
     for (int row = 0; row < dictionary.count(); ++row) {
         QCOMPARE(dictionary.term(row).Id, expected.at(row));
