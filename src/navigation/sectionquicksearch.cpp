@@ -43,12 +43,13 @@ bool TSectionQuickSearch::searchable(const QString &normalised)
 TQuickSearchCondition TSectionQuickSearch::condition(const QString &normalised)
 {
     TQuickSearchCondition out;
+    int words = 0;
     QString word;
     QString before = QStringLiteral("AND");
     const auto addWord = [&] {
         // One-letter words find too much to mean anything.
         if (word.size() > 1) {
-            const QString name = QStringLiteral("W%1").arg(out.values.size() + 1);
+            const QString name = QStringLiteral("W%1").arg(++words);
             // A word the base's code page cannot write is in no name: it stays in the condition,
             // so that AND and OR keep their meaning, as a term that holds for no row.
             const bool writable = Cp1251::canEncode(word);
@@ -56,11 +57,17 @@ TQuickSearchCondition TSectionQuickSearch::condition(const QString &normalised)
                 out.sql += QLatin1Char(' ') + before + QLatin1Char(' ');
                 out.operators << before;
             }
-            out.sql += writable ? QStringLiteral("(upper(NAME) containing ?%1)").arg(name) : QStringLiteral("(1 = 0)");
-            if (writable) {
-                QString value = word.toUpper();
-                // Names keep a typed apostrophe as a double quotation mark.
-                value.replace(QLatin1Char('\''), QLatin1Char('"'));
+            const QString value = word.toUpper();
+            if (!writable) {
+                out.sql += QStringLiteral("(1 = 0)");
+            } else if (value.contains(QLatin1Char('\''))) {
+                // The program keeps a typed apostrophe as a double quotation mark, while names that
+                // came with the base may hold the apostrophe itself: either is found.
+                out.sql += QStringLiteral("((upper(NAME) containing ?%1) or (upper(NAME) containing ?%1A))").arg(name);
+                out.values.insert(name, QString(value).replace(QLatin1Char('\''), QLatin1Char('"')));
+                out.values.insert(name + QLatin1Char('A'), value);
+            } else {
+                out.sql += QStringLiteral("(upper(NAME) containing ?%1)").arg(name);
                 out.values.insert(name, value);
             }
         }

@@ -165,11 +165,12 @@ void TTerminologyPage::showCurrent()
     if (m_state == State::Paging) {
         return;
     }
+    // The list has the keyboard when the card comes: what is typed there goes on to the line.
+    m_grid->setFocus();
     const int row = currentRow();
     if (row >= 0) {
         Q_EMIT termCardRequested(m_dictionary->term(row).Id);
     }
-    m_grid->setFocus();
 }
 
 void TTerminologyPage::scrollingEnded()

@@ -7,8 +7,8 @@
 #include "sectiontree.h"
 #include "terminologypage.h"
 #include "treepanel.h"
-#include "treequicksearch.h"
 #include "treepictures.h"
+#include "treequicksearch.h"
 #include "viewerwindows.h"
 #include "windowbar.h"
 

@@ -119,9 +119,15 @@ TF_HTMLViewer *TViewerWindows::ShowTermCard(qint32 id)
         }
         m_bar.activate(m_termCardWindow);
     }
-    if (focused) {
-        focused->setFocus();
-    }
+    // The view may take the keyboard as its page arrives: it goes back once the page is shown.
+    const auto giveBack = [focused] {
+        if (focused) {
+            focused->activateWindow();
+            focused->setFocus();
+        }
+    };
+    giveBack();
+    connect(card, &TF_HTMLViewer::pageShown, this, giveBack, Qt::SingleShotConnection);
     return card;
 }
 

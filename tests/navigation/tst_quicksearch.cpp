@@ -28,6 +28,7 @@ constexpr int FoodSection = 5001;
 constexpr int RulesSection = 5002;
 constexpr int HiddenFoodSection = 5003;
 constexpr int ChildOfHiddenSection = 5004;
+constexpr int RealApostropheSection = 5005;
 constexpr int SourcelessTerm = 9001;
 
 void run(Fb::Transaction &writer, const QString &sql, const QVariantMap &values)
@@ -98,6 +99,10 @@ void TestQuickSearch::initTestCase()
 
     run(m_edgeDm.T_MAIN_W, QStringLiteral("insert into KATALOG (ID, NAME, PARENT_ID, VISIBLE) values (?ID, ?NAME, 1301, 1)"),
         {{QStringLiteral("ID"), ChildOfHiddenSection}, {QStringLiteral("NAME"), QStringLiteral("Дочірній розділ")}});
+    run(m_edgeDm.T_MAIN_W, section,
+        {{QStringLiteral("ID"), RealApostropheSection},
+         {QStringLiteral("NAME"), QStringLiteral("Охорона здоров'я")},
+         {QStringLiteral("VISIBLE"), 1}});
 
     m_demoDm = buildAndOpenDemoBase(m_demo.path(), 60);
     const QString term = QStringLiteral("insert into TERMIN (ID, NAME, TEXT, SOURCE) values (?ID, ?NAME, ?TEXT, ?SOURCE)");
@@ -140,9 +145,10 @@ void TestQuickSearch::conditionOfTheWords_data()
     QTest::newRow("one letter") << u"a"_s << QString() << QStringList {};
     QTest::newRow("every word one letter") << u"a b+c"_s << QString() << QStringList {};
     QTest::newRow("one-letter word between") << u"ab c+de"_s << w1 + u" OR "_s + w2 << QStringList {u"AB"_s, u"DE"_s};
-    QTest::newRow("apostrophe as the names keep it") << u"м'ясо"_s << w1 << QStringList {u"М\"ЯСО"_s};
-    QTest::newRow("fragment of a statement") << u"') or (1=1"_s << w1 + u" AND "_s + w2 + u" AND "_s + w3
-                                             << QStringList {u"\")"_s, u"OR"_s, u"(1=1"_s};
+    const QString w1Either = u"((upper(NAME) containing ?W1) or (upper(NAME) containing ?W1A))"_s;
+    QTest::newRow("apostrophe either way names keep it") << u"м'ясо"_s << w1Either << QStringList {u"М\"ЯСО"_s, u"М'ЯСО"_s};
+    QTest::newRow("fragment of a statement") << u"') or (1=1"_s << w1Either + u" AND "_s + w2 + u" AND "_s + w3
+                                             << QStringList {u"\")"_s, u"')"_s, u"OR"_s, u"(1=1"_s};
     QTest::newRow("outside the code page") << u"ab 😀😀"_s << w1 + u" AND (1 = 0)"_s << QStringList {u"AB"_s};
 }
 
@@ -154,8 +160,8 @@ void TestQuickSearch::conditionOfTheWords()
     const TQuickSearchCondition condition = TSectionQuickSearch::condition(TSectionQuickSearch::normalise(typed));
     QCOMPARE(condition.sql, sql);
     QStringList bound;
-    for (int i = 1; i <= condition.values.size(); ++i) {
-        bound << condition.values.value(QStringLiteral("W%1").arg(i)).toString();
+    for (const QVariant &value : condition.values) { // W1, W1A, W2, ...
+        bound << value.toString();
     }
     QCOMPARE(bound, values);
     // Only placeholders in the statement's text: no typed character reaches it.
@@ -168,6 +174,7 @@ void TestQuickSearch::findsVisibleSectionsByTheirWords_data()
     QTest::addColumn<QList<qint32>>("expected");
     using Ids = QList<qint32>;
     QTest::newRow("apostrophe") << u"м'ясо"_s << Ids {EdgeBase::QuotedSection};
+    QTest::newRow("apostrophe kept as it is") << u"ЗДОРОВ'Я"_s << Ids {RealApostropheSection};
     QTest::newRow("apostrophe, capitals, both words") << u"М'ЯСО порядок"_s << Ids {EdgeBase::QuotedSection};
     QTest::newRow("small ї finds capital Ї") << u"їжа"_s << Ids {FoodSection};
     QTest::newRow("capital Ґ finds small ґ") << u"ҐРУНТИ"_s << Ids {FoodSection};

@@ -268,10 +268,17 @@ void TestQuickSearchWindows::termCardIsOneWindow()
     const TTermDictionary &dictionary = page->dictionary();
     const TTerm first = dictionary.term(0);
     const TTerm second = dictionary.term(1);
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    page->grid()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), page->grid());
     TF_HTMLViewer *card = m_main->viewers()->ShowTermCard(first.Id);
     QVERIFY(card);
     QSignalSpy shown(card, &TF_HTMLViewer::pageShown);
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 10000);
+    // The keyboard stays in the dictionary: typing goes on there.
+    QTest::qWait(200);
+    QCOMPARE(QApplication::focusWidget(), page->grid());
     QCOMPARE(card->caption(), QStringLiteral("Термин: ") + first.Name);
     QCOMPARE(m_main->windowBar()->count(), 1);
     // The same term again: nothing is rebuilt.
