@@ -126,6 +126,12 @@ void TestQuickSearchWindows::searchRowFindsAndChoosesSections()
     QCOMPARE(chosen.count(), 2);
     QCOMPARE(chosen.at(1).at(0).value<TSectionRef>().Id, expected.at(last).Id);
 
+    // Down in the search box goes on in the results.
+    results->setCurrentCell(0, 0);
+    row->searchBox()->lineEdit()->setFocus();
+    QTest::keyClick(row->searchBox()->lineEdit(), Qt::Key_Down);
+    QTRY_COMPARE(results->currentRow(), 1);
+
     // Typing closes the results, which cannot be shown again until the next search.
     auto *show = row->findChild<QToolButton *>(QStringLiteral("btShowNavigate"));
     QVERIFY(show);
@@ -194,6 +200,12 @@ void TestQuickSearchWindows::dictionaryFindsTheFirstTermInEitherCase()
     // A text no term begins with leaves the current term.
     typeInto(line, QStringLiteral("щщ"));
     QCOMPARE(page->currentRow(), expected);
+    // The last term stays current however little follows it.
+    const TTerm last = page->dictionary().term(page->dictionary().count() - 1);
+    line->clear();
+    typeInto(line, last.Name.left(4).toUpper());
+    QCOMPARE(page->currentRow(), page->dictionary().findPrefix(last.Name.left(4)));
+    QCOMPARE(page->dictionary().term(page->currentRow()).Name.left(4), last.Name.left(4));
     // An emptied line makes the first term current.
     line->selectAll();
     QTest::keyClick(line, Qt::Key_Backspace);
