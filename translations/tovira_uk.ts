@@ -1443,6 +1443,33 @@
     </message>
 </context>
 <context>
+    <name>TTreeQuickSearch</name>
+    <message>
+        <source>Поиск:</source>
+        <translation>Пошук:</translation>
+    </message>
+    <message>
+        <source>Поиск в дереве</source>
+        <translation>Пошук у дереві</translation>
+    </message>
+    <message>
+        <source>Отобразить панель найденных разделов</source>
+        <translation>Показати панель знайдених розділів</translation>
+    </message>
+    <message>
+        <source>Скрыть панель найденных разделов</source>
+        <translation>Сховати панель знайдених розділів</translation>
+    </message>
+    <message>
+        <source>Найденные разделы</source>
+        <translation>Знайдені розділи</translation>
+    </message>
+    <message>
+        <source>Раздел не найден!</source>
+        <translation>Розділ не знайдено!</translation>
+    </message>
+</context>
+<context>
     <name>TViewerCommands</name>
     <message>
         <source>Открыть документ в отдельном окне</source>
@@ -1563,6 +1590,17 @@
     <message>
         <source>Закрыть</source>
         <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>TermCard</name>
+    <message>
+        <source>Термин:</source>
+        <translation>Термін:</translation>
+    </message>
+    <message>
+        <source>Источник:</source>
+        <translation>Джерело:</translation>
     </message>
 </context>
 <context>

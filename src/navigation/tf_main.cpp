@@ -5,8 +5,10 @@
 #include "mainmenus.h"
 #include "searchcommands.h"
 #include "sectiontree.h"
+#include "terminologypage.h"
 #include "treepanel.h"
 #include "treepictures.h"
+#include "treequicksearch.h"
 #include "viewerwindows.h"
 #include "windowbar.h"
 #include "windowclosekeys.h"
@@ -111,6 +113,7 @@ void TF_Main::createControllers()
     connect(m_lists, &TListWindows::cardRequested, m_viewers, &TViewerWindows::openCard);
     connect(m_lists, &TListWindows::pictureRequested, m_viewers, &TViewerWindows::openPicture);
     connect(m_lists, &TListWindows::sectionRequested, m_viewers, &TViewerWindows::sectionRequested);
+    connect(m_treePanel, &TTreePanel::termCardRequested, m_viewers, &TViewerWindows::ShowTermCard);
     m_lists->setTreeSelection(
         [this] {
             const TSectionTree *catalog = TreeOfKind(SectionKind::Catalog);
@@ -118,8 +121,11 @@ void TF_Main::createControllers()
             return selected ? selected->Id : 0;
         },
         [this] { return m_treePanel->CurrentPersonalFolder(); });
-    // The menu of the viewer that is the active window.
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { m_menus->setDocumentMenuVisible(activeViewer() != nullptr); });
+    // The menu of the viewer that is the active window. The term card has no document to address: the menu is not there while it is in front.
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this] {
+        const TF_HTMLViewer *viewer = activeViewer();
+        m_menus->setDocumentMenuVisible(viewer && viewer->termId() < 0);
+    });
     // Every document window, whoever opened it, closes with the same keys.
     connect(m_area, &QMdiArea::subWindowActivated, this, &WindowCloseKeys::install);
 }
@@ -136,6 +142,9 @@ void TF_Main::createPanels()
             });
     connect(m_treePanel, &TTreePanel::unfoldRequested, this, &TF_Main::ShowTreePanel);
     connect(m_treePanel, &TTreePanel::busyChanged, this, &TF_Main::BusyIndicator);
+    m_treePanel->setQuickSearch(new TTreeQuickSearch(m_dm));
+    m_treePanel->setTerminologyPage(new TTerminologyPage(m_dm));
+    connect(m_treePanel, &TTreePanel::notice, this, &TF_Main::notice);
 
     m_area = new QMdiArea(m_splitter);
     m_area->setBackground(QColor(0xE9, 0xEC, 0xF1));

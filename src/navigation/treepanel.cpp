@@ -1,13 +1,17 @@
 #include "treepanel.h"
 
 #include "sectionsource.h"
+#include "terminologypage.h"
+#include "treequicksearch.h"
 
 #include <schema/sectionkinds.h>
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,8 +66,12 @@ TTreePanel::TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent)
     captionRow->addWidget(m_caption, 1);
     captionRow->addWidget(m_fold);
     content->addLayout(captionRow);
-    m_pages = new QStackedWidget(m_content);
-    content->addWidget(m_pages, 1);
+    // The search row, when there is one, stands above the trees; its results share their height.
+    m_searchSplitter = new QSplitter(Qt::Vertical, m_content);
+    m_searchSplitter->setChildrenCollapsible(false);
+    m_pages = new QStackedWidget(m_searchSplitter);
+    m_searchSplitter->addWidget(m_pages);
+    content->addWidget(m_searchSplitter, 1);
     panelLayout->addWidget(m_content, 1);
 
     for (const auto &[kind, step] : s_loadOrder) {
@@ -94,7 +102,9 @@ void TTreePanel::retranslate()
 {
     m_fold->setToolTip(tr("Скрыть панель"));
     m_unfold->setToolTip(tr("Отобразить панель"));
-    m_terminologyPage->setText(tr("Терминологический словарь откроется здесь."));
+    if (m_terminologyPage) {
+        m_terminologyPage->setText(tr("Терминологический словарь откроется здесь."));
+    }
 }
 
 void TTreePanel::changeEvent(QEvent *event)
@@ -136,6 +146,55 @@ void TTreePanel::showFamily(int kind, const QString &caption)
 {
     m_caption->setText(caption);
     m_pages->setCurrentIndex(m_pageOfKind.value(kind));
+    if (m_quickSearch) {
+        m_quickSearch->setKind(kind);
+    }
+    if (m_terminology && kind == SectionKind::Terminology) {
+        m_terminology->activate();
+    }
+}
+
+void TTreePanel::setQuickSearch(TTreeQuickSearch *row)
+{
+    m_quickSearch = row;
+    m_searchSplitter->insertWidget(0, row);
+    m_searchSplitter->setStretchFactor(1, 1);
+    const auto fit = [this](bool shown) {
+        QSplitterHandle *handle = m_searchSplitter->handle(1);
+        handle->setVisible(shown);
+        const int rowHeight = m_quickSearch->searchBox()->sizeHint().height();
+        m_quickSearch->setMaximumHeight(shown ? QWIDGETSIZE_MAX : rowHeight);
+        const int height = shown ? m_quickSearch->resultsHeight() : rowHeight;
+        m_searchSplitter->setSizes({height, qMax(1, m_searchSplitter->height() - height)});
+    };
+    connect(row, &TTreeQuickSearch::resultsToggled, this, fit);
+    connect(m_searchSplitter, &QSplitter::splitterMoved, this, [this](int pos, int) {
+        if (m_quickSearch->resultsShown()) {
+            const int kept = m_quickSearch->takeResultsHeight(pos);
+            if (kept != pos) {
+                m_searchSplitter->setSizes({kept, qMax(1, m_searchSplitter->height() - kept)});
+            }
+        }
+    });
+    connect(row, &TTreeQuickSearch::sectionPicked, this, [this](int kind, qint32 id, bool open) {
+        if (TSectionTree *found = tree(kind)) {
+            found->NavigateToSection(id, open);
+        }
+    });
+    connect(row, &TTreeQuickSearch::notice, this, &TTreePanel::notice);
+    connect(row, &TTreeQuickSearch::busyChanged, this, &TTreePanel::busyChanged);
+    fit(false);
+}
+
+void TTreePanel::setTerminologyPage(TTerminologyPage *page)
+{
+    const int index = m_pageOfKind.value(SectionKind::Terminology);
+    m_pages->removeWidget(m_terminologyPage);
+    delete m_terminologyPage;
+    m_terminologyPage = nullptr;
+    m_terminology = page;
+    m_pages->insertWidget(index, page);
+    connect(page, &TTerminologyPage::termCardRequested, this, &TTreePanel::termCardRequested);
 }
 
 void TTreePanel::setCaption(const QString &caption)
@@ -168,6 +227,10 @@ void TTreePanel::loadAll(bool adminMode, const std::function<void(const QString 
         }
     };
     say("PreInit F_Main KatalogTree");
+    // What was found belongs to the base the trees showed before.
+    if (m_quickSearch) {
+        m_quickSearch->clear();
+    }
     for (const auto &[kind, message] : s_loadOrder) {
         TSectionTree *tree = m_trees.value(kind);
         tree->setAdminMode(adminMode);
@@ -178,6 +241,9 @@ void TTreePanel::loadAll(bool adminMode, const std::function<void(const QString 
         }
         say(message);
         if (kind == SectionKind::Catalog) {
+            if (m_terminology) {
+                m_terminology->reload();
+            }
             say("Init F_Main Termin");
         }
     }

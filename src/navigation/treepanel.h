@@ -9,8 +9,11 @@
 
 class QLabel;
 class QStackedWidget;
+class QSplitter;
 class QToolButton;
 class TSectionSource;
+class TTerminologyPage;
+class TTreeQuickSearch;
 
 // The panel of catalog trees at the main window's left: one tree per section kind, shown one at a
 // time under the caption of its family, with the dictionary's page for the terminology family. The
@@ -33,6 +36,11 @@ public:
     void setUnfolded(bool unfolded);
     // Loads every tree in the order the start-up log names; each step is reported.
     void loadAll(bool adminMode, const std::function<void(const QString &)> &step);
+    // The search row over the trees and the dictionary's page; the panel takes them over.
+    void setQuickSearch(TTreeQuickSearch *row);
+    void setTerminologyPage(TTerminologyPage *page);
+    TTreeQuickSearch *quickSearch() const { return m_quickSearch; }
+    TTerminologyPage *terminologyPage() const { return m_terminology; }
 
 Q_SIGNALS:
     void sectionChosen(const TSectionRef &section);
@@ -40,6 +48,10 @@ Q_SIGNALS:
     // The fold buttons: the main window gives the panel its width.
     void unfoldRequested(bool unfold);
     void busyChanged(bool busy);
+    // Something the user is told (the quick search found nothing).
+    void notice(const QString &message);
+    // The dictionary's page chose a term: its card is shown.
+    void termCardRequested(qint32 id);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -54,6 +66,9 @@ private:
     QLabel *m_caption = nullptr;
     QStackedWidget *m_pages = nullptr;
     QLabel *m_terminologyPage = nullptr;
+    QSplitter *m_searchSplitter = nullptr;
+    TTreeQuickSearch *m_quickSearch = nullptr;
+    TTerminologyPage *m_terminology = nullptr;
     QMap<int, TSectionTree *> m_trees;
     QMap<int, int> m_pageOfKind;
 };

@@ -11,6 +11,7 @@
 #include <viewer/tf_htmlviewer.h>
 #include <viewer/tf_imageview.h>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -97,6 +98,37 @@ TF_HTMLViewer *TViewerWindows::openCard(qint32 id)
     addWindow(shown, 2);
     Q_EMIT busyChanged(false);
     return shown;
+}
+
+TF_HTMLViewer *TViewerWindows::ShowTermCard(qint32 id)
+{
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    auto *card = m_termCardWindow ? qobject_cast<TF_HTMLViewer *>(m_termCardWindow->widget()) : nullptr;
+    if (!card) {
+        auto viewer = std::make_unique<TF_HTMLViewer>(m_settings, m_dm);
+        viewer->setHasWindowButton(true);
+        connectViewer(viewer.get());
+        if (!viewer->ShowTermCard(id)) {
+            return nullptr;
+        }
+        card = viewer.release();
+        m_termCardWindow = addWindow(card, 4);
+    } else {
+        if (!card->ShowTermCard(id)) {
+            return nullptr;
+        }
+        m_bar.activate(m_termCardWindow);
+    }
+    // The view may take the keyboard as its page arrives: it goes back once the page is shown.
+    const auto giveBack = [focused] {
+        if (focused) {
+            focused->activateWindow();
+            focused->setFocus();
+        }
+    };
+    giveBack();
+    connect(card, &TF_HTMLViewer::pageShown, this, giveBack, Qt::SingleShotConnection);
+    return card;
 }
 
 QMdiSubWindow *TViewerWindows::addWindow(TF_HTMLViewer *shown, int picture)

@@ -3,6 +3,7 @@
 #include <core/records.h>
 
 #include <QObject>
+#include <QPointer>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -32,6 +33,9 @@ public:
     TF_HTMLViewer *open(const TDocumentRequest &request);
     // The card of a document in a window of its own.
     TF_HTMLViewer *openCard(qint32 id);
+    // The term card of the dictionary: one window for every term, made when first needed. The
+    // keyboard stays where it was, so that typing goes on in the dictionary.
+    TF_HTMLViewer *ShowTermCard(qint32 id);
     // A document whose body is a file: its program, the picture window or saving it.
     void openFileBody(qint32 id, const QString &caption);
     // The picture kept under a document's number ("Изображение" of a list).
@@ -66,4 +70,5 @@ private:
     QWidget *m_dialogParent;
     bool m_local = true;
     int m_previewHeight = 0;
+    QPointer<QMdiSubWindow> m_termCardWindow;
 };

@@ -2,6 +2,7 @@
 
 #include "compatstyle.h"
 #include "doccard.h"
+#include "termcard.h"
 #include "documentnumbers.h"
 #include "pagepictures.h"
 #include "pictures.h"
@@ -192,6 +193,39 @@ TLoadedDocument TDocumentLoader::writeCard(qint32 id, DataLanguage titles)
         return out;
     }
     out.Result = TLoadedDocument::Outcome::Shown;
+    return out;
+}
+
+TLoadedDocument TDocumentLoader::loadTermCard(qint32 id, bool write)
+{
+    TLoadedDocument out;
+    out.Mode = PageComposer::TermCard;
+    out.Id = id;
+    TermCard::TTermCardText card;
+    try {
+        card = TermCard::BuildCard(m_dm, id);
+    } catch (const Fb::Error &error) {
+        out.Result = TLoadedDocument::Outcome::ReadError;
+        out.Error = error.message();
+        return out;
+    }
+    out.Name = card.Name;
+    out.PageText = Cp1251::fromUnicode(card.Html);
+    out.Page = withHead(out.PageText, false, out.Mode);
+    out.Result = TLoadedDocument::Outcome::Shown;
+    if (!write) {
+        return out;
+    }
+    // One card window shows one term at a time: its file is rewritten for every term.
+    const QString name = QStringLiteral("termin.htm");
+    out.PageFile = TempFolder::filePath(name);
+    out.Page += "\r\n";
+    const bool written = TempFolder::WriteTempTextFile(out.Page, name, true);
+    out.Page.chop(2);
+    if (!written) {
+        out.Result = TLoadedDocument::Outcome::ReadError;
+        out.Error = QStringLiteral("the page file %1 cannot be written").arg(out.PageFile);
+    }
     return out;
 }
 

@@ -63,6 +63,10 @@ public:
     // The document card of an edition, written anew as its page file.
     TLoadedDocument loadCard(qint32 id, DataLanguage titles);
 
+    // The card of a term of the dictionary, written anew as its page file (`write` false: the page
+    // is only composed, for the command-line tool). Name holds the term's name.
+    TLoadedDocument loadTermCard(qint32 id, bool write = true);
+
     // The page without writing it (for the command-line tool); Page holds it.
     TLoadedDocument compose(qint32 id, qint32 family, bool resolveEditions);
 

@@ -47,6 +47,11 @@ public:
 
     // The card of a document in this (new) window: links open documents in new windows.
     bool ShowDocumentCard(qint32 id);
+    // The card of a dictionary term in this window; the same term again changes nothing. The page
+    // never takes the keyboard focus, so that typing goes on in the dictionary.
+    bool ShowTermCard(qint32 id);
+    // The term the window shows as a term card; -1 for none.
+    qint32 termId() const { return m_termId; }
 
     // The preview pane of a list of the kind (-1: not known); its history holds only what was
     // followed from the document the list showed last.
@@ -183,6 +188,7 @@ private:
     qint32 m_status = 0;
     QString m_dateActual; // dd.MM.yyyy
     int m_mode = 0;
+    qint32 m_termId = -1;
 
     TViewerCommands *m_commands = nullptr;
     TDocumentStatus *m_statusLabel = nullptr;

@@ -195,7 +195,7 @@ void TestBaseOpener::damagedOrStoppedBaseIsRefused_data()
     QTest::addColumn<QByteArray>("marker");
     QTest::addColumn<QString>("told");
     QTest::newRow("main database cut in half") << QStringLiteral("cut in half") << QByteArray() << QStringLiteral("База повреждена: файл %1 не читается целиком.");
-    QTest::newRow("main database cut to nine tenths") << QStringLiteral("cut to nine tenths") << QByteArray() << QStringLiteral("База повреждена: файл %1 не читается целиком.");
+    QTest::newRow("main database cut to seven eighths") << QStringLiteral("cut to seven eighths") << QByteArray() << QStringLiteral("База повреждена: файл %1 не читается целиком.");
     QTest::newRow("its second half zeroed") << QStringLiteral("second half zeroed") << QByteArray() << QStringLiteral("База повреждена: файл %1 не читается целиком.");
     QTest::newRow("a build stopped halfway") << QString() << QByteArray("state=building\n") << QStringLiteral("База не достроена: её построение было прервано (%1).");
     QTest::newRow("a build that ended") << QString() << QByteArray("state=complete\n") << QString();

@@ -22,7 +22,8 @@ QList<FileDamage> fileDamages()
         {"cut in half", 50, 0, false},
         {"cut in half, off a page boundary", 50, 100, false},
         {"cut to three quarters", 75, 0, false},
-        {"cut to nine tenths", 90, 0, false},
+        // Past about nine tenths of the demo base only free pages go, and the base opens and works.
+        {"cut to seven eighths", 87, 0, false},
         {"second half zeroed", 50, 0, true},
     };
 }

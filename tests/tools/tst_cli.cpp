@@ -16,6 +16,8 @@
 #include <viewer/documentloader.h>
 #include <lists/documentlist.h>
 #include <lists/listcomposer.h>
+#include <navigation/sectionquicksearch.h>
+#include <navigation/termdictionary.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void stoppedBuildIsRefused_data();
     void stoppedBuildIsRefused();
     void searchFindsTitleWordsWithConditions();
+    void sectionsAndTermsAsTheWindowsFindThem_data();
+    void sectionsAndTermsAsTheWindowsFindThem();
     void refusals_data();
     void refusals();
 
@@ -513,6 +517,81 @@ void TestCli::searchFindsTitleWordsWithConditions()
     QVERIFY(!search({QStringLiteral("--in"), QStringLiteral("text"), QStringLiteral("стаття")}).isEmpty());
 }
 
+void TestCli::sectionsAndTermsAsTheWindowsFindThem_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("words");
+    // sections KIND WORDS: the words as one typed text, however the shell split them.
+    QTest::newRow("sections, both words") << QStringList {QStringLiteral("sections"), QStringLiteral("0"), QStringLiteral("КОНТРОЛЬ"), QStringLiteral("і")}
+                                          << QStringLiteral("КОНТРОЛЬ і");
+    QTest::newRow("sections, either word") << QStringList {QStringLiteral("sections"), QStringLiteral("0"), QStringLiteral("права+податок")}
+                                           << QStringLiteral("права+податок");
+    QTest::newRow("sections, publishers") << QStringList {QStringLiteral("sections"), QStringLiteral("2"), QStringLiteral("міністерство")}
+                                          << QStringLiteral("міністерство");
+    QTest::newRow("sections, a statement's fragment")
+        << QStringList {QStringLiteral("sections"), QStringLiteral("0"), QStringLiteral("--"), QStringLiteral("') or (1=1 --")}
+        << QStringLiteral("') or (1=1 --");
+    QTest::newRow("sections, one letter") << QStringList {QStringLiteral("sections"), QStringLiteral("0"), QStringLiteral("п")} << QStringLiteral("п");
+    QTest::newRow("term, capitals") << QStringList {QStringLiteral("term"), QStringLiteral("ПОДАТ")} << QStringLiteral("ПОДАТ");
+    QTest::newRow("term, apostrophe") << QStringList {QStringLiteral("term"), QStringLiteral("суб'є")} << QStringLiteral("суб'є");
+    QTest::newRow("term, the first two") << QStringList {QStringLiteral("--first"), QStringLiteral("2"), QStringLiteral("term"), QStringLiteral("")}
+                                         << QString();
+    QTest::newRow("term, none") << QStringList {QStringLiteral("term"), QStringLiteral("шоколадка")} << QStringLiteral("шоколадка");
+}
+
+void TestCli::sectionsAndTermsAsTheWindowsFindThem()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, words);
+    const bool sections = args.contains(QStringLiteral("sections"));
+    // What the program's own search finds in the same base.
+    TDM dm;
+    openTestBase(dm, m_base.path(), QStringLiteral("TOVIRA-DEMO"), DriveKind::CD);
+    QList<int> expected;
+    if (sections) {
+        for (const TFoundSection &section : TSectionQuickSearch(dm).find(args.at(1).toInt(), words)) {
+            expected << section.Id;
+        }
+    } else {
+        TTermDictionary dictionary;
+        dictionary.load(dm);
+        for (const TTerm &term : dictionary.withPrefix(words, args.contains(QStringLiteral("--first")) ? 2 : -1)) {
+            expected << term.Id;
+        }
+    }
+    dm.CloseDatabases();
+
+    QByteArray out;
+    QCOMPARE(run(QStringList {QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--json")} + args, &out), 0);
+    QList<int> printed;
+    const QJsonObject answer = QJsonDocument::fromJson(out).object();
+    for (const QJsonValue &row : answer.value(sections ? QStringLiteral("sections") : QStringLiteral("terms")).toArray()) {
+        printed << row.toObject().value(QStringLiteral("id")).toInt();
+    }
+    QCOMPARE(printed, expected);
+    QCOMPARE(answer.value(QStringLiteral("count")).toInt(), expected.size());
+    // Plain rows: one a line, the number first.
+    QCOMPARE(run(QStringList {QStringLiteral("--program-folder"), m_base.path()} + args, &out), 0);
+    QCOMPARE(out.count('\n'), expected.size());
+    if (!expected.isEmpty()) {
+        QVERIFY(out.startsWith(QByteArray::number(expected.first()) + '\t'));
+    }
+    if (sections || expected.isEmpty()) {
+        return;
+    }
+    // The card of the first term, in the language asked for.
+    QCOMPARE(run(QStringList {QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--json"), QStringLiteral("--card")} + args, &out), 0);
+    const QJsonObject card = QJsonDocument::fromJson(out).object().value(QStringLiteral("card")).toObject();
+    QCOMPARE(card.value(QStringLiteral("id")).toInt(), expected.first());
+    QVERIFY(card.value(QStringLiteral("page")).toString().contains(QStringLiteral("Термин: ") + card.value(QStringLiteral("name")).toString()));
+    QCOMPARE(run(QStringList {QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("--lang"), QStringLiteral("uk"), QStringLiteral("--card")}
+                     + args,
+                 &out),
+             0);
+    QVERIFY(QString::fromUtf8(out).contains(QStringLiteral("Термін: ")));
+    QVERIFY(out.contains("<TITLE>Tovira</TITLE>"));
+}
+
 void TestCli::refusals_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -549,6 +628,19 @@ void TestCli::refusals_data()
     QTest::newRow("search with a bad date") << QStringList {QStringLiteral("search"), QStringLiteral("--from"),
                                                             QStringLiteral("31.02.2020"), QStringLiteral("закон")}
                                             << 2;
+    QTest::newRow("sections without words") << QStringList {QStringLiteral("sections"), QStringLiteral("0")} << 2;
+    QTest::newRow("sections of blank words") << QStringList {QStringLiteral("sections"), QStringLiteral("0"), QStringLiteral("  ")} << 2;
+    QTest::newRow("sections of the dates") << QStringList {QStringLiteral("sections"), QStringLiteral("13"), QStringLiteral("2020")} << 2;
+    QTest::newRow("sections of the dictionary") << QStringList {QStringLiteral("sections"), QStringLiteral("4"), QStringLiteral("закон")} << 2;
+    QTest::newRow("sections of no kind") << QStringList {QStringLiteral("sections"), QStringLiteral("x"), QStringLiteral("закон")} << 2;
+    QTest::newRow("sections of no base") << QStringList {QStringLiteral("--program-folder"), QStringLiteral("/nonexistent"),
+                                                         QStringLiteral("sections"), QStringLiteral("0"), QStringLiteral("закон")}
+                                         << 1;
+    QTest::newRow("term without prefix") << QStringList {QStringLiteral("term")} << 2;
+    QTest::newRow("term of two prefixes") << QStringList {QStringLiteral("term"), QStringLiteral("по"), QStringLiteral("за")} << 2;
+    QTest::newRow("term of no base") << QStringList {QStringLiteral("--program-folder"), QStringLiteral("/nonexistent"), QStringLiteral("term"),
+                                                     QStringLiteral("по")}
+                                     << 1;
     QTest::newRow("search with a bad type") << QStringList {QStringLiteral("search"), QStringLiteral("--type"),
                                                             QStringLiteral("1 or 1=1"), QStringLiteral("закон")}
                                             << 2;

@@ -32,8 +32,15 @@ void buildDemoExtras(Fb::Attachment &main, DemoContent::Generator &generator, co
     // The terminology dictionary; definitions and sources are packed blobs.
     {
         auto insert = writer.prepare(QStringLiteral("insert into TERMIN (ID, NAME, TEXT, SOURCE) values (?ID, ?NAME, ?TEXT, ?SOURCE)"));
+        // A dictionary names each term once. Every draw is made all the same, so that what is
+        // drawn after the dictionary stays as it was.
+        QSet<QString> named;
         for (int id = 1; id <= 150; ++id) {
             const DemoContent::Generator::Term term = generator.term();
+            if (named.contains(term.name)) {
+                continue;
+            }
+            named.insert(term.name);
             insert->bind(QStringLiteral("ID"), id);
             insert->bind(QStringLiteral("NAME"), term.name);
             insert->bind(QStringLiteral("TEXT"), PackedBlob::pack(Cp1251::fromUnicode(term.definition)));

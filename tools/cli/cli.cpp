@@ -44,8 +44,9 @@ void addOptions(QCommandLineParser &parser)
         {QStringLiteral("status"), QStringLiteral("search: of this status (1 to 3)."), QStringLiteral("N")},
         {QStringLiteral("count"), QStringLiteral("list, search: print the number of documents only.")},
         {QStringLiteral("raw"), QStringLiteral("show: print the document's stored text, byte for byte.")},
-        {QStringLiteral("first"), QStringLiteral("list, search: print only the first N documents (the count stays whole)."),
+        {QStringLiteral("first"), QStringLiteral("list, search: print only the first N documents (the count stays whole); term: the first N terms."),
          QStringLiteral("N")},
+        {QStringLiteral("card"), QStringLiteral("term: print the card of the first term found.")},
     });
 }
 

@@ -5,8 +5,10 @@
 //   tovira-cli [...] tree KIND [SECTION]
 //   tovira-cli [...] search WORDS [--in title|text|both] [--mode phrase|all|any] [--type ID] [--publisher ID]
 //                               [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--number TEXT] [--status N]
-// Each command has its own file (info.cpp, list.cpp, show.cpp, search.cpp, tree.cpp); the options and the
-// opening of the base are shared (cli.cpp).
+//   tovira-cli [...] sections KIND WORDS
+//   tovira-cli [...] term PREFIX [--card]
+// Each command has its own file (info.cpp, list.cpp, show.cpp, search.cpp, tree.cpp, sections.cpp,
+// term.cpp); the options and the opening of the base are shared (cli.cpp).
 
 #include "cli.h"
 #include "commands.h"
@@ -48,6 +50,8 @@ int main(int argc, char *argv[])
         "                         type, title\n"
         "  show [--raw] ID        the page the viewer shows for a document, in UTF-8; --raw: its stored text as it is\n"
         "  search WORDS           the documents found by words and conditions, as list prints them\n"
+        "  sections KIND WORDS    the tree's quick search: the visible sections whose names hold the words\n"
+        "  term PREFIX [--card]   the dictionary's terms beginning with PREFIX; --card: the first one's card\n"
         "\n"
         "KIND is the kind of section tree:\n"
         "  0 thematic catalog      1 document types       2 publishers            3 personal folders\n"
@@ -60,8 +64,8 @@ int main(int argc, char *argv[])
         "not there), 2 bad arguments."));
     const QCommandLineOption help = parser.addHelpOption();
     addOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("info | tree KIND [SECTION] | list KIND SECTION | show ID | search WORDS"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | tree KIND [SECTION] | list KIND SECTION | show ID | "
+                                                                        "search WORDS | sections KIND WORDS | term PREFIX"));
     // Bad arguments end with status 2, as every other refusal of the line does (process() gives 1).
     if (!parser.parse(QCoreApplication::arguments())) {
         return fail(argumentError(parser, QCoreApplication::arguments()), 2);
@@ -88,5 +92,12 @@ int main(int argc, char *argv[])
     if (command == QLatin1String("tree")) {
         return runTree(parser, arguments);
     }
-    return fail(QStringLiteral("a command is needed: info, tree KIND [SECTION], list KIND SECTION, show ID or search WORDS"), 2);
+    if (command == QLatin1String("sections")) {
+        return runSections(parser, arguments);
+    }
+    if (command == QLatin1String("term")) {
+        return runTerm(parser, arguments);
+    }
+    return fail(QStringLiteral("a command is needed: info, tree KIND [SECTION], list KIND SECTION, show ID, search WORDS, "
+                               "sections KIND WORDS or term PREFIX"), 2);
 }
