@@ -47,6 +47,7 @@ TTreePanel::TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent)
 
     m_content = new QWidget(this);
     auto *content = new QVBoxLayout(m_content);
+    m_contentLayout = content;
     content->setContentsMargins(4, 4, 2, 4);
     auto *captionRow = new QHBoxLayout;
     m_caption = new QLabel(m_content);
@@ -81,6 +82,8 @@ TTreePanel::TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent)
         tree->viewport()->setAcceptDrops(true);
         tree->setDropIndicatorShown(true);
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tree, &TSectionTree::sectionDropped, this,
+                [this, tree](int section, int target) { Q_EMIT sectionDropped(tree->kind(), section, target); });
         connect(tree, &QWidget::customContextMenuRequested, this, [this, tree](const QPoint &at) { showTreeMenu(tree, at); });
     }
     m_terminologyPage = new QLabel(m_pages);
@@ -129,6 +132,7 @@ void TTreePanel::showTreeMenu(TSectionTree *tree, const QPoint &at)
         listMode->setCheckable(true);
         (tree->listMode() ? listMode : treeMode)->setChecked(true);
     }
+    Q_EMIT treeMenuShowing(tree, &menu);
     menu.exec(tree->viewport()->mapToGlobal(at));
 }
 
@@ -136,6 +140,17 @@ void TTreePanel::showFamily(int kind, const QString &caption)
 {
     m_caption->setText(caption);
     m_pages->setCurrentIndex(m_pageOfKind.value(kind));
+    Q_EMIT familyShown(kind);
+}
+
+TSectionTree *TTreePanel::currentTree() const
+{
+    return qobject_cast<TSectionTree *>(m_pages->currentWidget());
+}
+
+void TTreePanel::addEditBar(QWidget *bar)
+{
+    m_contentLayout->insertWidget(m_contentLayout->indexOf(m_pages), bar);
 }
 
 void TTreePanel::setCaption(const QString &caption)

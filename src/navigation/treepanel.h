@@ -8,6 +8,8 @@
 #include <functional>
 
 class QLabel;
+class QMenu;
+class QVBoxLayout;
 class QStackedWidget;
 class QToolButton;
 class TSectionSource;
@@ -23,6 +25,10 @@ public:
     TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent = nullptr);
 
     TSectionTree *tree(int kind) const { return m_trees.value(kind); }
+    // The tree that is showing; null on the dictionary's page.
+    TSectionTree *currentTree() const;
+    // A bar of editing commands above the trees.
+    void addEditBar(QWidget *bar);
     // Shows the family's tree (or the dictionary's page) under its caption.
     void showFamily(int kind, const QString &caption);
     void setCaption(const QString &caption);
@@ -40,6 +46,10 @@ Q_SIGNALS:
     // The fold buttons: the main window gives the panel its width.
     void unfoldRequested(bool unfold);
     void busyChanged(bool busy);
+    // A tree's menu is about to open: the editing commands add their items to it.
+    void treeMenuShowing(TSectionTree *tree, QMenu *menu);
+    void sectionDropped(int kind, int section, int target);
+    void familyShown(int kind);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -53,6 +63,7 @@ private:
     QWidget *m_content = nullptr;
     QLabel *m_caption = nullptr;
     QStackedWidget *m_pages = nullptr;
+    QVBoxLayout *m_contentLayout = nullptr;
     QLabel *m_terminologyPage = nullptr;
     QMap<int, TSectionTree *> m_trees;
     QMap<int, int> m_pageOfKind;
