@@ -229,11 +229,14 @@ void TListWindows::removeFromFolder(TF_GridForm *form, qint32 folder, qint32 doc
     if (!edit.done()) {
         Q_EMIT notice(tr("Не удалось удалить документ из папки.") + QStringLiteral("\n\n") + edit.message);
     }
-    refreshList(form);
+    refreshList(form, edit.done() ? QList<qint32> {document} : QList<qint32> {});
 }
 
-void TListWindows::refreshList(TF_GridForm *form)
+void TListWindows::refreshList(TF_GridForm *form, const QList<qint32> &left)
 {
+    for (const qint32 id : left) {
+        form->model()->list().removeDocument(id);
+    }
     form->model()->reload();
     if (form->model()->rowCount() == 0) {
         for (QMdiSubWindow *window : m_area->subWindowList()) {
@@ -261,7 +264,8 @@ void TListWindows::sectionCleared(int kind, qint32 section)
 {
     for (TF_GridForm *form : lists()) {
         if (form->query().kind == kind && form->query().sectionId == section) {
-            refreshList(form);
+            const QVector<int> &keys = form->model()->list().keys();
+            refreshList(form, QList<qint32>(keys.cbegin(), keys.cend()));
         }
     }
 }
@@ -307,7 +311,7 @@ void TListWindows::dropDocuments(int kind, int section, const TSectionTree::TDro
     if (moved) {
         for (TF_GridForm *form : lists()) {
             if (form->query().kind == kind && form->query().sectionId == documents.sourceSection) {
-                refreshList(form);
+                refreshList(form, documents.ids);
             }
         }
     }

@@ -93,8 +93,9 @@ private:
     void followDocument(TF_GridForm *form, const TDocumentRequest &request);
     void putIntoPersonalFolder(qint32 id);
     void removeFromFolder(TF_GridForm *form, qint32 folder, qint32 document);
-    // Reads a list again after its documents changed; an emptied list closes.
-    void refreshList(TF_GridForm *form);
+    // Reads a list again after documents left it; an emptied list closes. (A personal folder's
+    // list keeps the folder's entries it was composed with: those that left are taken out.)
+    void refreshList(TF_GridForm *form, const QList<qint32> &left);
 
     TDM &m_dm;
     TSettings &m_settings;

@@ -310,12 +310,12 @@ void TTreeEditCommands::renameSection()
         return;
     }
     // Edited without its count; editable only for this once.
-    m_renamingTree = tree;
-    m_renaming = item->Rec.Id;
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
     tree->blockSignals(true);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
     item->setText(0, item->Rec.Name);
     tree->blockSignals(false);
+    m_renamingTree = tree;
+    m_renaming = item->Rec.Id;
     tree->editItem(item, 0);
 }
 
