@@ -12,7 +12,9 @@
 #include <QEvent>
 #include <QMenu>
 #include <QSet>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 TTreeEditCommands::TTreeEditCommands(TDM &dm, TTreePanel &panel, QWidget *window)
     : QObject(&panel)
@@ -62,9 +64,20 @@ TTreeEditCommands::TTreeEditCommands(TDM &dm, TTreePanel &panel, QWidget *window
     m_bar = new QToolBar(&m_panel);
     m_bar->setObjectName(QStringLiteral("TreeMgToolBar"));
     m_bar->setIconSize(QSize(16, 16));
-    m_bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const QStyle *style = m_panel.style();
+    m_addSub->setIcon(style->standardIcon(QStyle::SP_FileDialogNewFolder));
+    m_delete->setIcon(style->standardIcon(QStyle::SP_TrashIcon));
+    m_rename->setIcon(style->standardIcon(QStyle::SP_FileDialogDetailedView));
+    m_up->setIcon(style->standardIcon(QStyle::SP_ArrowUp));
+    m_down->setIcon(style->standardIcon(QStyle::SP_ArrowDown));
+    m_toTop->setIcon(style->standardIcon(QStyle::SP_ArrowLeft));
     for (QAction *action : {m_add, m_addSub, m_delete, m_rename, m_up, m_down, m_toTop}) {
         m_bar->addAction(action);
+    }
+    // "Раздел" is the one command the bar names in words.
+    if (auto *button = qobject_cast<QToolButton *>(m_bar->widgetForAction(m_add))) {
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
     m_panel.addEditBar(m_bar);
 
