@@ -45,6 +45,8 @@ TSectionTree::TSectionTree(int kind, TSectionSource &source, QWidget *parent)
     setExpandsOnDoubleClick(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));
+    // A closed section held under a drag opens, so that what is dragged can go deeper.
+    setAutoExpandDelay(700);
     header()->setStretchLastSection(true);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
         LoadTreeChildren(item, m_showCounts);
