@@ -302,7 +302,7 @@
     <name>TF_AddFolder</name>
     <message>
         <source>Имя:</source>
-        <translation>Ім'я:</translation>
+        <translation>Ім&apos;я:</translation>
     </message>
     <message>
         <source>Добавить</source>

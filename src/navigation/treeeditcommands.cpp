@@ -203,8 +203,8 @@ void TTreeEditCommands::fillMenu(TSectionTree *tree, QMenu *menu)
         return;
     }
     menu->addSeparator();
-    menu->addAction(m_add);
-    m_add->setText(tr("Добавить раздел"));
+    // The bar names it "Раздел"; the menu in full.
+    menu->addAction(tr("Добавить раздел"), this, &TTreeEditCommands::addSection);
     menu->addAction(m_addSub);
     menu->addSeparator();
     menu->addAction(m_up);
@@ -217,7 +217,6 @@ void TTreeEditCommands::fillMenu(TSectionTree *tree, QMenu *menu)
         menu->addAction(m_visible);
     }
     menu->addAction(m_clear);
-    connect(menu, &QMenu::aboutToHide, this, [this] { m_add->setText(tr("Раздел")); });
 }
 
 bool TTreeEditCommands::report(const TSectionEdit &edit)

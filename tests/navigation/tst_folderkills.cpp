@@ -12,12 +12,15 @@
 #include <fb/environment.h>
 #include <fb/statement.h>
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -36,6 +39,34 @@ struct Holdings
     QSet<QPair<int, int>> links;
 
     bool operator==(const Holdings &other) const { return folders == other.folders && links == other.links; }
+
+    // What one holds and the other does not, for a failure's message.
+    QString difference(const Holdings &other) const
+    {
+        QStringList out;
+        for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
+            if (other.folders.value(it.key()) != it.value()) {
+                out << QStringLiteral("folder %1 %2 %3 / %4 %5").arg(it.key()).arg(it.value().first).arg(it.value().second)
+                           .arg(other.folders.value(it.key()).first).arg(other.folders.value(it.key()).second);
+            }
+        }
+        for (auto it = other.folders.cbegin(); it != other.folders.cend(); ++it) {
+            if (!folders.contains(it.key())) {
+                out << QStringLiteral("only in the second: folder %1 %2 %3").arg(it.key()).arg(it.value().first).arg(it.value().second);
+            }
+        }
+        for (const auto &link : links) {
+            if (!other.links.contains(link)) {
+                out << QStringLiteral("link %1 %2 only in the first").arg(link.first).arg(link.second);
+            }
+        }
+        for (const auto &link : other.links) {
+            if (!links.contains(link)) {
+                out << QStringLiteral("link %1 %2 only in the second").arg(link.first).arg(link.second);
+            }
+        }
+        return out.join(QStringLiteral("; "));
+    }
 
     // The fact applied; an added folder whose number is not known yet ("?") takes `newId`.
     Holdings with(const QString &fact, int newId = 0) const
@@ -168,19 +199,28 @@ void TestFolderKills::killedWhileEditing()
         // deadlock timeout for the locks of the killed process.
         dm.reset();
         QProcess writer;
+        // What it says goes to a file: all of it is there once it is dead, as no pipe would promise.
+        const QString said = m_temp.file(QStringLiteral("writer-%1.txt").arg(kill));
+        writer.setStandardOutputFile(said);
         writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         writer.start(m_writer, {m_demo.path(), m_temp.path(), QString::number(seed * 1000 + quint32(kill)), QStringLiteral("100000")});
         QVERIFY(writer.waitForStarted());
-        QByteArray out;
-        while (!out.contains("ready\n")) {
-            QVERIFY2(writer.waitForReadyRead(20000), out.constData());
-            out += writer.readAllStandardOutput();
+        QFile saying(said);
+        auto readSaid = [&] {
+            saying.close();
+            return saying.open(QIODevice::ReadOnly) ? saying.readAll() : QByteArray();
+        };
+        QDeadlineTimer ready(20000);
+        while (!readSaid().contains("ready\n")) {
+            QVERIFY2(!ready.hasExpired() && writer.state() == QProcess::Running, "the writer did not start editing");
+            QThread::msleep(5);
         }
         // Killed in the middle of its edits, at a moment of its own.
         QVERIFY(!writer.waitForFinished(random.bounded(20, 400)));
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
-        out += writer.readAllStandardOutput();
+        const QByteArray out = readSaid();
+        saying.close();
 
         QString pending;
         for (const QByteArray &raw : out.split('\n')) {
@@ -208,11 +248,13 @@ void TestFolderKills::killedWhileEditing()
                 }
             }
             const Holdings landed = model.with(pending, newId);
-            QVERIFY2(held == landed, qPrintable(QStringLiteral("kill %1: the database is neither before nor after \"%2\"").arg(kill).arg(pending)));
+            QVERIFY2(held == landed, qPrintable(QStringLiteral("kill %1: the database is neither before nor after \"%2\": %3\n%4")
+                                                    .arg(kill)
+                                                    .arg(pending, held.difference(model), QString::fromUtf8(out.right(600)))));
             model = landed;
             ++inDoubtLanded;
         } else {
-            QVERIFY2(held == model, qPrintable(QStringLiteral("kill %1: a committed edit is missing").arg(kill)));
+            QVERIFY2(held == model, qPrintable(QStringLiteral("kill %1: a committed edit is missing: %2").arg(kill).arg(held.difference(model))));
             inDoubtLost += pending.isEmpty() ? 0 : 1;
         }
         QCOMPARE(wrongCounts(*dm), 0);
