@@ -40,6 +40,7 @@ private Q_SLOTS:
     void foldersMadeRenamedAndDeleted();
     void documentDroppedFromAList();
     void rowsDeletedFromAFolderList();
+    void documentsMovedOutOfAFolderList();
     void refusedChangesShowTheDatabase();
     void catalogEditedByTheAdministrator();
 
@@ -304,6 +305,44 @@ void TestFolderTree::rowsDeletedFromAFolderList()
     QTRY_VERIFY(!window || !window->isVisible());
     QCOMPARE(one(m_dm->T_USER_R, QStringLiteral("select count(*) from RELATION_USERS where RAZDEL_ID = %1").arg(folder)), 0);
     QVERIFY(editor.remove(SectionKind::PersonalFolders, folder).done());
+}
+
+void TestFolderTree::documentsMovedOutOfAFolderList()
+{
+    TSectionEditor editor(*m_dm);
+    const qint32 from = editor.add(SectionKind::PersonalFolders, QStringLiteral("Откуда"), 0).id;
+    const qint32 to = editor.add(SectionKind::PersonalFolders, QStringLiteral("Куда"), 0).id;
+    QList<qint32> documents;
+    {
+        Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select first 2 ID from ARTICLES where ID = DOC_ID and ID > 6000000 order by ID"));
+        q.execute();
+        while (q.next()) {
+            documents << q.integer(0);
+        }
+    }
+    QVERIFY(editor.dropDocuments(SectionKind::PersonalFolders, from, documents, SectionKind::SearchResults, -1, false).done());
+    m_main->familyClick(SectionKind::PersonalFolders);
+    m_main->treeEdits()->reload(personal(), from);
+    personal()->OpenSelectedSection();
+    QTRY_VERIFY(sectionList() && sectionList()->query().sectionId == from);
+    TF_GridForm *list = sectionList();
+    QTRY_COMPARE(list->model()->rowCount(), 2);
+    QPointer<QMdiSubWindow> window = m_main->documentArea()->activeSubWindow();
+    // Moved, one after the other, onto the other folder: the list shows what is left, then closes.
+    TSectionTree::TDroppedDocuments dropped;
+    dropped.sourceKind = SectionKind::PersonalFolders;
+    dropped.sourceSection = from;
+    dropped.valid = true;
+    dropped.ids = {documents.first()};
+    Q_EMIT personal()->documentsDropped(to, dropped, false);
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(list->model()->list().keys().value(0), documents.last());
+    dropped.ids = {documents.last()};
+    Q_EMIT personal()->documentsDropped(to, dropped, false);
+    QTRY_VERIFY(!window || !window->isVisible());
+    QVERIFY(m_notices.isEmpty());
+    QVERIFY(editor.remove(SectionKind::PersonalFolders, from).done());
+    QVERIFY(editor.remove(SectionKind::PersonalFolders, to).done());
 }
 
 void TestFolderTree::refusedChangesShowTheDatabase()
