@@ -190,8 +190,10 @@ void TSectionEditor::recountChildren(Fb::Transaction &t, int kind, qint32 id)
 {
     // Whether a section can be opened is read from ITEMSCOUNT: it must follow every change of children.
     const QString table = SectionKind::treeTable(kind);
-    exec(t, QStringLiteral("update %1 t set ITEMSCOUNT = (select count(*) from %1 c where c.PARENT_ID = t.ID and c.ID <> t.ID) where t.ID = ?ID")
-                .arg(table),
+    exec(t,
+         QStringLiteral(
+             "update %1 t set ITEMSCOUNT = (select count(*) from %1 c where c.PARENT_ID = t.ID and c.ID <> t.ID) where t.ID = ?ID")
+             .arg(table),
          {{QStringLiteral("ID"), id}});
 }
 
@@ -199,12 +201,15 @@ void TSectionEditor::recountDocuments(Fb::Transaction &t, int kind, qint32 id)
 {
     const QString table = SectionKind::treeTable(kind);
     if (byArticleColumn(kind)) {
-        exec(t, QStringLiteral("update %1 t set DOCCOUNT = (select count(*) from ARTICLES a where a.DOC_ID = a.ID and a.%2 = t.ID) where t.ID = ?ID")
-                    .arg(table, articleColumn(kind)),
+        exec(t,
+             QStringLiteral(
+                 "update %1 t set DOCCOUNT = (select count(*) from ARTICLES a where a.DOC_ID = a.ID and a.%2 = t.ID) where t.ID = ?ID")
+                 .arg(table, articleColumn(kind)),
              {{QStringLiteral("ID"), id}});
     } else if (SectionKind::listsByRelation(kind)) {
-        exec(t, QStringLiteral("update %1 t set DOCCOUNT = (select count(*) from %2 r where r.RAZDEL_ID = t.ID) where t.ID = ?ID")
-                    .arg(table, SectionKind::relationTable(kind)),
+        exec(t,
+             QStringLiteral("update %1 t set DOCCOUNT = (select count(*) from %2 r where r.RAZDEL_ID = t.ID) where t.ID = ?ID")
+                 .arg(table, SectionKind::relationTable(kind)),
              {{QStringLiteral("ID"), id}});
     }
 }
@@ -260,7 +265,8 @@ TSectionEdit TSectionEditor::add(int kind, const QString &name, qint32 parent)
                       .arg(table);
             values.insert(QStringLiteral("BASE_ID"), m_dm.baseId());
         } else {
-            sql = QStringLiteral("insert into %1 (NAME, PARENT_ID, VISIBLE, SORTINDEX) values (?NAME, ?PARENT_ID, 1, ?SORTINDEX) returning ID")
+            sql = QStringLiteral(
+                      "insert into %1 (NAME, PARENT_ID, VISIBLE, SORTINDEX) values (?NAME, ?PARENT_ID, 1, ?SORTINDEX) returning ID")
                       .arg(table);
         }
         if (parent != 0) {
@@ -308,8 +314,8 @@ TSectionEdit TSectionEditor::rename(int kind, qint32 id, const QString &name)
             values.insert(QStringLiteral("BASE_ID"), m_dm.baseId());
         }
         qint64 changed = 0;
-        exec(*t, QStringLiteral("update %1 set NAME = ?NAME where ID = ?ID%2").arg(SectionKind::treeTable(kind), baseCondition(kind)), values,
-             &changed);
+        exec(*t, QStringLiteral("update %1 set NAME = ?NAME where ID = ?ID%2").arg(SectionKind::treeTable(kind), baseCondition(kind)),
+             values, &changed);
         if (changed == 0) {
             return gone();
         }
@@ -510,7 +516,8 @@ TSectionEdit TSectionEditor::remove(int kind, qint32 id)
         std::unique_ptr<Fb::Statement> links;
         if (byArticleColumn(kind)) {
             // The documents of a type or publisher that goes become documents of none.
-            links = std::make_unique<Fb::Statement>(*t, QStringLiteral("update ARTICLES set %1 = 9999 where %1 = ?ID").arg(articleColumn(kind)));
+            links = std::make_unique<Fb::Statement>(
+                *t, QStringLiteral("update ARTICLES set %1 = 9999 where %1 = ?ID").arg(articleColumn(kind)));
         } else if (!relation.isEmpty()) {
             links = std::make_unique<Fb::Statement>(*t, QStringLiteral("delete from %1 where RAZDEL_ID = ?ID").arg(relation));
         }
@@ -605,7 +612,8 @@ TSectionEdit TSectionEditor::dropDocuments(int kind, qint32 target, const QList<
         }
         TSectionEdit done;
         if (byArticleColumn(kind)) {
-            Fb::Statement write(*t, QStringLiteral("update ARTICLES set %1 = ?SECTION where DOC_ID = ?DOC or ID = ?DOC").arg(articleColumn(kind)));
+            Fb::Statement write(
+                *t, QStringLiteral("update ARTICLES set %1 = ?SECTION where DOC_ID = ?DOC or ID = ?DOC").arg(articleColumn(kind)));
             for (const qint32 id : ids) {
                 write.bind(QStringLiteral("SECTION"), target);
                 write.bind(QStringLiteral("DOC"), id);
@@ -622,13 +630,14 @@ TSectionEdit TSectionEditor::dropDocuments(int kind, qint32 target, const QList<
         const QString relation = SectionKind::relationTable(kind);
         const QString base = personal ? QStringLiteral(" and BASE_ID = ?BASE_ID") : QString();
         // A link that is there already stays as it is (with its place in the folder's order).
-        Fb::Statement link(*t, personal ? QStringLiteral("insert into %1 (RAZDEL_ID, ARTICLE_ID, BASE_ID) select ?SECTION, ?DOC, ?BASE_ID "
-                                                         "from RDB$DATABASE where not exists (select 1 from %1 where RAZDEL_ID = ?SECTION "
-                                                         "and ARTICLE_ID = ?DOC and BASE_ID = ?BASE_ID)")
-                                                .arg(relation)
-                                          : QStringLiteral("insert into %1 (RAZDEL_ID, ARTICLE_ID) select ?SECTION, ?DOC from RDB$DATABASE "
-                                                           "where not exists (select 1 from %1 where RAZDEL_ID = ?SECTION and ARTICLE_ID = ?DOC)")
-                                                .arg(relation));
+        Fb::Statement link(*t,
+                           personal ? QStringLiteral("insert into %1 (RAZDEL_ID, ARTICLE_ID, BASE_ID) select ?SECTION, ?DOC, ?BASE_ID "
+                                                     "from RDB$DATABASE where not exists (select 1 from %1 where RAZDEL_ID = ?SECTION "
+                                                     "and ARTICLE_ID = ?DOC and BASE_ID = ?BASE_ID)")
+                                          .arg(relation)
+                                    : QStringLiteral("insert into %1 (RAZDEL_ID, ARTICLE_ID) select ?SECTION, ?DOC from RDB$DATABASE "
+                                                     "where not exists (select 1 from %1 where RAZDEL_ID = ?SECTION and ARTICLE_ID = ?DOC)")
+                                          .arg(relation));
         Fb::Statement take(*t, QStringLiteral("delete from %1 where RAZDEL_ID = ?SECTION and ARTICLE_ID = ?DOC%2").arg(relation, base));
         for (const qint32 id : ids) {
             qint32 document = id;
@@ -663,7 +672,8 @@ TSectionEdit TSectionEditor::dropDocuments(int kind, qint32 target, const QList<
         t->commit();
         return done;
     } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionEditor::dropDocuments kind %1 section %2").arg(kind).arg(target));
+        ErrorLog::LogErrorAtPlace(error.message(),
+                                  QStringLiteral("TSectionEditor::dropDocuments kind %1 section %2").arg(kind).arg(target));
         return TSectionEdit::failed(error.message());
     }
 }
@@ -685,13 +695,14 @@ TSectionEdit TSectionEditor::unlinkDocuments(int kind, qint32 section, const QLi
         TSectionEdit done;
         std::unique_ptr<Fb::Statement> take;
         if (byArticleColumn(kind)) {
-            take = std::make_unique<Fb::Statement>(*t, QStringLiteral("update ARTICLES set %1 = 9999 where DOC_ID = ?DOC and %1 = ?SECTION")
-                                                           .arg(articleColumn(kind)));
+            take = std::make_unique<Fb::Statement>(
+                *t, QStringLiteral("update ARTICLES set %1 = 9999 where DOC_ID = ?DOC and %1 = ?SECTION").arg(articleColumn(kind)));
         } else {
-            take = std::make_unique<Fb::Statement>(*t, QStringLiteral("delete from %1 where RAZDEL_ID = ?SECTION and ARTICLE_ID = ?DOC%2")
-                                                           .arg(SectionKind::relationTable(kind),
-                                                                kind == SectionKind::PersonalFolders ? QStringLiteral(" and BASE_ID = ?BASE_ID")
-                                                                                                     : QString()));
+            take = std::make_unique<Fb::Statement>(
+                *t,
+                QStringLiteral("delete from %1 where RAZDEL_ID = ?SECTION and ARTICLE_ID = ?DOC%2")
+                    .arg(SectionKind::relationTable(kind),
+                         kind == SectionKind::PersonalFolders ? QStringLiteral(" and BASE_ID = ?BASE_ID") : QString()));
         }
         for (const qint32 id : ids) {
             take->bind(QStringLiteral("SECTION"), section);
@@ -711,7 +722,8 @@ TSectionEdit TSectionEditor::unlinkDocuments(int kind, qint32 section, const QLi
         t->commit();
         return done;
     } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionEditor::unlinkDocuments kind %1 section %2").arg(kind).arg(section));
+        ErrorLog::LogErrorAtPlace(error.message(),
+                                  QStringLiteral("TSectionEditor::unlinkDocuments kind %1 section %2").arg(kind).arg(section));
         return TSectionEdit::failed(error.message());
     }
 }

@@ -19,9 +19,9 @@ struct TSectionEdit
     enum class Outcome { Done, Refused, Failed };
     Outcome outcome = Outcome::Done;
     QString message;
-    qint32 id = 0;              // the section made by an add
-    QList<qint32> removed;      // the sections a delete took away, the section first
-    int documents = 0;          // the links a delete or a drop touched
+    qint32 id = 0;         // the section made by an add
+    QList<qint32> removed; // the sections a delete took away, the section first
+    int documents = 0;     // the links a delete or a drop touched
 
     bool done() const { return outcome == Outcome::Done; }
     static TSectionEdit refused(const QString &message) { return with(Outcome::Refused, message); }

@@ -29,7 +29,9 @@ TTreeEditCommands::TTreeEditCommands(TDM &dm, TTreePanel &panel, QWidget *window
         }
         return dialog.name();
     };
-    confirm = [this](const QString &caption, const QString &question) { return AskYesNo(caption, question, m_window) == QDialog::Accepted; };
+    confirm = [this](const QString &caption, const QString &question) {
+        return AskYesNo(caption, question, m_window) == QDialog::Accepted;
+    };
 
     auto make = [this](void (TTreeEditCommands::*command)(), const QKeySequence &key = {}) {
         auto *action = new QAction(this);
@@ -84,9 +86,9 @@ TTreeEditCommands::TTreeEditCommands(TDM &dm, TTreePanel &panel, QWidget *window
     connect(&m_panel, &TTreePanel::treeMenuShowing, this, &TTreeEditCommands::fillMenu);
     connect(&m_panel, &TTreePanel::familyShown, this, &TTreeEditCommands::updateActions);
     connect(&m_panel, &TTreePanel::sectionDropped, this, &TTreeEditCommands::moveSection);
-    for (int kind : {SectionKind::Catalog, SectionKind::DocumentTypes, SectionKind::Publishers, SectionKind::PersonalFolders,
-                     SectionKind::Templates, SectionKind::Consultations, SectionKind::CourtPractice, SectionKind::ReferenceBooks,
-                     SectionKind::Regions}) {
+    for (int kind :
+         {SectionKind::Catalog, SectionKind::DocumentTypes, SectionKind::Publishers, SectionKind::PersonalFolders, SectionKind::Templates,
+          SectionKind::Consultations, SectionKind::CourtPractice, SectionKind::ReferenceBooks, SectionKind::Regions}) {
         TSectionTree *tree = m_panel.tree(kind);
         if (!tree) {
             continue;
@@ -100,14 +102,16 @@ TTreeEditCommands::TTreeEditCommands(TDM &dm, TTreePanel &panel, QWidget *window
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
                 const qint32 id = section->Rec.Id;
                 const QString name = item->text(0);
-                QMetaObject::invokeMethod(this, [this, tree, id, name] { renameTo(tree, id, name); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, tree, id, name] { renameTo(tree, id, name); }, Qt::QueuedConnection);
             }
         });
         connect(tree->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this, tree] {
             if (m_renamingTree == tree && m_renaming != 0) {
                 const qint32 id = m_renaming;
                 m_renaming = 0;
-                QMetaObject::invokeMethod(this, [this, tree, id] { reload(tree, id); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, tree, id] { reload(tree, id); }, Qt::QueuedConnection);
             }
         });
     }
@@ -148,9 +152,9 @@ QAction *TTreeEditCommands::action(const QString &name) const
 void TTreeEditCommands::setCatalogEditing(bool allowed)
 {
     m_catalogEditing = allowed;
-    for (int kind : {SectionKind::Catalog, SectionKind::DocumentTypes, SectionKind::Publishers, SectionKind::PersonalFolders,
-                     SectionKind::Templates, SectionKind::Consultations, SectionKind::CourtPractice, SectionKind::ReferenceBooks,
-                     SectionKind::Regions}) {
+    for (int kind :
+         {SectionKind::Catalog, SectionKind::DocumentTypes, SectionKind::Publishers, SectionKind::PersonalFolders, SectionKind::Templates,
+          SectionKind::Consultations, SectionKind::CourtPractice, SectionKind::ReferenceBooks, SectionKind::Regions}) {
         if (TSectionTree *tree = m_panel.tree(kind)) {
             tree->setSectionDragging(mayEdit(tree));
         }

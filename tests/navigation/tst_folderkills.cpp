@@ -46,8 +46,12 @@ struct Holdings
         QStringList out;
         for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
             if (other.folders.value(it.key()) != it.value()) {
-                out << QStringLiteral("folder %1 %2 %3 / %4 %5").arg(it.key()).arg(it.value().first).arg(it.value().second)
-                           .arg(other.folders.value(it.key()).first).arg(other.folders.value(it.key()).second);
+                out << QStringLiteral("folder %1 %2 %3 / %4 %5")
+                           .arg(it.key())
+                           .arg(it.value().first)
+                           .arg(it.value().second)
+                           .arg(other.folders.value(it.key()).first)
+                           .arg(other.folders.value(it.key()).second);
             }
         }
         for (auto it = other.folders.cbegin(); it != other.folders.cend(); ++it) {
@@ -153,8 +157,9 @@ Holdings TestFolderKills::read(TDM &dm)
 int TestFolderKills::wrongCounts(TDM &dm)
 {
     dm.T_USER_R.commit();
-    Fb::Statement q(dm.T_USER_R, QStringLiteral("select count(*) from USERS u where coalesce(u.ITEMSCOUNT, 0) <> "
-                                                "(select count(*) from USERS c where c.PARENT_ID = u.ID and c.ID <> u.ID)"));
+    Fb::Statement q(dm.T_USER_R,
+                    QStringLiteral("select count(*) from USERS u where coalesce(u.ITEMSCOUNT, 0) <> "
+                                   "(select count(*) from USERS c where c.PARENT_ID = u.ID and c.ID <> u.ID)"));
     return q.executeFirst() ? q.integer(0) : -1;
 }
 
@@ -164,8 +169,9 @@ QString TestFolderKills::validate()
     Fb::Environment::prepare();
     QProcess gfix;
     gfix.setProcessChannelMode(QProcess::MergedChannels);
-    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                                        m_demo.path() + QStringLiteral("/Data/user.dat")});
+    gfix.start(QStringLiteral("gfix"),
+               {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                m_demo.path() + QStringLiteral("/Data/user.dat")});
     if (!gfix.waitForFinished(60000) || gfix.exitStatus() != QProcess::NormalExit) {
         return QStringLiteral("gfix did not end");
     }
@@ -248,13 +254,15 @@ void TestFolderKills::killedWhileEditing()
                 }
             }
             const Holdings landed = model.with(pending, newId);
-            QVERIFY2(held == landed, qPrintable(QStringLiteral("kill %1: the database is neither before nor after \"%2\": %3\n%4")
-                                                    .arg(kill)
-                                                    .arg(pending, held.difference(model), QString::fromUtf8(out.right(600)))));
+            QVERIFY2(held == landed,
+                     qPrintable(QStringLiteral("kill %1: the database is neither before nor after \"%2\": %3\n%4")
+                                    .arg(kill)
+                                    .arg(pending, held.difference(model), QString::fromUtf8(out.right(600)))));
             model = landed;
             ++inDoubtLanded;
         } else {
-            QVERIFY2(held == model, qPrintable(QStringLiteral("kill %1: a committed edit is missing: %2").arg(kill).arg(held.difference(model))));
+            QVERIFY2(held == model,
+                     qPrintable(QStringLiteral("kill %1: a committed edit is missing: %2").arg(kill).arg(held.difference(model))));
             inDoubtLost += pending.isEmpty() ? 0 : 1;
         }
         QCOMPARE(wrongCounts(*dm), 0);

@@ -216,8 +216,9 @@ void TestFolderTree::foldersMadeRenamedAndDeleted()
 void TestFolderTree::documentDroppedFromAList()
 {
     // A type's list, its first row dragged onto the folder "Податки" (2) of the tree.
-    const int type = one(m_dm->T_KVIR, QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES where ID = DOC_ID and ID > 6000000 "
-                                                     "group by DOCTYPE_ID order by count(*) desc"));
+    const int type = one(m_dm->T_KVIR,
+                         QStringLiteral("select first 1 DOCTYPE_ID from ARTICLES where ID = DOC_ID and ID > 6000000 "
+                                        "group by DOCTYPE_ID order by count(*) desc"));
     TSectionRef section;
     section.Kind = SectionKind::DocumentTypes;
     section.Id = type;
@@ -245,7 +246,9 @@ void TestFolderTree::documentDroppedFromAList()
     QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::ControlModifier);
     QApplication::sendEvent(tree->viewport(), &drop);
     QVERIFY(m_notices.isEmpty());
-    QCOMPARE(one(m_dm->T_USER_R, QStringLiteral("select count(*) from RELATION_USERS where RAZDEL_ID = 2 and ARTICLE_ID = %1").arg(document)), 1);
+    QCOMPARE(
+        one(m_dm->T_USER_R, QStringLiteral("select count(*) from RELATION_USERS where RAZDEL_ID = 2 and ARTICLE_ID = %1").arg(document)),
+        1);
     // The type's list keeps it (a copy between trees), the folder's list shows it.
     QCOMPARE(list->model()->list().keys().at(0), document);
     select(tree, 2);

@@ -99,7 +99,8 @@ QString TestSectionEditor::dump(TDM &dm)
 {
     dm.T_USER_R.commit();
     QStringList rows;
-    Fb::Statement q(dm.T_USER_R, QStringLiteral("select ID, NAME, PARENT_ID, SORTINDEX, VISIBLE, ITEMSCOUNT, BASE_ID from USERS order by ID"));
+    Fb::Statement q(dm.T_USER_R,
+                    QStringLiteral("select ID, NAME, PARENT_ID, SORTINDEX, VISIBLE, ITEMSCOUNT, BASE_ID from USERS order by ID"));
     q.execute();
     while (q.next()) {
         QStringList row;
@@ -134,7 +135,8 @@ QList<int> TestSectionEditor::folderList(TDM &dm, qint32 folder)
 QList<int> TestSectionEditor::documents(int count)
 {
     QList<int> ids;
-    Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select first %1 ID from ARTICLES where ID = DOC_ID and ID > 6000000 order by ID desc").arg(count));
+    Fb::Statement q(m_dm->T_KVIR,
+                    QStringLiteral("select first %1 ID from ARTICLES where ID = DOC_ID and ID > 6000000 order by ID desc").arg(count));
     q.execute();
     while (q.next()) {
         ids << q.integer(0);
@@ -254,11 +256,13 @@ void TestSectionEditor::deletingASubtreeLeavesNoOrphans()
     QVERIFY(removed.done());
     QCOMPARE(removed.removed.size(), 2);
     QCOMPARE(removed.documents, 2);
-    QCOMPARE(one(m_dm->T_USER_R, QStringLiteral("select count(*) from USERS u where u.PARENT_ID <> u.ID and not exists "
-                                                "(select 1 from USERS p where p.ID = u.PARENT_ID)")),
+    QCOMPARE(one(m_dm->T_USER_R,
+                 QStringLiteral("select count(*) from USERS u where u.PARENT_ID <> u.ID and not exists "
+                                "(select 1 from USERS p where p.ID = u.PARENT_ID)")),
              0);
-    QCOMPARE(one(m_dm->T_USER_R, QStringLiteral("select count(*) from RELATION_USERS r where not exists "
-                                                "(select 1 from USERS u where u.ID = r.RAZDEL_ID)")),
+    QCOMPARE(one(m_dm->T_USER_R,
+                 QStringLiteral("select count(*) from RELATION_USERS r where not exists "
+                                "(select 1 from USERS u where u.ID = r.RAZDEL_ID)")),
              0);
     QCOMPARE(folderList(*m_dm, keep.id).size(), docs.size());
     QVERIFY(editor.remove(SectionKind::PersonalFolders, keep.id).done());
