@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>Издатель</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publisher</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type</translation>
     </message>
     <message>
         <source>Действующий</source>
@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>Издатель</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publisher</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type</translation>
     </message>
     <message>
         <source>Название (укр.)</source>
@@ -259,6 +259,21 @@
     </message>
 </context>
 <context>
+    <name>TDocumentSectionsBox</name>
+    <message>
+        <source>Нет ссылок на тематический каталог</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разделы каталога:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Двойной щелчок открывает раздел</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDocumentStatus</name>
     <message>
         <source>Утративший силу</source>
@@ -282,10 +297,25 @@
     </message>
 </context>
 <context>
+    <name>TF_AddFolder</name>
+    <message>
+        <source>Имя:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Exit</name>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exit</translation>
     </message>
     <message>
         <source>Завершить работу с программой?</source>
@@ -364,7 +394,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Расширенный поиск</source>
@@ -372,6 +402,34 @@
     </message>
     <message>
         <source>В данном разделе нет документов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сортировка списка…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить сортировку (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation type="unfinished">Export to Word</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поместить в &quot;Личное&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -491,7 +549,7 @@
     </message>
     <message>
         <source>Регионы</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Regions</translation>
     </message>
     <message>
         <source>Текущий перечень документов</source>
@@ -499,7 +557,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Стандартная форма поиска</source>
@@ -527,7 +585,7 @@
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Close</translation>
     </message>
     <message>
         <source>Слова</source>
@@ -579,7 +637,7 @@
     </message>
     <message>
         <source>Принятие</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adoption</translation>
     </message>
     <message>
         <source>По рег.номеру</source>
@@ -651,7 +709,7 @@
     </message>
     <message>
         <source>Все</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">All</translation>
     </message>
     <message>
         <source>Действующий</source>
@@ -749,7 +807,7 @@
     <name>TF_SelectBase</name>
     <message>
         <source>Смена базы</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Change base</translation>
     </message>
     <message>
         <source>Автоматически подключать выбранную базу при запуске</source>
@@ -776,7 +834,7 @@
     </message>
     <message>
         <source>Размещение базы данных</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Location of the database</translation>
     </message>
     <message>
         <source>Укажите папку размещения базы данных</source>
@@ -818,7 +876,7 @@
     <name>TF_TextSearch</name>
     <message>
         <source>Поиск в тексте</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Find in text</translation>
     </message>
     <message>
         <source>Искать текст:</source>
@@ -834,7 +892,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -859,12 +917,20 @@
         <source>Не удалось сохранить файл %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Изображение документа отсутствует в базе.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка открытия изображения</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TListComposer</name>
     <message>
         <source>Шаблоны</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Templates</translation>
     </message>
     <message>
         <source>Консультации</source>
@@ -934,7 +1000,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Не удалось поместить документов: %1.</source>
+        <source>Документ помещен в &quot;Личное&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось поместить документ в &quot;Личное&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удаление ссылки на документ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     Удалить документы ?     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось удалить документ из папки.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось поместить документы.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1213,6 +1299,29 @@
     </message>
 </context>
 <context>
+    <name>TSectionEditor</name>
+    <message>
+        <source>Даную ветку удалить невозможно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Раздел не найден: возможно, его уже удалили.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База данных не подключена.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База данных не выдала номер нового раздела.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Раздел нельзя переместить в него самого или в его подраздел.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSectionSource</name>
     <message>
         <source>январь</source>
@@ -1294,9 +1403,96 @@
         <source>Не удалось открыть базу «%1».</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>TTreeEditCommands</name>
     <message>
-        <source>Документов в базе: %1</source>
+        <source>Раздел</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавить раздел</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавить подуровень</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавить подраздел к разделу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить раздел</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переименовать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переименовать раздел</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вверх</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поднять раздел</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Опустить раздел</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На верхний уровень</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переместить на верхний уровень</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отображать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменение не сохранено.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавление раздела</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавление подраздела к разделу:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить раздел?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Будут удалены разделов: %1, ссылок на документы: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Личные папки</source>
+        <translation type="unfinished">Personal folders</translation>
     </message>
 </context>
 <context>
@@ -1350,7 +1546,7 @@
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Print</translation>
     </message>
     <message>
         <source>Поиск текста в документе</source>
@@ -1382,15 +1578,15 @@
     </message>
     <message>
         <source>Увеличить размер шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Larger font</translation>
     </message>
     <message>
         <source>Уменьшить размер шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Smaller font</translation>
     </message>
     <message>
         <source>Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copy</translation>
     </message>
     <message>
         <source>Выделить все</source>
@@ -1398,7 +1594,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Отменить результат поиска</source>
@@ -1406,7 +1602,7 @@
     </message>
     <message>
         <source>Экспорт в Word</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Export to Word</translation>
     </message>
     <message>
         <source>Экспорт выделенного фрагмента в Word</source>
@@ -1418,7 +1614,7 @@
     </message>
     <message>
         <source>Переход в 2-х оконный режим</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Switch to the two-pane mode</translation>
     </message>
 </context>
 <context>

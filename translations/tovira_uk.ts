@@ -306,6 +306,21 @@
     </message>
 </context>
 <context>
+    <name>TF_AddFolder</name>
+    <message>
+        <source>Имя:</source>
+        <translation>Ім&apos;я:</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
     <name>TF_Exit</name>
     <message>
         <source>Выход</source>
@@ -1041,16 +1056,28 @@
         <translation>Цей документ недоступний у цій версії програми.</translation>
     </message>
     <message>
-        <source>Не удалось поместить документов: %1.</source>
-        <translation>Не вдалося помістити документів: %1.</translation>
-    </message>
-    <message>
         <source>Документ помещен в &quot;Личное&quot;.</source>
         <translation>Документ поміщено до &quot;Особисте&quot;.</translation>
     </message>
     <message>
         <source>Не удалось поместить документ в &quot;Личное&quot;.</source>
         <translation>Не вдалося помістити документ до &quot;Особисте&quot;.</translation>
+    </message>
+    <message>
+        <source>Удаление ссылки на документ</source>
+        <translation>Видалення посилання на документ</translation>
+    </message>
+    <message>
+        <source>     Удалить документы ?     </source>
+        <translation>     Видалити документи ?     </translation>
+    </message>
+    <message>
+        <source>Не удалось удалить документ из папки.</source>
+        <translation>Не вдалося видалити документ із папки.</translation>
+    </message>
+    <message>
+        <source>Не удалось поместить документы.</source>
+        <translation>Не вдалося помістити документи.</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1355,29 @@
     </message>
 </context>
 <context>
+    <name>TSectionEditor</name>
+    <message>
+        <source>Даную ветку удалить невозможно</source>
+        <translation>Дану гілку видалити неможливо</translation>
+    </message>
+    <message>
+        <source>Раздел не найден: возможно, его уже удалили.</source>
+        <translation>Розділ не знайдено: можливо, його вже видалили.</translation>
+    </message>
+    <message>
+        <source>База данных не подключена.</source>
+        <translation>База даних не підключена.</translation>
+    </message>
+    <message>
+        <source>База данных не выдала номер нового раздела.</source>
+        <translation>База даних не видала номер нового розділу.</translation>
+    </message>
+    <message>
+        <source>Раздел нельзя переместить в него самого или в его подраздел.</source>
+        <translation>Розділ не можна перемістити в нього самого або в його підрозділ.</translation>
+    </message>
+</context>
+<context>
     <name>TSectionSource</name>
     <message>
         <source>январь</source>
@@ -1409,6 +1459,97 @@
     <message>
         <source>Не удалось открыть базу «%1».</source>
         <translation>Не вдалося відкрити базу «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TTreeEditCommands</name>
+    <message>
+        <source>Раздел</source>
+        <translation>Розділ</translation>
+    </message>
+    <message>
+        <source>Добавить раздел</source>
+        <translation>Додати розділ</translation>
+    </message>
+    <message>
+        <source>Добавить подуровень</source>
+        <translation>Додати підрівень</translation>
+    </message>
+    <message>
+        <source>Добавить подраздел к разделу</source>
+        <translation>Додати підрозділ до розділу</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Удалить раздел</source>
+        <translation>Видалити розділ</translation>
+    </message>
+    <message>
+        <source>Переименовать</source>
+        <translation>Перейменувати</translation>
+    </message>
+    <message>
+        <source>Переименовать раздел</source>
+        <translation>Перейменувати розділ</translation>
+    </message>
+    <message>
+        <source>Вверх</source>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Поднять раздел</source>
+        <translation>Підняти розділ</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Опустить раздел</source>
+        <translation>Опустити розділ</translation>
+    </message>
+    <message>
+        <source>На верхний уровень</source>
+        <translation>На верхній рівень</translation>
+    </message>
+    <message>
+        <source>Переместить на верхний уровень</source>
+        <translation>Перемістити на верхній рівень</translation>
+    </message>
+    <message>
+        <source>Отображать</source>
+        <translation>Відображати</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Изменение не сохранено.</source>
+        <translation>Зміну не збережено.</translation>
+    </message>
+    <message>
+        <source>Добавление раздела</source>
+        <translation>Додавання розділу</translation>
+    </message>
+    <message>
+        <source>Добавление подраздела к разделу:</source>
+        <translation>Додавання підрозділу до розділу:</translation>
+    </message>
+    <message>
+        <source>Удалить раздел?</source>
+        <translation>Видалити розділ?</translation>
+    </message>
+    <message>
+        <source>Будут удалены разделов: %1, ссылок на документы: %2.</source>
+        <translation>Буде видалено розділів: %1, посилань на документи: %2.</translation>
+    </message>
+    <message>
+        <source>Личные папки</source>
+        <translation>Особисті папки</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "listwindows.h"
 
 #include "cataloglookup.h"
+#include "sectioneditor.h"
 #include "windowbar.h"
 
 #include <app/datalanguage.h>
+#include <app/dialogs.h>
 #include <core/errorlog.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
@@ -29,6 +31,9 @@ TListWindows::TListWindows(TDM &dm, TSettings &settings, QMdiArea *area, TWindow
     , m_opener(dm)
 {
     m_opener.setFirstChunk(TDocumentListModel::FirstChunk);
+    confirm = [this](const QString &caption, const QString &question) {
+        return AskYesNo(caption, question, m_area->window()) == QDialog::Accepted;
+    };
 }
 
 TListContext TListWindows::context() const
@@ -152,12 +157,8 @@ void TListWindows::show(TOpenedList opened)
         pageWindow->showMaximized();
         m_bar.activate(pageWindow);
     });
-    connect(form, &TF_GridForm::removeFromFolder, this, [this, form](int folder, int document) {
-        if (TDocumentOps(m_dm).UnlinkDocument(folder, document, SectionKind::PersonalFolders)) {
-            form->model()->list().removeDocument(document);
-            form->model()->reload();
-        }
-    });
+    connect(form, &TF_GridForm::removeFromFolder, this,
+            [this, form](int folder, int document) { removeFromFolder(form, folder, document); });
     window->setWindowTitle(form->windowCaption());
     window->showMaximized();
     Q_EMIT listShown(form);
@@ -223,8 +224,65 @@ void TListWindows::putIntoPersonalFolder(qint32 id)
         return;
     }
     const qint32 folder = m_personalFolder ? m_personalFolder() : 1;
-    const bool done = TDocumentOps(m_dm).LinkDocument(folder, id, SectionKind::PersonalFolders);
-    Q_EMIT notice(done ? tr("Документ помещен в \"Личное\".") : tr("Не удалось поместить документ в \"Личное\"."));
+    const TSectionEdit edit = TSectionEditor(m_dm).dropDocuments(SectionKind::PersonalFolders, folder, {id}, SectionKind::SearchResults, -1, true);
+    Q_EMIT notice(edit.done() ? tr("Документ помещен в \"Личное\".")
+                              : tr("Не удалось поместить документ в \"Личное\".") + QStringLiteral("\n\n") + edit.message);
+}
+
+void TListWindows::removeFromFolder(TF_GridForm *form, qint32 folder, qint32 document)
+{
+    if (!confirm(tr("Удаление ссылки на документ"), tr("     Удалить документы ?     "))) {
+        return;
+    }
+    const TSectionEdit edit = TSectionEditor(m_dm).unlinkDocuments(SectionKind::PersonalFolders, folder, {document});
+    if (!edit.done()) {
+        Q_EMIT notice(tr("Не удалось удалить документ из папки.") + QStringLiteral("\n\n") + edit.message);
+    }
+    refreshList(form, edit.done() ? QList<qint32> {document} : QList<qint32> {});
+}
+
+void TListWindows::refreshList(TF_GridForm *form, const QList<qint32> &left)
+{
+    for (const qint32 id : left) {
+        form->model()->list().removeDocument(id);
+    }
+    form->model()->reload();
+    if (form->model()->rowCount() == 0) {
+        for (QMdiSubWindow *window : m_area->subWindowList()) {
+            if (window->widget() == form) {
+                window->close();
+            }
+        }
+    }
+}
+
+void TListWindows::closeSectionLists(int kind, const QList<qint32> &sections)
+{
+    for (TF_GridForm *form : lists()) {
+        if (form->query().kind == kind && sections.contains(form->query().sectionId)) {
+            for (QMdiSubWindow *window : m_area->subWindowList()) {
+                if (window->widget() == form) {
+                    window->close();
+                }
+            }
+        }
+    }
+}
+
+void TListWindows::sectionCleared(int kind, qint32 section)
+{
+    for (TF_GridForm *form : lists()) {
+        if (form->query().kind == kind && form->query().sectionId == section) {
+            const QVector<int> &keys = form->model()->list().keys();
+            refreshList(form, QList<qint32>(keys.cbegin(), keys.cend()));
+        }
+    }
+}
+
+bool TListWindows::showsPersonalFolder() const
+{
+    const auto *form = m_sectionList ? qobject_cast<TF_GridForm *>(m_sectionList->widget()) : nullptr;
+    return form && form->query().kind == SectionKind::PersonalFolders;
 }
 
 void TListWindows::chooseFocusedDocuments()
@@ -255,38 +313,19 @@ QList<TF_GridForm *> TListWindows::lists() const
 
 void TListWindows::dropDocuments(int kind, int section, const TSectionTree::TDroppedDocuments &documents, bool copy)
 {
-    // Dropping on the section the list came from changes nothing.
-    if (documents.sourceKind == kind && documents.sourceSection == section) {
-        return;
-    }
     Q_EMIT busyChanged(true);
-    // A move takes the documents out of their section only within one tree: a section number of
-    // another tree names an unrelated section of this one.
-    const bool unlink = !copy && documents.sourceSection != -1 && documents.sourceKind == kind && kind != SectionKind::DocumentTypes
-        && kind != SectionKind::Publishers;
-    int failed = 0;
-    TDocumentOps ops(m_dm);
-    for (const int id : documents.ids) {
-        if (!ops.LinkDocument(section, id, kind)) {
-            ++failed;
-            continue;
-        }
-        if (unlink) {
-            ops.UnlinkDocument(documents.sourceSection, id, kind);
-        }
-    }
+    const TSectionEdit edit = TSectionEditor(m_dm).dropDocuments(kind, section, documents.ids, documents.sourceKind, documents.sourceSection, copy);
     // The list of the section the documents left shows them no more.
-    if (unlink && m_sectionList) {
-        if (auto *form = qobject_cast<TF_GridForm *>(m_sectionList->widget());
-            form && form->query().kind == kind && form->query().sectionId == documents.sourceSection) {
-            form->model()->reload();
-            if (form->model()->rowCount() == 0) {
-                m_sectionList->close();
+    const bool moved = edit.done() && !copy && documents.sourceKind == kind && documents.sourceSection > 0 && documents.sourceSection != section;
+    if (moved) {
+        for (TF_GridForm *form : lists()) {
+            if (form->query().kind == kind && form->query().sectionId == documents.sourceSection) {
+                refreshList(form, documents.ids);
             }
         }
     }
     Q_EMIT busyChanged(false);
-    if (failed > 0) {
-        Q_EMIT notice(tr("Не удалось поместить документов: %1.").arg(failed));
+    if (edit.outcome == TSectionEdit::Outcome::Failed) {
+        Q_EMIT notice(tr("Не удалось поместить документы.") + QStringLiteral("\n\n") + edit.message);
     }
 }

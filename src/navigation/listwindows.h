@@ -52,6 +52,14 @@ public:
     // Documents dropped on a section of a tree of the kind: linked there, and taken out of the
     // section they came from on a move within one tree.
     void dropDocuments(int kind, int section, const TSectionTree::TDroppedDocuments &documents, bool copy);
+    // Sections deleted from their tree: their lists close. A cleared section's list is read again
+    // (and closes when it is empty).
+    void closeSectionLists(int kind, const QList<qint32> &sections);
+    void sectionCleared(int kind, qint32 section);
+    // Whether the section list shows a personal folder.
+    bool showsPersonalFolder() const;
+    // The question before documents leave a personal folder; tests answer in its place.
+    std::function<bool(const QString &caption, const QString &question)> confirm;
 
     // The three-window mode was entered: each list window without a preview shows its focused
     // document as if it had been chosen.
@@ -84,6 +92,10 @@ private:
     // The focused row of a list came to rest: its sections, and its preview in the three-window mode.
     void followDocument(TF_GridForm *form, const TDocumentRequest &request);
     void putIntoPersonalFolder(qint32 id);
+    void removeFromFolder(TF_GridForm *form, qint32 folder, qint32 document);
+    // Reads a list again after documents left it; an emptied list closes. (A personal folder's
+    // list keeps the folder's entries it was composed with: those that left are taken out.)
+    void refreshList(TF_GridForm *form, const QList<qint32> &left);
 
     TDM &m_dm;
     TSettings &m_settings;

@@ -25,6 +25,8 @@ bool hasPlaceholder(const QTreeWidgetItem *item)
 
 } // namespace
 
+const QString TSectionTree::SectionMimeType = QStringLiteral("application/x-tovira-section");
+
 TSectionItem::TSectionItem(const TSectionNode &node)
     : Rec(node.Rec)
     , ItemsCount(node.ItemsCount)
@@ -44,6 +46,8 @@ TSectionTree::TSectionTree(int kind, TSectionSource &source, QWidget *parent)
     setExpandsOnDoubleClick(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));
+    // A closed section held under a drag opens, so that what is dragged can go deeper.
+    setAutoExpandDelay(700);
     header()->setStretchLastSection(true);
     TElidedToolTips::install(this);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
@@ -239,18 +243,81 @@ bool TSectionTree::acceptsDocuments() const
     return m_admin && m_kind != SectionKind::AdoptionDates && m_kind != SectionKind::Telephones;
 }
 
+void TSectionTree::setSectionDragging(bool enabled)
+{
+    setDragEnabled(enabled);
+    setDragDropMode(enabled ? QAbstractItemView::DragDrop : QAbstractItemView::DropOnly);
+    setDefaultDropAction(Qt::MoveAction);
+}
+
+QStringList TSectionTree::mimeTypes() const
+{
+    return {SectionMimeType, TDocumentListModel::MimeType};
+}
+
+QMimeData *TSectionTree::mimeData(const QList<QTreeWidgetItem *> &items) const
+{
+    auto *section = items.isEmpty() ? nullptr : dynamic_cast<TSectionItem *>(items.first());
+    if (!section) {
+        return nullptr;
+    }
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << m_kind << int(section->Rec.Id);
+    auto *mime = new QMimeData;
+    mime->setData(SectionMimeType, bytes);
+    return mime;
+}
+
+bool TSectionTree::decodeSection(const QMimeData *mime, int &kind, int &id)
+{
+    if (!mime || !mime->hasFormat(SectionMimeType)) {
+        return false;
+    }
+    QDataStream stream(mime->data(SectionMimeType));
+    stream >> kind >> id;
+    return stream.status() == QDataStream::Ok;
+}
+
+bool TSectionTree::acceptsSection(int id, const TSectionItem *target) const
+{
+    if (!target || (m_kind == SectionKind::PersonalFolders && id == 1)) {
+        return false;
+    }
+    for (const QTreeWidgetItem *up = target; up; up = up->parent()) {
+        if (const auto *section = dynamic_cast<const TSectionItem *>(up); section && section->Rec.Id == id) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void TSectionTree::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (acceptsDocuments() && decodeDrag(event->mimeData()).valid) {
+    int kind = -1;
+    int id = 0;
+    if ((acceptsDocuments() && decodeDrag(event->mimeData()).valid)
+        || (decodeSection(event->mimeData(), kind, id) && kind == m_kind && dragEnabled())) {
         event->acceptProposedAction();
         return;
     }
-    QTreeWidget::dragEnterEvent(event);
+    event->ignore();
 }
 
 void TSectionTree::dragMoveEvent(QDragMoveEvent *event)
 {
     auto *target = dynamic_cast<TSectionItem *>(itemAt(event->position().toPoint()));
+    int kind = -1;
+    int id = 0;
+    if (decodeSection(event->mimeData(), kind, id)) {
+        if (kind != m_kind || !dragEnabled() || !acceptsSection(id, target)) {
+            event->ignore();
+            return;
+        }
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
     if (!acceptsDocuments() || !target || !decodeDrag(event->mimeData()).valid) {
         event->ignore();
         return;
@@ -262,17 +329,24 @@ void TSectionTree::dragMoveEvent(QDragMoveEvent *event)
 void TSectionTree::dropEvent(QDropEvent *event)
 {
     auto *target = dynamic_cast<TSectionItem *>(itemAt(event->position().toPoint()));
+    int kind = -1;
+    int id = 0;
+    if (decodeSection(event->mimeData(), kind, id)) {
+        // The tree is read again from the database afterwards: the view must not move the item itself.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        if (kind == m_kind && dragEnabled() && acceptsSection(id, target)) {
+            Q_EMIT sectionDropped(id, target->Rec.Id);
+        }
+        return;
+    }
     TDroppedDocuments documents = decodeDrag(event->mimeData());
     if (!acceptsDocuments() || !target || !documents.valid) {
         event->ignore();
         return;
     }
-    // Documents of the supplier's own range are never linked to the thematic catalog by hand.
-    if (m_kind == SectionKind::Catalog) {
-        documents.ids.removeIf([](int id) { return id < 6000000; });
-    }
-    event->acceptProposedAction();
-    if (!documents.ids.isEmpty()) {
-        Q_EMIT documentsDropped(target->Rec.Id, documents, (event->modifiers() & Qt::ControlModifier) != 0);
-    }
+    const bool copy = (event->modifiers() & Qt::ControlModifier) != 0;
+    event->setDropAction(copy ? Qt::CopyAction : Qt::MoveAction);
+    event->accept();
+    Q_EMIT documentsDropped(target->Rec.Id, documents, copy);
 }

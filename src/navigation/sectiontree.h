@@ -50,16 +50,28 @@ public:
     // Whether this tree takes documents dropped on it: the personal folders always, every other
     // tree but the dates and the telephones in the administrator's mode.
     bool acceptsDocuments() const;
+    // Sections of this tree may be dragged onto other sections of it (moved there).
+    void setSectionDragging(bool enabled);
+    static const QString SectionMimeType;
+    // The kind and number of a section being dragged; false when the data carries none.
+    static bool decodeSection(const QMimeData *mime, int &kind, int &id);
+    // Whether the dragged section may go to `target`: never into itself or below itself, and the
+    // personal folders' root never moves.
+    bool acceptsSection(int id, const TSectionItem *target) const;
 
 Q_SIGNALS:
     void sectionChosen(const TSectionRef &section);
     // Documents were dropped on a section; `copy` keeps them in the section they came from.
     void documentsDropped(int section, const TDroppedDocuments &documents, bool copy);
+    // A section of this tree was dropped on another one.
+    void sectionDropped(int section, int target);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override;
 
 private:
     void addNodes(QTreeWidgetItem *parent, const QList<TSectionNode> &nodes);

@@ -1,11 +1,13 @@
 #include "tf_main.h"
 
 #include "basechange.h"
+#include "editrights.h"
 #include "listwindows.h"
 #include "mainmenus.h"
 #include "searchcommands.h"
 #include "sectiontree.h"
 #include "terminologypage.h"
+#include "treeeditcommands.h"
 #include "treepanel.h"
 #include "treepictures.h"
 #include "treequicksearch.h"
@@ -114,6 +116,9 @@ void TF_Main::createControllers()
     connect(m_lists, &TListWindows::pictureRequested, m_viewers, &TViewerWindows::openPicture);
     connect(m_lists, &TListWindows::sectionRequested, m_viewers, &TViewerWindows::sectionRequested);
     connect(m_treePanel, &TTreePanel::termCardRequested, m_viewers, &TViewerWindows::ShowTermCard);
+    connect(m_treeEdits, &TTreeEditCommands::notice, this, &TF_Main::notice);
+    connect(m_treeEdits, &TTreeEditCommands::sectionsRemoved, m_lists, &TListWindows::closeSectionLists);
+    connect(m_treeEdits, &TTreeEditCommands::sectionCleared, m_lists, &TListWindows::sectionCleared);
     m_lists->setTreeSelection(
         [this] {
             const TSectionTree *catalog = TreeOfKind(SectionKind::Catalog);
@@ -139,7 +144,13 @@ void TF_Main::createPanels()
     connect(m_treePanel, &TTreePanel::documentsDropped, this,
             [this](int kind, qint32 section, const TSectionTree::TDroppedDocuments &documents, bool copy) {
                 m_lists->dropDocuments(kind, section, documents, copy);
+                // The counts of the tree's sections are read again.
+                if (kind != SectionKind::PersonalFolders) {
+                    m_treeEdits->reload(TreeOfKind(kind), section);
+                }
             });
+    m_treeEdits = new TTreeEditCommands(m_dm, *m_treePanel, this);
+    m_treeEdits->setCatalogEditing(TEditRights::catalogEditing(m_settings, m_dm.driveKind()));
     connect(m_treePanel, &TTreePanel::unfoldRequested, this, &TF_Main::ShowTreePanel);
     connect(m_treePanel, &TTreePanel::busyChanged, this, &TF_Main::BusyIndicator);
     m_treePanel->setQuickSearch(new TTreeQuickSearch(m_dm));
@@ -277,6 +288,7 @@ void TF_Main::setLocalDrive(bool local)
     if (!local) {
         m_settings.BaseAdmin = false; // for this run only
     }
+    m_treeEdits->setCatalogEditing(local && TEditRights::catalogEditing(m_settings, m_dm.driveKind()));
     retranslate();
 }
 
@@ -314,6 +326,7 @@ void TF_Main::LoadAllTrees(const std::function<void(const QString &)> &step)
     m_source.SortTree = m_settings.SortTree;
     m_source.clearDamage();
     m_treePanel->loadAll(m_settings.BaseAdmin, step);
+    m_treeEdits->setCatalogEditing(m_local && TEditRights::catalogEditing(m_settings, m_dm.driveKind()));
 }
 
 void TF_Main::familyClick(int kind)
@@ -327,6 +340,11 @@ void TF_Main::familyClick(int kind)
             tree->LoadTreeTopLevel(true, false);
         }
         tree->setFocus();
+        // The personal family opens its first folder, unless a folder's list is showing already.
+        if (kind == SectionKind::PersonalFolders && m_local && !m_lists->showsPersonalFolder() && tree->topLevelItemCount() > 0) {
+            tree->setCurrentItem(tree->topLevelItem(0));
+            tree->OpenSelectedSection();
+        }
     }
 }
 

@@ -53,6 +53,7 @@ public:
     TListWindows *lists() const { return m_lists; }
     TViewerWindows *viewers() const { return m_viewers; }
     TSearchCommands *searches() const { return m_searches; }
+    class TTreeEditCommands *treeEdits() const { return m_treeEdits; }
     void setBaseCaption(const QString &baseName);
     // The base's number of documents for the status line (-1: not known, the line stays empty).
     void setDocumentCount(qint32 count);
@@ -136,6 +137,7 @@ private:
     TSearchCommands *m_searches = nullptr;
     QSplitter *m_splitter = nullptr;
     class TTreePanel *m_treePanel = nullptr;
+    class TTreeEditCommands *m_treeEdits = nullptr;
     QLabel *m_status = nullptr;
     qint32 m_documentCount = -1;
     QToolBar *m_taskBar = nullptr;

@@ -51,6 +51,7 @@ TTreePanel::TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent)
 
     m_content = new QWidget(this);
     auto *content = new QVBoxLayout(m_content);
+    m_contentLayout = content;
     content->setContentsMargins(4, 4, 2, 4);
     auto *captionRow = new QHBoxLayout;
     m_caption = new QLabel(m_content);
@@ -89,6 +90,8 @@ TTreePanel::TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent)
         tree->viewport()->setAcceptDrops(true);
         tree->setDropIndicatorShown(true);
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tree, &TSectionTree::sectionDropped, this,
+                [this, tree](int section, int target) { Q_EMIT sectionDropped(tree->kind(), section, target); });
         connect(tree, &QWidget::customContextMenuRequested, this, [this, tree](const QPoint &at) { showTreeMenu(tree, at); });
     }
     m_terminologyPage = new QLabel(m_pages);
@@ -139,6 +142,7 @@ void TTreePanel::showTreeMenu(TSectionTree *tree, const QPoint &at)
         listMode->setCheckable(true);
         (tree->listMode() ? listMode : treeMode)->setChecked(true);
     }
+    Q_EMIT treeMenuShowing(tree, &menu);
     menu.exec(tree->viewport()->mapToGlobal(at));
 }
 
@@ -152,6 +156,7 @@ void TTreePanel::showFamily(int kind, const QString &caption)
     if (m_terminology && kind == SectionKind::Terminology) {
         m_terminology->activate();
     }
+    Q_EMIT familyShown(kind);
 }
 
 void TTreePanel::setQuickSearch(TTreeQuickSearch *row)
@@ -195,6 +200,17 @@ void TTreePanel::setTerminologyPage(TTerminologyPage *page)
     m_terminology = page;
     m_pages->insertWidget(index, page);
     connect(page, &TTerminologyPage::termCardRequested, this, &TTreePanel::termCardRequested);
+}
+
+TSectionTree *TTreePanel::currentTree() const
+{
+    return qobject_cast<TSectionTree *>(m_pages->currentWidget());
+}
+
+void TTreePanel::addEditBar(QWidget *bar)
+{
+    // Above the search row and the trees.
+    m_contentLayout->insertWidget(m_contentLayout->indexOf(m_searchSplitter), bar);
 }
 
 void TTreePanel::setCaption(const QString &caption)

@@ -8,6 +8,8 @@
 #include <functional>
 
 class QLabel;
+class QMenu;
+class QVBoxLayout;
 class QStackedWidget;
 class QSplitter;
 class QToolButton;
@@ -26,6 +28,10 @@ public:
     TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent = nullptr);
 
     TSectionTree *tree(int kind) const { return m_trees.value(kind); }
+    // The tree that is showing; null on the dictionary's page.
+    TSectionTree *currentTree() const;
+    // A bar of editing commands above the trees.
+    void addEditBar(QWidget *bar);
     // Shows the family's tree (or the dictionary's page) under its caption.
     void showFamily(int kind, const QString &caption);
     void setCaption(const QString &caption);
@@ -52,6 +58,10 @@ Q_SIGNALS:
     void notice(const QString &message);
     // The dictionary's page chose a term: its card is shown.
     void termCardRequested(qint32 id);
+    // A tree's menu is about to open: the editing commands add their items to it.
+    void treeMenuShowing(TSectionTree *tree, QMenu *menu);
+    void sectionDropped(int kind, int section, int target);
+    void familyShown(int kind);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -65,6 +75,7 @@ private:
     QWidget *m_content = nullptr;
     QLabel *m_caption = nullptr;
     QStackedWidget *m_pages = nullptr;
+    QVBoxLayout *m_contentLayout = nullptr;
     QLabel *m_terminologyPage = nullptr;
     QSplitter *m_searchSplitter = nullptr;
     TTreeQuickSearch *m_quickSearch = nullptr;

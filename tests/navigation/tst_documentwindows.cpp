@@ -168,6 +168,10 @@ void TestDocumentWindows::keysOfDocumentWindows()
     // No key of the main window's menus is a document's key too, but the search and the closing
     // of a document window, which mean the same there.
     for (QAction *action : m_main->findChildren<QAction *>()) {
+        // A key bound to a panel of its own (the trees' editing keys) never reaches a document.
+        if (action->shortcutContext() == Qt::WidgetShortcut || action->shortcutContext() == Qt::WidgetWithChildrenShortcut) {
+            continue;
+        }
         for (const QKeySequence &shortcut : action->shortcuts()) {
             const QKeyEvent press(QEvent::KeyPress, shortcut[0].key(), shortcut[0].keyboardModifiers());
             const ViewerKeys::TKeyCommand command = ViewerKeys::commandFor(&press, m_settings->HotKeys, PageComposer::Document);
