@@ -6,6 +6,8 @@
 
 #include "compatstyle.h"
 
+#include <core/leakcheck.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -137,6 +139,9 @@ public:
         }
         m_orphaned = true;
         setParent(nullptr);
+        // The engine may never say that the job ended (it tells the view, which is gone): the page
+        // and its printer may stay until the program ends.
+        LeakCheck::keptUntilExit(this);
         return true;
     }
 
