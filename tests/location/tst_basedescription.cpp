@@ -60,6 +60,10 @@ void TestBaseDescription::roundTrip_data()
     QTest::newRow("ampersand") << QStringLiteral("Закони & постанови") << QString();
     QTest::newRow("two lines") << QStringLiteral("База") << QStringLiteral("Рядок один\nРядок два");
     QTest::newRow("angle") << QStringLiteral("a < b > c") << QStringLiteral("x & y");
+    // Values read from a description (a character reference, an escaped ">") are written back when
+    // a base's folder is confirmed.
+    QTest::newRow("end of a CDATA section") << QStringLiteral("[[a]]> b") << QStringLiteral("x]]>y\n]]>");
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << QStringLiteral("x\ry\r\nz\r");
 }
 
 void TestBaseDescription::roundTrip()
