@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-tools-dev qt6-l10n-tools
+    qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6svg6 qt6-image-formats-plugins
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
     libbz2-dev liblz4-dev libsodium-dev qtkeychain-qt6-dev libquazip1-qt6-dev
     libbenchmark-dev
     clang libclang-rt-14-dev  # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
-    xvfb xauth fonts-dejavu-core imagemagick djvulibre-bin
+    xvfb xauth fonts-dejavu-core imagemagick djvulibre-bin poppler-utils
     xdg-utils
 )
 

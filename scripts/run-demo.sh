@@ -10,7 +10,8 @@ if [ "${1:-}" = "--docs" ] && [ -n "${2:-}" ]; then
     docs=$2
 fi
 "$top/scripts/build.sh"
-if [ ! -f "$demo/tv_main.dat" ]; then
+# A build that was stopped leaves its marker saying "building"; the builder then makes it again.
+if [ ! -f "$demo/tv_main.dat" ] || grep -qx 'state=building' "$demo/tovira-basegen.state" 2>/dev/null; then
     echo "Generating the demo base in $demo ..."
     "$build/bin/tovira-basegen" --out "$demo" --docs "$docs"
 fi

@@ -1447,4 +1447,15 @@
         <translation>Tovira Regulatory Base ver. %1</translation>
     </message>
 </context>
+<context>
+    <name>UnusableBaseError</name>
+    <message>
+        <source>База не достроена: её построение было прервано (%1). Постройте базу заново.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База повреждена: файл %1 не читается целиком.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -261,6 +261,21 @@
     </message>
 </context>
 <context>
+    <name>TDocumentSectionsBox</name>
+    <message>
+        <source>Нет ссылок на тематический каталог</source>
+        <translation>Немає посилань на тематичний каталог</translation>
+    </message>
+    <message>
+        <source>Разделы каталога:</source>
+        <translation>Розділи каталогу:</translation>
+    </message>
+    <message>
+        <source>Двойной щелчок открывает раздел</source>
+        <translation>Подвійне клацання відкриває розділ</translation>
+    </message>
+</context>
+<context>
     <name>TDocumentStatus</name>
     <message>
         <source>Утративший силу</source>
@@ -325,10 +340,6 @@
         <translation>Сортування</translation>
     </message>
     <message>
-        <source>По индексу</source>
-        <translation>За індексом</translation>
-    </message>
-    <message>
         <source>Поля</source>
         <translation>Поля</translation>
     </message>
@@ -388,6 +399,22 @@
         <source>Остановить сортировку (Esc)</source>
         <translation>Зупинити сортування (Esc)</translation>
     </message>
+    <message>
+        <source>Информация</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation>Експорт до Word</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation>Зображення</translation>
+    </message>
+    <message>
+        <source>Поместить в &quot;Личное&quot;</source>
+        <translation>Помістити до &quot;Особисте&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TF_HTMLViewer</name>
@@ -426,6 +453,14 @@
     <message>
         <source>Не удалось открыть адрес %1.</source>
         <translation>Не вдалося відкрити адресу %1.</translation>
+    </message>
+    <message>
+        <source>Документ отправляется на печать...</source>
+        <translation>Документ надсилається на друк...</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Друк</translation>
     </message>
 </context>
 <context>
@@ -873,6 +908,14 @@
         <source>Не удалось сохранить файл %1: %2</source>
         <translation>Не вдалося зберегти файл %1: %2</translation>
     </message>
+    <message>
+        <source>Изображение документа отсутствует в базе.</source>
+        <translation>Зображення документа відсутнє в базі.</translation>
+    </message>
+    <message>
+        <source>Ошибка открытия изображения</source>
+        <translation>Помилка відкриття зображення</translation>
+    </message>
 </context>
 <context>
     <name>TListComposer</name>
@@ -934,6 +977,49 @@
     </message>
 </context>
 <context>
+    <name>TListSortMenu</name>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation>Видавець</translation>
+    </message>
+    <message>
+        <source>Название (укр.)</source>
+        <translation>Назва (укр.)</translation>
+    </message>
+    <message>
+        <source>Название (рус.)</source>
+        <translation>Назва (рос.)</translation>
+    </message>
+    <message>
+        <source>Рег. № МЮ</source>
+        <translation>Реєстр. № МЮ</translation>
+    </message>
+    <message>
+        <source>Дата рег. в МЮ</source>
+        <translation>Дата реєстр. в МЮ</translation>
+    </message>
+    <message>
+        <source>Рег. №</source>
+        <translation>Реєстр. №</translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation>Дата прийняття</translation>
+    </message>
+    <message>
+        <source>Спец.</source>
+        <translation>Спец.</translation>
+    </message>
+</context>
+<context>
     <name>TListWindows</name>
     <message>
         <source>Не удалось получить список документов.</source>
@@ -950,6 +1036,14 @@
     <message>
         <source>Не удалось поместить документов: %1.</source>
         <translation>Не вдалося помістити документів: %1.</translation>
+    </message>
+    <message>
+        <source>Документ помещен в &quot;Личное&quot;.</source>
+        <translation>Документ поміщено до &quot;Особисте&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось поместить документ в &quot;Личное&quot;.</source>
+        <translation>Не вдалося помістити документ до &quot;Особисте&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1525,18 @@
         <source>Экспорт выделенного фрагмента в Word</source>
         <translation>Експорт виділеного фрагмента до Word</translation>
     </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Назад по странице</source>
+        <translation>Назад по сторінці</translation>
+    </message>
+    <message>
+        <source>Вперед по странице</source>
+        <translation>Уперед по сторінці</translation>
+    </message>
 </context>
 <context>
     <name>TViewerWindows</name>
@@ -1457,6 +1563,17 @@
     <message>
         <source>Tovira Нормативная база вер. %1</source>
         <translation>Tovira Нормативна база вер. %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnusableBaseError</name>
+    <message>
+        <source>База не достроена: её построение было прервано (%1). Постройте базу заново.</source>
+        <translation>Базу не добудовано: її побудову було перервано (%1). Побудуйте базу заново.</translation>
+    </message>
+    <message>
+        <source>База повреждена: файл %1 не читается целиком.</source>
+        <translation>Базу пошкоджено: файл %1 не читається повністю.</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,8 @@ BaseOpener::Outcome BaseOpener::open()
                 return Outcome::Opened;
             } catch (const UserDatabaseError &) {
                 throw;
+            } catch (const UnusableBaseError &e) {
+                m_error = QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(path), e.userText());
             } catch (const std::exception &e) {
                 m_error = QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what()));
             }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
@@ -11,15 +12,60 @@ const QString s_folder = QStringLiteral(":/i18n");
 const QString s_prefix = QStringLiteral("tovira_");
 const QString s_suffix = QStringLiteral(".qm");
 
+// Over a maximised document window Qt titles the main window "%1 - [%2]". The main window's own
+// title ends in the base's name in brackets and a list's caption starts with its row in brackets
+// ("[1 из 18] ..."): the document window's caption stands there without a second pair.
+class DocumentTitleWording : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QMdiSubWindow") != 0) {
+            return QString();
+        }
+        if (qstrcmp(sourceText, "%1 - [%2]") == 0) {
+            return QStringLiteral("%1 - %2");
+        }
+        if (qstrcmp(sourceText, "- [%1]") == 0) {
+            return QStringLiteral("- %1");
+        }
+        return QString();
+    }
+};
+
 } // namespace
 
-TInterfaceLanguage::TInterfaceLanguage() = default;
+TInterfaceLanguage::TInterfaceLanguage()
+    : m_titleWording(std::make_unique<DocumentTitleWording>())
+{
+    installQtTexts(QStringLiteral("ru"));
+    QCoreApplication::installTranslator(m_titleWording.get());
+}
 
 // The windows still open go back to the Russian texts.
 TInterfaceLanguage::~TInterfaceLanguage()
 {
     if (QCoreApplication::instance()) {
         setLanguage(0);
+        if (m_qtTranslator) {
+            QCoreApplication::removeTranslator(m_qtTranslator.get());
+        }
+        QCoreApplication::removeTranslator(m_titleWording.get());
+    }
+}
+
+void TInterfaceLanguage::installQtTexts(const QString &code)
+{
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+        m_qtTranslator.reset();
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        m_qtTranslator = std::move(translator);
+        QCoreApplication::installTranslator(m_qtTranslator.get());
     }
 }
 
@@ -60,14 +106,19 @@ bool TInterfaceLanguage::setLanguage(int language)
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
+    const bool found = language == 0 || translator;
+    // Qt's texts first: the program's own, installed after them, are looked up before them.
+    installQtTexts(found ? known.at(language) : known.at(0));
     if (translator) {
         QCoreApplication::installTranslator(translator.get());
         m_translator = std::move(translator);
     }
+    // Looked up first, before Qt's own wording of the same text.
+    QCoreApplication::removeTranslator(m_titleWording.get());
+    QCoreApplication::installTranslator(m_titleWording.get());
     // The application posts the change to its windows; they take it now, so that every open
     // window shows the new language once this returns.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    const bool found = language == 0 || m_translator;
     m_language = found ? language : 0;
     return found;
 }

@@ -11,7 +11,10 @@ class QTranslator;
 // translation built from translations/tovira_<code>.ts and embedded as ":/i18n/tovira_<code>.qm".
 // The stored "Language" numbers the languages: 0 Russian, 1 Ukrainian, then any further
 // translation in the order of its code. Installing a translation sends QEvent::LanguageChange to
-// every widget, so open windows retranslate themselves.
+// every widget, so open windows retranslate themselves. Qt's own texts (the print dialog, the
+// buttons of its dialogs) follow the same language, from Qt's translations of the system
+// ("qtbase_<code>.qm"), Russian ones too; the main window's title over a maximised document
+// window gets no second pair of brackets ("Tovira [База] - [1 из 18] Список").
 class TInterfaceLanguage
 {
 public:
@@ -32,6 +35,12 @@ public:
     int language() const { return m_language; }
 
 private:
+    // Qt's texts in the language of the code; Qt's English ones when it has none in that language.
+    void installQtTexts(const QString &code);
+
+    std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<QTranslator> m_translator;
+    // The title Qt gives the main window over a maximised document window, worded our way.
+    std::unique_ptr<QTranslator> m_titleWording;
     int m_language = 0;
 };

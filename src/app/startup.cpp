@@ -63,6 +63,16 @@ int TStartup::fail(const QString &message, int exitCode)
     return exitCode;
 }
 
+// A base found damaged after it opened is closed again; the user is told, the log keeps it.
+int TStartup::failDamaged(const UnusableBaseError &error)
+{
+    ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("TStartup::run"));
+    m_dm->CloseDatabases();
+    return fail(tr("Не удалось открыть базу «%1».").arg(m_selection->current().description.name) + QStringLiteral("\n\n")
+                    + error.userText(),
+                1);
+}
+
 // A logout or kill closes the program in order, without the exit question, also while a start-up
 // message waits for an answer. The database client installs handlers of its own for SIGINT and
 // SIGTERM at the first attach, so ours goes first and is put back once an attach was tried.
@@ -111,6 +121,8 @@ int TStartup::run()
     QDir::setCurrent(m_programFolder);
     try {
         TempFolder::path();
+        // A run that was killed left its pages and pictures; a run still going keeps its own.
+        TempFolder::CleanLeftovers();
     } catch (const std::exception &e) {
         // The log folder may be the one that failed: the reason goes to the standard error stream.
         ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("TStartup::run temporary folder"));
@@ -201,6 +213,9 @@ int TStartup::run()
     m_prompts->setParentWindow(m_main.get());
     SplashStep(QStringLiteral("PreLoad Data"));
     m_main->LoadAllTrees([this](const QString &step) { SplashStep(step); });
+    if (const QString damage = m_main->treeDamage(); !damage.isEmpty()) {
+        return failDamaged(UnusableBaseError(UnusableBaseError::Reason::Damaged, m_dm->mainFile(), damage));
+    }
     SplashStep(QStringLiteral("Loaded Data"));
     SplashStep(QStringLiteral("PreLoad Banners"));
     SplashStep(QStringLiteral("Loaded Banners"));
@@ -209,6 +224,9 @@ int TStartup::run()
         m_main->setDocumentCount(info.DocumentCount);
         m_main->warmUpSearches();
     } catch (const Fb::Error &error) {
+        if (TDM::isDamage(error)) {
+            return failDamaged(UnusableBaseError(UnusableBaseError::Reason::Damaged, m_dm->mainFile(), error.message()));
+        }
         // The base opens without its information record; the status line stays empty.
         ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TStartup::run base information"));
     }

@@ -13,6 +13,7 @@ class TBaseSelectionDialogs;
 class SingleInstance;
 class TerminationWatcher;
 class TDM;
+class UnusableBaseError;
 class TF_Main;
 class TF_Splash;
 class TInterfaceLanguage;
@@ -39,6 +40,7 @@ private:
     void SplashStep(const QString &message);
     void shutdown();
     int fail(const QString &message, int exitCode);
+    int failDamaged(const UnusableBaseError &error);
     void watchTermination();
     void reclaimTerminationSignals();
 

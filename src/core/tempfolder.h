@@ -23,8 +23,12 @@ void setBaseForTests(const QString &base);
 // A path inside the folder for a plain file name; empty when the name would leave the folder.
 QString filePath(const QString &name);
 
-// Adds the file to the register once and rewrites the register file (failures ignored).
+// Adds the file to this run's register once and rewrites the register file (failures ignored).
+// Every run keeps registers of its own ("listfiles.<pid>"), and a lock that says it lives, so that
+// what a killed run left is cleaned by the next start while a run still going keeps its files.
 void RegisterTempFile(const QString &name, const QString &registerName);
+// This run's register file of that name.
+QString RegisterFile(const QString &registerName);
 // Writes the bytes to the file unless it exists and overwrite is false; registers it under "listfiles".
 // Written atomically as a new file renamed over the name, so a link planted under the name is
 // replaced, not written through. False when the file could not be written.
@@ -35,8 +39,13 @@ bool WriteTempTextFile(const QByteArray &text, const QString &name, bool overwri
 bool WriteNewFile(const QString &file, const QByteArray &bytes);
 // Whether `file` is a regular file of its own, not a link to one somewhere else.
 bool IsOwnFile(const QString &file);
-// Deletes the registered files, the folder "img", the emblem and the register file.
+// Deletes this run's registered files and its register file, except files another live run has
+// registered too; the folder "img" and the emblem as well when no other run lives.
 void CleanTempFiles(const QString &registerName);
+// At start: deletes what runs that are gone registered (killed runs, older versions' registers),
+// except files a live run has registered too, and their registers; when no other run lives, also
+// the folder "img", the emblem and files of writes cut short.
+void CleanLeftovers();
 // Deletes the folder with everything below it; links are removed, never followed.
 bool DeleteFolderTree(const QString &folder);
 bool DeleteFileIfExists(const QString &path);

@@ -6,15 +6,40 @@
 #include <fb/fberror.h>
 #include <fb/service.h>
 #include <location/basedescription.h>
+#include <location/buildstate.h>
 #include <platform/system.h>
 #include <schema/schema.h>
 #include <schema/sectionkinds.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+UnusableBaseError::UnusableBaseError(Reason reason, const QString &file, const QString &detail)
+    : std::runtime_error((reason == Reason::Damaged ? QStringLiteral("the base is damaged: %1 cannot be read whole (%2)")
+                                                    : QStringLiteral("the base is incomplete: the build of %1 was stopped before it ended (%2)"))
+                             .arg(QDir::toNativeSeparators(file), detail)
+                             .toStdString())
+    , m_reason(reason)
+    , m_file(file)
+    , m_detail(detail)
+{
+}
+
+QString UnusableBaseError::userText() const
+{
+    const QString file = QDir::toNativeSeparators(m_file);
+    if (m_reason == Reason::Incomplete) {
+        return QCoreApplication::translate("UnusableBaseError",
+                                           "База не достроена: её построение было прервано (%1). Постройте базу заново.")
+            .arg(file);
+    }
+    return QCoreApplication::translate("UnusableBaseError", "База повреждена: файл %1 не читается целиком.").arg(file)
+        + QStringLiteral("\n\n") + m_detail;
+}
 
 TDM::TDM(QObject *parent)
     : QObject(parent)
@@ -89,21 +114,54 @@ void TDM::connectWritable(Fb::Attachment &attachment)
     makeWritable(attachment);
 }
 
+bool TDM::isDamage(const Fb::Error &error)
+{
+    const QList<long> codes = error.codes();
+    // A file cut short fails a read with the engine's own text ("File size is less than
+    // expected") after the I/O error; a missing or refused file fails its opening instead.
+    const bool readFailed = codes.contains(Fb::Code::IoError)
+        && (codes.contains(Fb::Code::IoReadError) || codes.contains(Fb::Code::EngineText)) && !codes.contains(Fb::Code::IoOpenError);
+    return readFailed || codes.contains(Fb::Code::BadDbFormat) || codes.contains(Fb::Code::DbCorrupt)
+        || codes.contains(Fb::Code::BadPage) || codes.contains(Fb::Code::BugCheck);
+}
+
+void TDM::refuseDamaged(const QString &file, const Fb::Error &error)
+{
+    CloseDatabases();
+    const UnusableBaseError damaged(UnusableBaseError::Reason::Damaged, file, error.message());
+    ErrorLog::LogErrorAtPlace(QString::fromUtf8(damaged.what()), QStringLiteral("TDM::OpenDatabases"));
+    throw damaged;
+}
+
 void TDM::OpenDatabases()
 {
     CloseDatabases();
     m_lostReported = false;
+    // The builder's marker lies beside the main file it writes; a server's files are not ours to look at.
+    if (!Fb::Location::parse(m_mainFile).isServer()) {
+        const BuildState::Marker marker = BuildState::read(QFileInfo(m_mainFile).absolutePath());
+        if (marker.state == BuildState::State::Building) {
+            const UnusableBaseError incomplete(UnusableBaseError::Reason::Incomplete, m_mainFile,
+                                               BuildState::filePath(QFileInfo(m_mainFile).absolutePath())
+                                                   + QStringLiteral(" says \"building\""));
+            ErrorLog::LogErrorAtPlace(QString::fromUtf8(incomplete.what()), QStringLiteral("TDM::OpenDatabases"));
+            throw incomplete;
+        }
+    }
     DatabaseHTML.setLocation(m_textsFile);
     DataBase.setLocation(m_mainFile);
     DataBaseIndex.setLocation(m_indexFile);
     DataBaseUser.setLocation(userFile());
-    try {
-        connectWritable(DatabaseHTML);
-        connectWritable(DataBase);
-        connectWritable(DataBaseIndex);
-    } catch (const Fb::Error &) {
-        CloseDatabases();
-        throw;
+    for (Fb::Attachment *attachment : {&DatabaseHTML, &DataBase, &DataBaseIndex}) {
+        try {
+            connectWritable(*attachment);
+        } catch (const Fb::Error &error) {
+            if (isDamage(error)) {
+                refuseDamaged(attachment->location(), error);
+            }
+            CloseDatabases();
+            throw;
+        }
     }
 
     try {
@@ -138,8 +196,15 @@ void TDM::loadEmblem()
                 TempFolder::WriteTempTextFile(gif, TempFolder::EmblemFile, true);
             }
         }
-    } catch (const std::exception &e) {
+    } catch (const Fb::Error &error) {
+        // The first read of the main database: a file cut short or overwritten fails here, and
+        // would otherwise open as an empty catalog.
+        if (isDamage(error)) {
+            refuseDamaged(m_mainFile, error);
+        }
         // A base without an emblem shows its documents without one.
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("TDM::loadEmblem"));
+    } catch (const std::exception &e) {
         ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("TDM::loadEmblem"));
     }
 }

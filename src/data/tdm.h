@@ -24,6 +24,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The base's files are there but must not be used: a database that cannot be read as a whole (cut
+// short, overwritten), or a base whose build was stopped before it ended. what() names the file
+// and says why in English for logs and tools; windows build their own text from the parts.
+class UnusableBaseError : public std::runtime_error
+{
+public:
+    enum class Reason { Damaged, Incomplete };
+
+    UnusableBaseError(Reason reason, const QString &file, const QString &detail);
+    Reason reason() const { return m_reason; }
+    // What the user is told: what is wrong, with which file, in the interface language.
+    QString userText() const;
+    QString file() const { return m_file; }
+    QString detail() const { return m_detail; }
+
+private:
+    Reason m_reason;
+    QString m_file;
+    QString m_detail;
+};
+
 // The base information record (BASE_INFO, ID 1).
 struct TBaseInfo
 {
@@ -63,10 +84,14 @@ public:
     QString indexFile() const { return m_indexFile; }
     QString userFile() const { return m_programFolder + QStringLiteral("/Data/user.dat"); }
 
-    // Opens the base whose locations are set. Throws Fb::Error when the main, texts or index
-    // database cannot be opened (everything is closed again), UserDatabaseError when the user
-    // database cannot be opened from a local drive.
+    // Opens the base whose locations are set. Throws UnusableBaseError for a base whose build was
+    // stopped or whose main, texts or index file is damaged (logged), Fb::Error when one of them
+    // cannot be opened otherwise (everything is closed again in both cases), UserDatabaseError
+    // when the user database cannot be opened from a local drive.
     void OpenDatabases();
+    // Whether the failure says a database file's content is damaged (cut short, overwritten),
+    // as against a file that is missing, locked or refused.
+    static bool isDamage(const Fb::Error &error);
     // Disconnects the user, index, texts, main and pictures connections, in that order.
     void CloseDatabases();
     bool isOpen() const { return DataBase.isConnected(); }
@@ -126,6 +151,7 @@ private:
     void makeWritable(Fb::Attachment &attachment);
     void onLost(const Fb::Error &error);
     void loadEmblem();
+    [[noreturn]] void refuseDamaged(const QString &file, const Fb::Error &error);
 
     QString m_programFolder;
     DriveKind m_driveKind = DriveKind::Local;

@@ -92,6 +92,16 @@ TDocumentListModel::Field TDocumentListModel::firstFieldOfBand(int band)
     return band >= 0 && band < BandCount ? s_bands[band].top : Id;
 }
 
+int TDocumentListModel::bandOfField(Field field)
+{
+    for (int band = 0; band < BandCount; ++band) {
+        if (s_bands[band].top == field || s_bands[band].bottom == int(field)) {
+            return band;
+        }
+    }
+    return -1;
+}
+
 QString TDocumentListModel::statusText(int status)
 {
     switch (status) {

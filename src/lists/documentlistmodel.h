@@ -50,6 +50,8 @@ public:
     QString fieldText(const TDocumentRow &row, Field field) const;
     QString fieldCaption(Field field) const;
     static Field firstFieldOfBand(int band);
+    // The band that shows a field in the extended view, -1 for none.
+    static int bandOfField(Field field);
 
     static const QString MimeType;
     static QString statusText(int status);

@@ -1,14 +1,22 @@
 #include "tf_gridform.h"
 
+#include "rowsettler.h"
+#include "gridcolumnfill.h"
+#include "gridrowheights.h"
+#include "listsortmenu.h"
+
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,7 +59,8 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
     m_grid->setSortingEnabled(false); // sorted by a header click, in the database, over the whole list
     m_grid->setDragEnabled(true);
     m_grid->setDragDropMode(QAbstractItemView::DragOnly);
-    m_grid->setWordWrap(false);
+    // Titles wrap; the rows grow to hold them (TGridRowHeights).
+    m_grid->setWordWrap(true);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->verticalHeader()->hide();
     QHeaderView *header = m_grid->horizontalHeader();
@@ -59,25 +68,19 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
     header->setSectionsClickable(true);
     header->setSectionsMovable(true);
     header->setSortIndicatorShown(true);
+    // The header flips its own mark on a click before it tells of it: the mark is put back from
+    // the list's sort state, which alone decides.
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
-        QHeaderView *h = m_grid->horizontalHeader();
-        if (!m_model->isSorting()) {
-            m_sortedSection = h->isSortIndicatorShown() ? h->sortIndicatorSection() : -1;
-            m_sortedOrder = h->sortIndicatorOrder();
-        }
-        const Qt::SortOrder order = h->sortIndicatorSection() == column && h->sortIndicatorOrder() == Qt::AscendingOrder
-            ? Qt::DescendingOrder
-            : Qt::AscendingOrder;
-        h->setSortIndicator(column, order);
-        m_model->sort(column, order);
-        m_grid->scrollToTop();
-        m_grid->setCurrentIndex(m_model->index(0, 0));
+        chooseSort(m_model->extended() ? TDocumentListModel::firstFieldOfBand(column) : Field(column));
     });
+    m_sort = TListSortState::ofKind(m_model->list().query().kind);
+    m_rowHeights = new TGridRowHeights(m_grid);
+    m_columnFill = new TGridColumnFill(m_grid);
     connect(header, &QHeaderView::sectionResized, this, &TF_GridForm::saveLayout);
     connect(header, &QHeaderView::sectionMoved, this, &TF_GridForm::saveLayout);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &) { openFocused(); });
     connect(m_grid, &QWidget::customContextMenuRequested, this, &TF_GridForm::showMenu);
-    m_stack->addWidget(m_grid);
+    m_stack->addWidget(gridPage());
     m_grid->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
@@ -107,6 +110,7 @@ TF_GridForm::~TF_GridForm()
 {
     // The view goes before the model and while this window's state exists: its selection handlers
     // read both.
+    m_settler->cancel();
     m_grid->selectionModel()->disconnect(this);
     m_grid->horizontalHeader()->disconnect(this);
     delete m_grid;
@@ -166,17 +170,47 @@ void TF_GridForm::applyView(int viewType)
     if (!saved.isEmpty()) {
         m_grid->horizontalHeader()->restoreState(saved);
     }
-    const int lines = m_model->extended() ? 2 : 1;
-    m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * lines + 6);
-    // Lists of sections are ordered by adoption date, newest first: the mark says so.
-    const int kind = query().kind;
-    if (kind == SectionKind::Catalog || kind == SectionKind::DocumentTypes || kind == SectionKind::Publishers) {
-        const int column = m_model->extended() ? int(TDocumentListModel::BandVed) : int(TDocumentListModel::DateVed);
-        m_grid->horizontalHeader()->setSortIndicator(column, Qt::DescendingOrder);
+    // Up to ten lines of a title in the standard view; the extended view's bands are two lines.
+    if (m_model->extended()) {
+        m_rowHeights->setLines(2, 2);
+        m_columnFill->setStretching({TDocumentListModel::BandName, TDocumentListModel::BandNameRu});
     } else {
-        m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        m_rowHeights->setLines(1, 10);
+        m_columnFill->setStretching({TDocumentListModel::Name, TDocumentListModel::NameRu});
     }
+    m_grid->verticalHeader()->setMinimumSectionSize(1);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_rowHeights->heightOfLines(m_model->extended() ? 2 : 1));
+    // The new view keeps the order the rows are in, whatever the stored layout says.
+    markSort();
     m_applying = false;
+}
+
+void TF_GridForm::markSort()
+{
+    m_grid->horizontalHeader()->setSortIndicator(m_sort.column(m_model->extended()), m_sort.order());
+}
+
+void TF_GridForm::chooseSort(TDocumentListModel::Field field)
+{
+    sortBy(field, m_sort.next(field));
+}
+
+void TF_GridForm::sortBy(TDocumentListModel::Field field, Qt::SortOrder order)
+{
+    if (!m_model->isSorting()) {
+        m_sortBefore = m_sort;
+    }
+    m_sort.set(field, order);
+    markSort();
+    m_model->sortByField(field, order);
+    m_grid->scrollToTop();
+    m_grid->setCurrentIndex(m_model->index(0, qMax(0, m_grid->currentIndex().column())));
+}
+
+void TF_GridForm::fitToTitles()
+{
+    m_columnFill->fill();
+    m_rowHeights->fit();
 }
 
 void TF_GridForm::saveLayout()
@@ -191,8 +225,10 @@ void TF_GridForm::resetLayout()
 {
     m_applying = true;
     m_grid->horizontalHeader()->restoreState(m_settings.store().value(layoutKey(true)).toByteArray());
+    markSort();
     m_applying = false;
     saveLayout();
+    m_columnFill->fill();
 }
 
 void TF_GridForm::setColumnShown(int column, bool shown)
@@ -267,20 +303,14 @@ void TF_GridForm::showMenu(const QPoint &at)
             }
         });
     }
+    addDocumentCommands(menu);
     menu.addAction(tr("Перечень"), this, [this] { Q_EMIT showPage(m_caption, listPage()); });
+    addPersonalCommand(menu);
     QMenu *sort = menu.addMenu(tr("Сортировка"));
-    for (Field field : {TDocumentListModel::Status, TDocumentListModel::DocType, TDocumentListModel::Author, TDocumentListModel::Name,
-                        TDocumentListModel::NameRu, TDocumentListModel::NumberMu, TDocumentListModel::DateMu, TDocumentListModel::NumberVed,
-                        TDocumentListModel::DateVed, TDocumentListModel::Special}) {
-        sort->addAction(m_model->fieldCaption(field), this, [this, field] {
-            m_model->sortByField(field, Qt::AscendingOrder);
-            m_grid->scrollToTop();
-        });
-    }
-    sort->addAction(tr("По индексу"), this, [this] {
-        m_model->sortByField(TDocumentListModel::SortIndex, Qt::AscendingOrder);
-    });
+    sort->setObjectName(QStringLiteral("mSort"));
+    TListSortMenu::fill(sort, m_sort, [this](Field field) { chooseSort(field); });
     QMenu *columns = menu.addMenu(m_model->extended() ? tr("Поля") : tr("Столбцы"));
+    columns->setObjectName(m_model->extended() ? QStringLiteral("mExtBands") : QStringLiteral("mStdColumns"));
     for (int column = 0; column < m_model->columnCount(); ++column) {
         const QString title = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         if (title.isEmpty() || (m_model->extended() && column == TDocumentListModel::BandIds)) {
@@ -292,7 +322,7 @@ void TF_GridForm::showMenu(const QPoint &at)
         connect(toggle, &QAction::toggled, this, [this, column](bool shown) { setColumnShown(column, shown); });
     }
     columns->addSeparator();
-    columns->addAction(tr("По умолчанию"), this, &TF_GridForm::resetLayout);
+    columns->addAction(tr("По умолчанию"), this, &TF_GridForm::defaultLayoutChosen);
     menu.addSeparator();
     QAction *standard = menu.addAction(tr("Стандартный режим"), this, [this] { Q_EMIT viewTypeChosen(0); });
     QAction *extended = menu.addAction(tr("Расширенный режим"), this, [this] { Q_EMIT viewTypeChosen(1); });
@@ -316,6 +346,7 @@ void TF_GridForm::createQuickSearch()
     m_quickText->setInsertPolicy(QComboBox::NoInsert);
     m_quickText->setMaxVisibleItems(15);
     m_quickText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_quickText->installEventFilter(this);
     bar->addWidget(m_quickText, 1);
     m_quickAreaLabel = new QLabel(m_quickBar);
     bar->addWidget(m_quickAreaLabel);
@@ -356,9 +387,9 @@ void TF_GridForm::createSortBar()
     m_sortBar->hide();
     connect(m_sortStop, &QPushButton::clicked, this, [this] {
         m_model->stopSorting();
-        // The rows keep their order: so does the header.
-        QHeaderView *header = m_grid->horizontalHeader();
-        header->setSortIndicator(m_sortedSection, m_sortedOrder);
+        // The rows keep their order: so does the mark.
+        m_sort = m_sortBefore;
+        markSort();
     });
     connect(m_model, &TDocumentListModel::sortingChanged, this, [this](bool sorting) {
         m_sortBar->setVisible(sorting);
@@ -393,7 +424,7 @@ void TF_GridForm::changeEvent(QEvent *event)
         retranslate();
         m_model->retranslate();
         // The caption itself is the list's; only its count changes language.
-        if (m_stack->currentWidget() == m_grid) {
+        if (m_stack->currentWidget() != m_emptyPanel) {
             Q_EMIT captionChanged(windowCaption());
         }
     }
@@ -466,14 +497,43 @@ void TF_GridForm::showEvent(QShowEvent *event)
 
 bool TF_GridForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // The last row of a list still being read: read the rest first.
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_End && (key->modifiers() & Qt::ControlModifier) && !m_model->list().complete()) {
-            m_model->fetchAll();
+        const Qt::KeyboardModifiers others = key->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier);
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && others == Qt::NoModifier) {
+            goToRecord(key->key() == Qt::Key_End);
+            return true;
+        }
+    }
+    // The mouse over the grid or the quick-search box gives it the keys, as long as no button is
+    // held (a drag goes on) and this window is the one in front.
+    if (event->type() == QEvent::Enter && (watched == m_grid || watched == m_quickText)
+        && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        auto *subWindow = qobject_cast<QMdiSubWindow *>(parentWidget());
+        auto *target = watched == m_quickText ? static_cast<QWidget *>(m_quickText) : static_cast<QWidget *>(m_grid);
+        if (target->isVisible() && isActiveWindow() && (!subWindow || subWindow->mdiArea() == nullptr
+                                                         || subWindow->mdiArea()->activeSubWindow() == subWindow)) {
+            target->setFocus(Qt::MouseFocusReason);
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TF_GridForm::goToRecord(bool last)
+{
+    if (m_model->rowCount() == 0) {
+        return;
+    }
+    if (last && !m_model->list().complete()) {
+        // The rest of a list still being read: its identifiers only, the rows' texts come when shown.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_model->fetchAll();
+        QApplication::restoreOverrideCursor();
+    }
+    const int row = last ? m_model->rowCount() - 1 : 0;
+    const QModelIndex index = m_model->index(row, qMax(0, m_grid->currentIndex().column()));
+    m_grid->setCurrentIndex(index);
+    m_grid->scrollTo(index);
 }
 
 void TF_GridForm::keyPressEvent(QKeyEvent *event)

@@ -1,18 +1,31 @@
 #pragma once
 
 #include "documentlistmodel.h"
+#include "listsortstate.h"
 
 #include <app/datalanguage.h>
 #include <core/records.h>
 
 #include <QPointer>
-#include <optional>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class QLabel;
+class QMenu;
 class QStackedWidget;
 class QTableView;
+class TDocumentSectionsBox;
+class TRowSettler;
 class TSettings;
+
+// What the context menu may offer of the focused document, as the program answers it.
+struct TListDocumentCommands
+{
+    bool personalFolders = false; // the program runs from a local drive
+    bool wordExport = false;
+    std::function<bool(qint32 id)> hasPicture;
+};
 
 // The list window: the documents of one list in a grid (standard or extended view, their layouts
 // kept under "View"), or the empty-section panel. `titles` chooses the title the "Перечень" page
@@ -39,6 +52,11 @@ public:
     // 0 standard view, 1 extended view ("View Type").
     void applyView(int viewType);
     void resetLayout();
+    // The sort a header click or a sort-menu item gives: the field, then the other way round.
+    void chooseSort(TDocumentListModel::Field field);
+    const TListSortState &sortState() const { return m_sort; }
+    // The rows' heights and the columns' widths follow the titles (tests call it rather than wait).
+    void fitToTitles();
     // Shows or hides a column (a band in the extended view); the layout is kept.
     void setColumnShown(int column, bool shown);
     // The whole list as an HTML page ("Перечень"); every text escaped.
@@ -52,6 +70,10 @@ public:
     // The request that opens the focused document, or nothing when the list is empty.
     std::optional<TDocumentRequest> focusedRequest() const;
 
+    void setDocumentCommands(TListDocumentCommands commands) { m_commands = std::move(commands); }
+    // The catalog sections of the focused document, below the grid.
+    TDocumentSectionsBox *sectionsBox() const { return m_sectionsBox; }
+
 Q_SIGNALS:
     void openDocument(const TDocumentRequest &request);
     void captionChanged(const QString &caption);
@@ -62,6 +84,16 @@ Q_SIGNALS:
     // The quick-search bar: a text to look for within this list, in titles (area 0) or texts (1).
     void quickSearch(const QString &text, int area);
     void extendedSearchRequested();
+    // The focused row came to rest on a document (not sent for each row a held key passes).
+    void documentSettled(const TDocumentRequest &request);
+    // The context menu's commands on the focused document.
+    void cardRequested(qint32 id);
+    void pictureRequested(qint32 id, const QString &caption);
+    void personalFolderRequested(qint32 id);
+    // A section of the focused document's catalog sections was chosen.
+    void sectionRequested(int kind, qint32 section);
+    // "По умолчанию": every open list window is to take the designed layout.
+    void defaultLayoutChosen();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -78,7 +110,16 @@ private:
     void saveLayout();
     void designedLayout();
     void showMenu(const QPoint &at);
+    // The document commands of the context menu, before and after "Перечень".
+    void addDocumentCommands(QMenu &menu);
+    void addPersonalCommand(QMenu &menu);
+    // The grid with the sections box below it.
+    QWidget *gridPage();
     QString layoutKey(bool defaults) const;
+    void sortBy(TDocumentListModel::Field field, Qt::SortOrder order);
+    void markSort();
+    // Home and End: the first and the last record, the list read to its end first.
+    void goToRecord(bool last);
 
     TSettings &m_settings;
     TDocumentListModel *m_model = nullptr;
@@ -97,9 +138,14 @@ private:
     QWidget *m_sortBar = nullptr;
     QLabel *m_sortLabel = nullptr;
     class QPushButton *m_sortStop = nullptr;
-    int m_sortedSection = -1; // the header's indicator before the sort under way
-    Qt::SortOrder m_sortedOrder = Qt::AscendingOrder;
+    TListSortState m_sort;
+    TListSortState m_sortBefore; // the order the rows keep when the sort under way is stopped
+    class TGridRowHeights *m_rowHeights = nullptr;
+    class TGridColumnFill *m_columnFill = nullptr;
     QPointer<QWidget> m_preview;
+    TRowSettler *m_settler = nullptr;
+    TDocumentSectionsBox *m_sectionsBox = nullptr;
+    TListDocumentCommands m_commands;
     QString m_caption;
     DataLanguage m_titles;
     bool m_applying = false;

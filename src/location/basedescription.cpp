@@ -82,6 +82,8 @@ TXMLBASEINFOType TXMLBASEINFOType::parse(const QByteArray &xml)
             readGroup(reader, [&](const QString &n, const QString &t) {
                 if (n == QLatin1String("PREFIX")) {
                     result.updating.prefix = t;
+                } else if (n == QLatin1String("PUBLICKEY")) {
+                    result.updating.publicKey = t.trimmed();
                 }
             });
         } else {
@@ -127,7 +129,9 @@ QByteArray TXMLBASEINFOType::serialize() const
         + QLatin1String("</INFO></DESCRIPTION>") + QLatin1String("<LOCATION><MAIN>") + escaped(location.main)
         + QLatin1String("</MAIN><SECOND>") + escaped(location.second) + QLatin1String("</SECOND><INDEX>")
         + escaped(location.index) + QLatin1String("</INDEX></LOCATION>") + QLatin1String("<UPDATING><PREFIX>")
-        + escaped(updating.prefix) + QLatin1String("</PREFIX></UPDATING></BASEINFO>");
+        + escaped(updating.prefix) + QLatin1String("</PREFIX>")
+        + (updating.publicKey.isEmpty() ? QString() : QLatin1String("<PUBLICKEY>") + escaped(updating.publicKey) + QLatin1String("</PUBLICKEY>"))
+        + QLatin1String("</UPDATING></BASEINFO>");
     QByteArray out;
     const QStringList lines = text.split(QLatin1String("\r\n"));
     // The text ends with the element after INFO, so splitting yields no empty tail to skip.

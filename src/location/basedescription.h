@@ -28,6 +28,9 @@ struct TXMLLOCATIONType
 struct TXMLUPDATINGType
 {
     QString prefix;
+    // The publisher's Ed25519 public key in Base64: the block lists of this base's updates must be
+    // signed with its secret half. Written only when there is one.
+    QString publicKey;
 };
 
 struct TXMLBASEINFOType

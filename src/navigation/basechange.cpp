@@ -33,6 +33,8 @@ TBaseChange::Result TBaseChange::openChosen(const QString &path)
         m_settings.ActiveDataBase = path;
         m_settings.SaveSettings();
         return Result::Changed;
+    } catch (const UnusableBaseError &e) {
+        m_error = e.userText();
     } catch (const std::exception &e) {
         m_error = QString::fromUtf8(e.what());
     }

@@ -1,11 +1,13 @@
 #include "listwindows.h"
 
+#include "cataloglookup.h"
 #include "windowbar.h"
 
 #include <app/datalanguage.h>
 #include <core/errorlog.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
+#include <lists/documentsectionsbox.h>
 #include <lists/listcomposer.h>
 #include <lists/tf_gridform.h>
 #include <schema/sectionkinds.h>
@@ -13,6 +15,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
 #include <QTextBrowser>
@@ -108,6 +111,15 @@ void TListWindows::show(TOpenedList opened)
         m_bar.rename(window, caption);
     });
     connect(form, &TF_GridForm::openDocument, this, [this, form](const TDocumentRequest &request) { chooseDocument(form, request); });
+    form->setDocumentCommands({m_local, false, [this](qint32 id) { return TDocumentOps(m_dm).PictureExists(id); }});
+    connect(form, &TF_GridForm::documentSettled, this, [this, form](const TDocumentRequest &request) { followDocument(form, request); });
+    connect(form, &TF_GridForm::cardRequested, this, &TListWindows::cardRequested);
+    connect(form, &TF_GridForm::pictureRequested, this, &TListWindows::pictureRequested);
+    connect(form, &TF_GridForm::sectionRequested, this, &TListWindows::sectionRequested);
+    connect(form, &TF_GridForm::personalFolderRequested, this, &TListWindows::putIntoPersonalFolder);
+    if (const std::optional<TDocumentRequest> first = form->focusedRequest()) {
+        form->sectionsBox()->setSections(TCatalogLookup(m_dm).DocumentSections(first->id), m_catalogSection ? m_catalogSection() : 0);
+    }
     connect(form, &TF_GridForm::quickSearch, this,
             [this, form](const QString &searched, int area) { Q_EMIT quickSearchRequested(form, searched, area); });
     connect(form, &TF_GridForm::extendedSearchRequested, this, [this, form] { Q_EMIT searchRequested(form); });
@@ -122,12 +134,20 @@ void TListWindows::show(TOpenedList opened)
             grid->applyView(viewType);
         }
     });
+    // "По умолчанию" in one list window resets them all.
+    connect(form, &TF_GridForm::defaultLayoutChosen, this, [this] {
+        for (TF_GridForm *grid : lists()) {
+            grid->resetLayout();
+        }
+    });
     connect(form, &TF_GridForm::showPage, this, [this](const QString &title, const QString &html) {
         auto *page = new QTextBrowser;
         page->setHtml(html);
         QMdiSubWindow *pageWindow = m_area->addSubWindow(page);
         pageWindow->setAttribute(Qt::WA_DeleteOnClose);
         pageWindow->setWindowTitle(title);
+        // Esc closes the page as it closes a viewer (Ctrl+W and Ctrl+F4 close every document window).
+        new QShortcut(QKeySequence(Qt::Key_Escape), pageWindow, pageWindow, &QWidget::close, Qt::WidgetWithChildrenShortcut);
         m_bar.add(pageWindow, title, 2);
         pageWindow->showMaximized();
         m_bar.activate(pageWindow);
@@ -174,6 +194,37 @@ void TListWindows::chooseDocument(TF_GridForm *form, const TDocumentRequest &req
         return;
     }
     Q_EMIT documentRequested(form, request);
+}
+
+void TListWindows::followDocument(TF_GridForm *form, const TDocumentRequest &request)
+{
+    form->sectionsBox()->setSections(TCatalogLookup(m_dm).DocumentSections(request.id), m_catalogSection ? m_catalogSection() : 0);
+    if (!m_settings.ViewMode) {
+        return;
+    }
+    // Passing by, only a text this program shows is previewed: a file body would start another
+    // program, an excluded document a notice, a document with revisions their list. Enter still
+    // does each of those.
+    TDocumentOps ops(m_dm);
+    try {
+        if (ops.DocumentBodyType(request.id) != 0 || ops.IsExcludedDocument(request.id)) {
+            return;
+        }
+    } catch (const std::exception &e) {
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("TListWindows::followDocument %1").arg(request.id));
+        return;
+    }
+    Q_EMIT documentRequested(form, request);
+}
+
+void TListWindows::putIntoPersonalFolder(qint32 id)
+{
+    if (!m_local || id == 0) {
+        return;
+    }
+    const qint32 folder = m_personalFolder ? m_personalFolder() : 1;
+    const bool done = TDocumentOps(m_dm).LinkDocument(folder, id, SectionKind::PersonalFolders);
+    Q_EMIT notice(done ? tr("Документ помещен в \"Личное\".") : tr("Не удалось поместить документ в \"Личное\"."));
 }
 
 void TListWindows::chooseFocusedDocuments()

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -27,6 +29,15 @@ public:
     TListWindows(TDM &dm, TSettings &settings, QMdiArea *area, TWindowBar &bar, QObject *parent = nullptr);
 
     TListOpener &opener() { return m_opener; }
+    // Documents are put into personal folders only from a local drive.
+    void setLocalDrive(bool local) { m_local = local; }
+    // Where the trees stand: the catalog section selected (0 none), and the personal folder a
+    // document is put into.
+    void setTreeSelection(std::function<qint32()> catalogSection, std::function<qint32()> personalFolder)
+    {
+        m_catalogSection = std::move(catalogSection);
+        m_personalFolder = std::move(personalFolder);
+    }
     // What lists are composed in now: the base's dates, the mode, the user and the base.
     TListContext context() const;
 
@@ -62,10 +73,17 @@ Q_SIGNALS:
     void busyChanged(bool busy);
     // A list window is shown (the main window may point out an outdated base over it).
     void listShown(TF_GridForm *form);
+    // The list's commands on a document: its card, its picture; a catalog section to show.
+    void cardRequested(qint32 id);
+    void pictureRequested(qint32 id, const QString &caption);
+    void sectionRequested(int kind, qint32 section);
 
 private:
     void show(TOpenedList opened);
     void chooseDocument(TF_GridForm *form, const TDocumentRequest &request);
+    // The focused row of a list came to rest: its sections, and its preview in the three-window mode.
+    void followDocument(TF_GridForm *form, const TDocumentRequest &request);
+    void putIntoPersonalFolder(qint32 id);
 
     TDM &m_dm;
     TSettings &m_settings;
@@ -74,4 +92,7 @@ private:
     TListOpener m_opener;
     QPointer<QMdiSubWindow> m_sectionList;
     QPointer<QMdiSubWindow> m_searchList;
+    bool m_local = true;
+    std::function<qint32()> m_catalogSection;
+    std::function<qint32()> m_personalFolder;
 };

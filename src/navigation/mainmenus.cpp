@@ -113,7 +113,9 @@ TMainMenus::TMainMenus(QMainWindow *window)
     item(catalog, QT_TR_NOOP("Терминологический словарь"), QKeySequence(Qt::CTRL | Qt::Key_F7),
          [this] { Q_EMIT familyChosen(SectionKind::Terminology); });
     catalog->addSeparator();
-    item(catalog, QT_TR_NOOP("Выход"), QKeySequence::Quit, [this] { Q_EMIT exitRequested(); });
+    // No key of its own: Ctrl+Q puts a document into the personal folders, and Alt+F4 closes the
+    // program as it closes any window.
+    item(catalog, QT_TR_NOOP("Выход"), {}, [this] { Q_EMIT exitRequested(); });
 
     m_documentMenu = menu(window, QT_TR_NOOP("&Документ"));
     m_documentMenu->menuAction()->setVisible(false); // shown while a viewer is the active window

@@ -86,7 +86,7 @@ void TSearchCommands::reloadTrees()
     }
 }
 
-void TSearchCommands::openSearch(TF_GridForm *within)
+void TSearchCommands::openSearch(TF_GridForm *within, const QString &title)
 {
     const bool asked = within != nullptr;
     if (!within) {
@@ -100,6 +100,7 @@ void TSearchCommands::openSearch(TF_GridForm *within)
     QThreadPool::globalInstance()->start([index = m_dm.DataBaseIndex.location(), params = m_dm.connectParams()] {
         Search::PreloadTitleForms(index, params);
     });
+    searchWindow()->setPendingTitle(title);
     const TExSearchResult result = searchWindow()->RunSearchDialog(list != nullptr, asked && list ? SubSearchArea : areaOfFamily(m_family));
     if (!result.Accepted || (result.Options.SubSearch && !list)) {
         return;
@@ -123,6 +124,8 @@ void TSearchCommands::quickSearch(TF_GridForm *form, const QString &text, int ar
     result.Options.Language = TSearchStore(m_settings.store()).searchLanguage(m_settings.Language) == 0 ? 4 : 5;
     result.Description =
         tr("Быстрый поиск: ") + (area == 0 ? tr("Название") : tr("Текст")) + QStringLiteral(" \"") + text + QLatin1Char('"');
+    m_quickDescription = result.Description;
+    m_quickText = text;
     run(result, form);
 }
 
@@ -159,6 +162,14 @@ void TSearchCommands::showProgress(bool searching)
 
 void TSearchCommands::showNothingFound(const QString &description)
 {
+    // The list a quick search asked for carries the description it was given.
+    if (!m_quickDescription.isEmpty() && description == m_quickDescription) {
+        const QString text = m_quickText;
+        m_quickDescription.clear();
+        m_quickText.clear();
+        showQuickNothingFound(text);
+        return;
+    }
     Q_EMIT notice(tr("На Ваш запрос ничего не найдено:") + QStringLiteral("\n\n") + description);
     auto *dialog = new TF_SearchNotFound(TF_SearchNotFound::Kind::Search, description, UiText::productCaption(), m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -169,5 +180,21 @@ void TSearchCommands::showNothingFound(const QString &description)
         }
     });
     connect(dialog, &TF_SearchNotFound::searchFormRequested, this, [this] { QTimer::singleShot(0, this, [this] { openSearch(); }); });
+    dialog->open();
+}
+
+void TSearchCommands::showQuickNothingFound(const QString &text)
+{
+    auto *dialog = new TF_SearchNotFound(TF_SearchNotFound::Kind::QuickSearch, text, UiText::productCaption(), m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TF_SearchNotFound::adviceRequested, this, [this] {
+        const QString page = m_dm.programFolder() + QStringLiteral("/help/advicesearch.htm");
+        if (!QFileInfo::exists(page) || !Platform::openInShell(page, m_dm.programFolder())) {
+            Q_EMIT notice(page);
+        }
+    });
+    // The search window opens once this window has gone, its title box holding the text.
+    connect(dialog, &TF_SearchNotFound::searchFormRequested, this,
+            [this, text] { QTimer::singleShot(0, this, [this, text] { openSearch(nullptr, text); }); });
     dialog->open();
 }

@@ -38,7 +38,8 @@ public:
     TF_Search *searchWindow();
     // Asks for a search; it may be made within a list window: the one given, or else the active
     // one when it shows documents.
-    void openSearch(TF_GridForm *within = nullptr);
+    // `title`: the text its title box starts with.
+    void openSearch(TF_GridForm *within = nullptr, const QString &title = QString());
     // Runs the search the search window gave: within the list window's documents or in the base.
     void run(const TExSearchResult &result, TF_GridForm *within);
     // The list window's quick search: its text in titles (area 0) or texts (1), within that list.
@@ -53,6 +54,8 @@ Q_SIGNALS:
 
 private:
     void showProgress(bool searching);
+    // The quick search of a list that nothing found ends in: its own window, quoting the text.
+    void showQuickNothingFound(const QString &text);
 
     TDM &m_dm;
     TSettings &m_settings;
@@ -64,5 +67,8 @@ private:
     QPointer<TF_Search> m_searchWindow;
     std::optional<DataLanguage> m_searchWindowTitles;
     QPointer<QProgressDialog> m_progress;
+    // The quick search under way: the description its list gets, and the text looked for.
+    QString m_quickDescription;
+    QString m_quickText;
     std::unique_ptr<TSearchSections> m_sections;
 };

@@ -105,6 +105,9 @@ QList<TSectionNode> TSectionSource::read(int kind, const QString &sql, const QVa
     } catch (const Fb::Error &error) {
         // A tree that cannot be read keeps what was read so far.
         ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionSource::read kind %1").arg(kind));
+        if (m_damage.isEmpty() && TDM::isDamage(error)) {
+            m_damage = error.message();
+        }
     }
     return nodes;
 }

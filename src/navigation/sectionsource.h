@@ -37,6 +37,10 @@ public:
 
     // How many queries ran: the trees must read a level only when it is opened.
     int queriesRun() const { return m_queries; }
+    // The first read that failed because a database file is damaged, since clearDamage(): a tree
+    // left empty by it must not pass for an empty catalog.
+    QString damage() const { return m_damage; }
+    void clearDamage() { m_damage.clear(); }
 
     // A trailing " [d…]" count written into the name by the publisher is cut (not for kinds 3 and 8).
     static QString cleanName(const QString &name, int kind);
@@ -50,4 +54,5 @@ private:
 
     TDM &m_dm;
     int m_queries = 0;
+    QString m_damage;
 };

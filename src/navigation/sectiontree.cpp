@@ -1,6 +1,7 @@
 #include "sectiontree.h"
 
 #include <lists/documentlistmodel.h>
+#include <lists/listcomposer.h>
 
 #include "treepictures.h"
 
@@ -200,6 +201,11 @@ void TSectionTree::OpenSelectedSection()
 {
     if (const TSectionRef *rec = selectedRecord()) {
         TSectionRef section = *rec;
+        // Whether an empty section still opens its panel is the node's place in the tree: in the
+        // flat list of types or publishers a row keeps the parent it has in the tree.
+        const auto *item = static_cast<const TSectionItem *>(currentItem());
+        const bool hasChildren = item->ItemsCount > 0 || item->childCount() > 0;
+        section.ShowWhenEmpty = TListComposer::showWhenEmpty(section, section.ParentId == section.Id, hasChildren) ? 1 : 0;
         // A month is asked for by what the tree shows ("март 2009"), every other section by its name.
         if (m_kind == SectionKind::AdoptionDates) {
             section.Name = currentItem()->text(0);

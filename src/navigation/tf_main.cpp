@@ -9,6 +9,7 @@
 #include "treepictures.h"
 #include "viewerwindows.h"
 #include "windowbar.h"
+#include "windowclosekeys.h"
 
 #include <app/dialogs.h>
 #include <app/uitexts.h>
@@ -106,8 +107,21 @@ void TF_Main::createControllers()
     connect(m_viewers, &TViewerWindows::mainCloseRequested, this, &QWidget::close);
     connect(m_viewers, &TViewerWindows::searchRequested, m_searches, [this] { m_searches->openSearch(); });
     connect(m_viewers, &TViewerWindows::threeWindowModeLeft, this, &TF_Main::toggleViewMode);
+    // What a list asks of the rest: a document's card or picture, a section of the catalog.
+    connect(m_lists, &TListWindows::cardRequested, m_viewers, &TViewerWindows::openCard);
+    connect(m_lists, &TListWindows::pictureRequested, m_viewers, &TViewerWindows::openPicture);
+    connect(m_lists, &TListWindows::sectionRequested, m_viewers, &TViewerWindows::sectionRequested);
+    m_lists->setTreeSelection(
+        [this] {
+            const TSectionTree *catalog = TreeOfKind(SectionKind::Catalog);
+            const TSectionRef *selected = catalog ? catalog->selectedRecord() : nullptr;
+            return selected ? selected->Id : 0;
+        },
+        [this] { return m_treePanel->CurrentPersonalFolder(); });
     // The menu of the viewer that is the active window.
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] { m_menus->setDocumentMenuVisible(activeViewer() != nullptr); });
+    // Every document window, whoever opened it, closes with the same keys.
+    connect(m_area, &QMdiArea::subWindowActivated, this, &WindowCloseKeys::install);
 }
 
 void TF_Main::createPanels()
@@ -247,6 +261,7 @@ void TF_Main::setBaseSelection(TBaseSelection *selection, const QString &descrip
 void TF_Main::setLocalDrive(bool local)
 {
     m_local = local;
+    m_lists->setLocalDrive(local);
     m_viewers->setLocalDrive(local);
     m_searches->setLocalDrive(local);
     m_menus->setLocalDrive(local);
@@ -288,6 +303,7 @@ void TF_Main::LoadAllTrees(const std::function<void(const QString &)> &step)
 {
     m_source.AdminView = m_settings.BaseAdmin && m_settings.ShowHidden;
     m_source.SortTree = m_settings.SortTree;
+    m_source.clearDamage();
     m_treePanel->loadAll(m_settings.BaseAdmin, step);
 }
 

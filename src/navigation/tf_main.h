@@ -61,6 +61,9 @@ public:
 
     // Loads every tree; each step is reported (the start-up log).
     void LoadAllTrees(const std::function<void(const QString &)> &step = {});
+    // Why the last LoadAllTrees() could not read a tree because a database file is damaged;
+    // empty when nothing was.
+    QString treeDamage() const { return m_source.damage(); }
     TSectionTree *TreeOfKind(int kind) const;
     void familyClick(int kind);
     int currentFamily() const { return m_family; }

@@ -143,6 +143,17 @@ void TTreePanel::setCaption(const QString &caption)
     m_caption->setText(caption);
 }
 
+qint32 TTreePanel::CurrentPersonalFolder() const
+{
+    const TSectionTree *personal = tree(SectionKind::PersonalFolders);
+    if (personal && m_pages->currentWidget() == personal) {
+        if (const TSectionRef *folder = personal->selectedRecord()) {
+            return folder->Id;
+        }
+    }
+    return 1;
+}
+
 void TTreePanel::setUnfolded(bool unfolded)
 {
     m_content->setVisible(unfolded);

@@ -26,6 +26,9 @@ public:
     // Shows the family's tree (or the dictionary's page) under its caption.
     void showFamily(int kind, const QString &caption);
     void setCaption(const QString &caption);
+    // The personal folder a document is put into: the one selected while the personal folders
+    // are showing, else the root (1).
+    qint32 CurrentPersonalFolder() const;
     // Unfolded: the trees; folded: only the narrow button that unfolds it.
     void setUnfolded(bool unfolded);
     // Loads every tree in the order the start-up log names; each step is reported.

@@ -105,10 +105,10 @@ QMdiSubWindow *TViewerWindows::addWindow(TF_HTMLViewer *shown, int picture)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(shown->style()->standardIcon(QStyle::SP_FileIcon));
     window->setWindowTitle(shown->caption());
-    m_bar.add(window, shown->caption(), picture);
-    connect(shown, &TF_HTMLViewer::captionChanged, this, [this, window](const QString &caption) {
+    m_bar.add(window, shown->caption(), picture, shown->buttonCaption());
+    connect(shown, &TF_HTMLViewer::captionChanged, this, [this, window, shown](const QString &caption) {
         window->setWindowTitle(caption);
-        m_bar.rename(window, caption);
+        m_bar.rename(window, caption, shown->buttonCaption());
     });
     connect(shown, &TF_HTMLViewer::closeRequested, window, &QWidget::close);
     window->showMaximized();
@@ -121,6 +121,23 @@ void TViewerWindows::openFileBody(qint32 id, const QString &caption)
     Q_EMIT busyChanged(true);
     TDocumentStore store(m_dm);
     TFileBodyOpener opener(store, m_settings);
+    prepareOpener(opener);
+    opener.OpenFileBody(id, true, caption);
+    Q_EMIT busyChanged(false);
+}
+
+void TViewerWindows::openPicture(qint32 id, const QString &caption)
+{
+    Q_EMIT busyChanged(true);
+    TDocumentStore store(m_dm);
+    TFileBodyOpener opener(store, m_settings);
+    prepareOpener(opener);
+    opener.OpenPictureDocument(id, caption);
+    Q_EMIT busyChanged(false);
+}
+
+void TViewerWindows::prepareOpener(TFileBodyOpener &opener)
+{
     opener.notice = [this](const QString &message) { Q_EMIT notice(message); };
     opener.hasProgram = [](const QString &file) { return Platform::hasAssociatedProgram(file); };
     opener.openFile = [](const QString &file) { return Platform::openInShell(QUrl::fromLocalFile(file).toString(), TempFolder::path()); };
@@ -145,8 +162,6 @@ void TViewerWindows::openFileBody(qint32 id, const QString &caption)
         Q_EMIT busyChanged(true);
         return chosen;
     };
-    opener.OpenFileBody(id, true, caption);
-    Q_EMIT busyChanged(false);
 }
 
 void TViewerWindows::preview(TF_GridForm *form, const TDocumentRequest &request)
@@ -154,7 +169,7 @@ void TViewerWindows::preview(TF_GridForm *form, const TDocumentRequest &request)
     auto *viewer = qobject_cast<TF_HTMLViewer *>(form->preview());
     if (!viewer) {
         viewer = new TF_HTMLViewer(m_settings, m_dm);
-        viewer->setPreviewMode(true);
+        viewer->setPreviewMode(true, form->query().kind);
         connectViewer(viewer);
         connect(viewer, &TF_HTMLViewer::maximizeRequested, this, [this](const TDocumentRequest &shown) { open(shown); });
         connect(viewer, &TF_HTMLViewer::previewCloseRequested, this, &TViewerWindows::threeWindowModeLeft);

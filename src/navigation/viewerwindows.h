@@ -34,6 +34,8 @@ public:
     TF_HTMLViewer *openCard(qint32 id);
     // A document whose body is a file: its program, the picture window or saving it.
     void openFileBody(qint32 id, const QString &caption);
+    // The picture kept under a document's number ("Изображение" of a list).
+    void openPicture(qint32 id, const QString &caption);
     // The three-window mode was left: the list windows lose their preview panes.
     void removePreviews(const QList<TF_GridForm *> &lists);
     // The viewer window that is the active document window, if any (never a preview pane).
@@ -53,6 +55,7 @@ Q_SIGNALS:
 
 private:
     void connectViewer(TF_HTMLViewer *viewer);
+    void prepareOpener(class TFileBodyOpener &opener);
     void preview(TF_GridForm *form, const TDocumentRequest &request);
     QMdiSubWindow *addWindow(TF_HTMLViewer *viewer, int picture);
 

@@ -37,7 +37,7 @@ void TWindowBar::windowActivated(QMdiSubWindow *window)
     refresh();
 }
 
-QToolButton *TWindowBar::add(QMdiSubWindow *window, const QString &caption, int picture)
+QToolButton *TWindowBar::add(QMdiSubWindow *window, const QString &caption, int picture, const QString &buttonText)
 {
     auto *button = new QToolButton(m_bar);
     button->setCheckable(true);
@@ -46,6 +46,7 @@ QToolButton *TWindowBar::add(QMdiSubWindow *window, const QString &caption, int 
     button->setIcon(m_bar->style()->standardIcon(picture == 1 ? QStyle::SP_FileDialogListView : QStyle::SP_FileIcon));
     button->setToolTip(caption);
     button->setProperty("caption", caption);
+    button->setProperty("buttonText", buttonText);
     button->setContextMenuPolicy(Qt::CustomContextMenu);
     m_bar->addWidget(button);
     m_buttons.insert(window, button);
@@ -73,11 +74,12 @@ QToolButton *TWindowBar::add(QMdiSubWindow *window, const QString &caption, int 
     return button;
 }
 
-void TWindowBar::rename(QMdiSubWindow *window, const QString &caption)
+void TWindowBar::rename(QMdiSubWindow *window, const QString &caption, const QString &buttonText)
 {
     if (QToolButton *button = m_buttons.value(window)) {
         button->setToolTip(caption);
         button->setProperty("caption", caption);
+        button->setProperty("buttonText", buttonText);
     }
     refresh();
 }
@@ -105,7 +107,9 @@ void TWindowBar::refresh()
         button->setFixedWidth(width);
         const QString caption = button->property("caption").toString();
         const int n = qMax(2, (width - 24) / charWidth);
-        button->setText(caption.size() > n - 2 ? caption.left(n - 2) + QStringLiteral(" ...") : caption);
+        const QString ownText = button->property("buttonText").toString();
+        const QString text = ownText.isEmpty() ? caption : ownText;
+        button->setText(text.size() > n - 2 ? text.left(n - 2) + QStringLiteral(" ...") : text);
         if (i < m_menuItems.size()) {
             QAction *item = m_menuItems[i];
             item->setText(metrics.elidedText(caption, Qt::ElideRight, 650));

@@ -21,9 +21,11 @@ public:
     TWindowBar(QMdiArea *area, QToolBar *bar, QMenu *windowsMenu, QObject *parent = nullptr);
 
     // Adds the window's button (picture 1 for lists, others for documents and pages) and makes it
-    // the active window's. The button goes with its window.
-    QToolButton *add(QMdiSubWindow *window, const QString &caption, int picture);
-    void rename(QMdiSubWindow *window, const QString &caption);
+    // the active window's. The button goes with its window. Its hint is the whole caption; its
+    // text, shortened to fit, is `buttonText` when given (a document's own name before its type),
+    // else the caption.
+    QToolButton *add(QMdiSubWindow *window, const QString &caption, int picture, const QString &buttonText = QString());
+    void rename(QMdiSubWindow *window, const QString &caption, const QString &buttonText = QString());
     void activate(QMdiSubWindow *window);
     // Fits the buttons to the bar and the menu to the windows.
     void refresh();

@@ -583,6 +583,9 @@ void TF_Search::prepare(bool subSearchOffered, int area)
 {
     m_result = {};
     clearConditions();
+    if (!m_pendingTitle.isEmpty()) {
+        m_name->setEditText(m_pendingTitle);
+    }
     fillAreas(subSearchOffered);
     m_area->setCurrentIndex(area >= 0 && area < m_area->count() ? area : 0);
     areaChanged();
@@ -603,6 +606,7 @@ TExSearchResult TF_Search::RunSearchDialog(bool subSearchOffered, int area)
 {
     prepare(subSearchOffered, area);
     exec();
+    m_pendingTitle.clear();
     m_docTypes->collapseToFirst();
     m_authors->collapseToFirst();
     return m_result;

@@ -44,6 +44,8 @@ public:
     TExSearchResult RunSearchDialog(bool subSearchOffered, int area);
     // What RunSearchDialog does before showing (tests drive the window from here).
     void prepare(bool subSearchOffered, int area);
+    // The text of a quick search that found nothing: the title box gets it at the next opening.
+    void setPendingTitle(const QString &text) { m_pendingTitle = text; }
     TExSearchResult result() const { return m_result; }
 
     // "Поиск": refuses a search of nothing, keeps the last search and the histories, closes.
@@ -111,6 +113,7 @@ private:
     bool m_extended = false;
     bool m_searched = false;
     TExSearchResult m_result;
+    QString m_pendingTitle;
 
     QComboBox *m_name = nullptr;
     QComboBox *m_nameType = nullptr;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace Search {
 
@@ -49,7 +50,7 @@ TIndex::TIndex(IndexKind kind, Fb::Statement &indexQuery)
 
 TIndex::~TIndex() = default;
 
-TWordPostings TIndex::LookUpWord(const QString &word, TitleLanguage language, bool withPositions)
+TWordPostings TIndex::LookUpWord(const QString &word, TitleLanguage language, bool withPositions, const TDocSet *within)
 {
     TWordPostings postings;
     if (word.isEmpty() || word.size() > s_maxWordLength) {
@@ -74,7 +75,12 @@ TWordPostings TIndex::LookUpWord(const QString &word, TitleLanguage language, bo
                 return false;
             }
             if (m_kind == IndexKind::Text) {
-                if (!Postings::forEachDocument(*payload, [&](std::int32_t id) { postings.documents.insert(id); })) {
+                const bool whole = Postings::forEachDocument(*payload, [&](std::int32_t id) {
+                    if (!within || within->contains(id)) {
+                        postings.documents.insert(id);
+                    }
+                });
+                if (!whole) {
                     damaged(QStringLiteral("are not whole identifiers"));
                     return false;
                 }
@@ -83,7 +89,7 @@ TWordPostings TIndex::LookUpWord(const QString &word, TitleLanguage language, bo
             std::int32_t lastId = 0;
             const bool whole = Postings::forEachTitleRecord(*payload, [&](std::int32_t id, const char *positions, int count) {
                 lastId = id;
-                if (id <= 0) {
+                if (id <= 0 || (within && !within->contains(id))) {
                     return;
                 }
                 postings.documents.insert(id);
@@ -235,23 +241,35 @@ TSearchResult TIndex::SearchWords(const QString &text, MatchMode mode, int langu
     }
     const bool phrase = mode == MatchMode::Phrase && words.size() > 1;
     const TitleLanguage table = titleLanguageOf(language);
+    // Where every word must be found, the longest (as a rule the rarest) is read first and each
+    // next one only for the documents still left: a short common word ("про", "об", found in half
+    // the base) is then not gathered whole, with its positions, to be cut down afterwards.
+    std::vector<qsizetype> order(std::size_t(words.size()));
+    std::iota(order.begin(), order.end(), 0);
+    const bool everyWord = std::all_of(words.cbegin() + 1, words.cend(), [](const QueryWord &w) { return w.op == WordOperator::And; });
+    if (everyWord) {
+        std::stable_sort(order.begin(), order.end(), [&words](qsizetype a, qsizetype b) { return words.at(a).word.size() > words.at(b).word.size(); });
+    }
     TDocSet found;
-    std::vector<TWordPostings> phraseWords;
-    for (const QueryWord &word : words) {
+    // In the query's order, as the phrase is checked.
+    std::vector<TWordPostings> phraseWords(phrase ? std::size_t(words.size()) : 0);
+    for (std::size_t step = 0; step < order.size(); ++step) {
+        const QueryWord &word = words.at(order[step]);
+        const WordOperator op = everyWord ? (step == 0 ? WordOperator::Load : WordOperator::And) : word.op;
         if (cancel && cancel->load()) {
             result.outcome = TSearchResult::Outcome::Cancelled;
             return result;
         }
-        if (word.op == WordOperator::And && found.isEmpty()) {
+        if (op == WordOperator::And && found.isEmpty()) {
             break; // nothing can come back
         }
-        TWordPostings postings = LookUpWord(word.word, table, phrase);
+        TWordPostings postings = LookUpWord(word.word, table, phrase, op == WordOperator::And ? &found : nullptr);
         if (!postings.damage.isEmpty()) {
             result.outcome = TSearchResult::Outcome::Damaged;
             result.error = postings.damage;
             return result;
         }
-        switch (word.op) {
+        switch (op) {
         case WordOperator::Load:
             found = std::move(postings.documents);
             break;
@@ -271,7 +289,7 @@ TSearchResult TIndex::SearchWords(const QString &text, MatchMode mode, int langu
             break;
         }
         if (phrase) {
-            phraseWords.push_back(std::move(postings));
+            phraseWords[std::size_t(order[step])] = std::move(postings);
         }
     }
     if (phrase && !found.isEmpty()) {

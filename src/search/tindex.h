@@ -68,8 +68,9 @@ public:
     // index cannot be read. `cancel` is looked at between words.
     TSearchResult SearchWords(const QString &text, MatchMode mode, int language, const std::atomic_bool *cancel = nullptr);
 
-    // One word's postings; throws Fb::Error.
-    TWordPostings LookUpWord(const QString &word, TitleLanguage language, bool withPositions);
+    // One word's postings; throws Fb::Error. With `within`, only those of its documents (the
+    // blobs are still read whole, so damage is found as without it).
+    TWordPostings LookUpWord(const QString &word, TitleLanguage language, bool withPositions, const TDocSet *within = nullptr);
 
     // The entries of `candidates` whose titles hold the words next to each other in this order:
     // for each word k (0-based) a position p + k. `words` are the words' postings in query order.

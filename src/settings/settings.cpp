@@ -76,7 +76,8 @@ QMap<QString, THotKey> TSettings::defaultHotKeys()
         {QStringLiteral("HKeyForvard"), {39, Qt::ControlModifier}},
         {QStringLiteral("HKeyPrint"), {80, Qt::ControlModifier}},
         {QStringLiteral("HKeyClipboard"), {67, Qt::ControlModifier}},
-        {QStringLiteral("HKeyToWord"), {87, Qt::ControlModifier}},
+        // Ctrl+W closes a document window, as everywhere: the export takes Ctrl+E.
+        {QStringLiteral("HKeyToWord"), {69, Qt::ControlModifier}},
         {QStringLiteral("HKeyFindPrev"), {113, Qt::NoModifier}},
         {QStringLiteral("HKeyFindNext"), {114, Qt::NoModifier}},
         {QStringLiteral("HKeyFind"), {70, Qt::ControlModifier}},

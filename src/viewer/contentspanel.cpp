@@ -205,9 +205,12 @@ QString TContentsPanel::headingAnchor(const QString &text)
     } else {
         return QString();
     }
+    // Headings are numbered in Arabic or Roman figures, with letters А–Д and a hyphen for the ones
+    // put in later ("12-1", "IV", "5-В"); the number stands after the heading's word.
+    static const QString numberCharacters = QStringLiteral("-0123456789IVXАБВГД");
     QString number;
-    for (int i = 5; i < text.size(); ++i) {
-        if (text[i].isDigit()) {
+    for (qsizetype i = 5; i < text.size(); ++i) {
+        if (numberCharacters.contains(text[i])) {
             number += text[i];
         } else if (!number.isEmpty()) {
             break;

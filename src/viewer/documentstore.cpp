@@ -147,18 +147,7 @@ std::optional<QByteArray> TDocumentStore::fileBody(qint32 id)
 {
     const std::optional<TArticle> row = article(id);
     if (row && row->BodyType == 7) {
-        m_dm.SelectPicturesDatabase(id);
-        if (!m_dm.DataBasePic.isConnected()) {
-            return std::nullopt;
-        }
-        Fb::Statement q(m_dm.T_PIC_READ, QStringLiteral("select IMAGE from IMAGES where ID = ?ID"));
-        q.bind(QStringLiteral("ID"), id);
-        std::optional<QByteArray> out;
-        if (q.executeFirst()) {
-            out = PackedBlob::unpack(q.bytes(0));
-        }
-        q.close();
-        return out;
+        return pictureDocument(id);
     }
     Fb::Statement &q = textsStatement(QStringLiteral("select HTML from TEXTS where ID = ?ID"));
     Fb::CursorGuard closer {q};
@@ -167,6 +156,22 @@ std::optional<QByteArray> TDocumentStore::fileBody(qint32 id)
         return std::nullopt;
     }
     return PackedBlob::unpack(q.bytes(0));
+}
+
+std::optional<QByteArray> TDocumentStore::pictureDocument(qint32 id)
+{
+    m_dm.SelectPicturesDatabase(id);
+    if (!m_dm.DataBasePic.isConnected()) {
+        return std::nullopt;
+    }
+    Fb::Statement q(m_dm.T_PIC_READ, QStringLiteral("select IMAGE from IMAGES where ID = ?ID"));
+    q.bind(QStringLiteral("ID"), id);
+    std::optional<QByteArray> out;
+    if (q.executeFirst()) {
+        out = PackedBlob::unpack(q.bytes(0));
+    }
+    q.close();
+    return out;
 }
 
 QList<TEdition> TDocumentStore::editions(qint32 family)

@@ -74,6 +74,9 @@ public:
     QString contents(qint32 id);
     // The raw bytes of a body that is a file (decoded when packed).
     std::optional<QByteArray> fileBody(qint32 id);
+    // The picture kept under the document's number in its pictures database, whatever the
+    // document's body is (decoded when packed); nothing without a row or a pictures database.
+    std::optional<QByteArray> pictureDocument(qint32 id);
 
     // Editions of a family in ascending order of number, those without any date left out.
     QList<TEdition> editions(qint32 family);

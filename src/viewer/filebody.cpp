@@ -18,6 +18,27 @@ namespace {
 // Shorter bodies are placeholders of the supplier, not files.
 constexpr qsizetype MissingBodyLength = 26;
 
+// Keeps the body as the document's file in the temporary folder; written once and kept, a link
+// someone planted under the name replaced, never followed.
+void keepBody(TWritten &out, TDocumentStore &store, qint32 id, const std::optional<QByteArray> &body)
+{
+    const QString name = QString::number(id) + out.Extension;
+    out.Path = TempFolder::filePath(name);
+    if (!body || body->size() <= MissingBodyLength) {
+        out.Outcome = TWritten::Result::NotAvailable;
+        return;
+    }
+    TDocumentOps(store.dm()).RecordView(id);
+    out.Bytes = *body;
+    if (!TempFolder::IsOwnFile(out.Path) && !TempFolder::WriteNewFile(out.Path, *body)) {
+        out.Outcome = TWritten::Result::ReadError;
+        out.Error = QStringLiteral("cannot write %1").arg(out.Path);
+        return;
+    }
+    TempFolder::RegisterTempFile(name, TempFolder::ListFiles);
+    out.Outcome = TWritten::Result::Written;
+}
+
 } // namespace
 
 QString extensionFor(int bodyType, bool viewDov)
@@ -41,25 +62,23 @@ TWritten WriteBody(TDocumentStore &store, qint32 id, const TSettings &settings)
     try {
         const std::optional<TArticle> row = store.article(id);
         out.BodyType = row ? row->BodyType : -1;
-        out.Extension = extensionFor(out.BodyType, settings.ViewDov);
         // The name is made of the number and a fixed extension: nothing of the base's text.
-        const QString name = QString::number(id) + out.Extension;
-        out.Path = TempFolder::filePath(name);
-        const std::optional<QByteArray> body = store.fileBody(id);
-        if (!body || body->size() <= MissingBodyLength) {
-            out.Outcome = TWritten::Result::NotAvailable;
-            return out;
-        }
-        TDocumentOps(store.dm()).RecordView(id);
-        out.Bytes = *body;
-        // Written once and kept; a link someone planted under the name is replaced, never followed.
-        if (!TempFolder::IsOwnFile(out.Path) && !TempFolder::WriteNewFile(out.Path, *body)) {
-            out.Outcome = TWritten::Result::ReadError;
-            out.Error = QStringLiteral("cannot write %1").arg(out.Path);
-            return out;
-        }
-        TempFolder::RegisterTempFile(name, TempFolder::ListFiles);
-        out.Outcome = TWritten::Result::Written;
+        out.Extension = extensionFor(out.BodyType, settings.ViewDov);
+        keepBody(out, store, id, store.fileBody(id));
+    } catch (const Fb::Error &error) {
+        out.Outcome = TWritten::Result::ReadError;
+        out.Error = error.message();
+    }
+    return out;
+}
+
+TWritten WritePicture(TDocumentStore &store, qint32 id)
+{
+    TWritten out;
+    out.BodyType = 7;
+    out.Extension = extensionFor(7, false);
+    try {
+        keepBody(out, store, id, store.pictureDocument(id));
     } catch (const Fb::Error &error) {
         out.Outcome = TWritten::Result::ReadError;
         out.Error = error.message();
@@ -129,4 +148,30 @@ TFileBodyOpener::Result TFileBodyOpener::OpenFileBody(qint32 id, bool openFlag, 
         return Result::Failed;
     }
     return Result::Saved;
+}
+
+TFileBodyOpener::Result TFileBodyOpener::OpenPictureDocument(qint32 id, const QString &caption)
+{
+    const FileBody::TWritten written = FileBody::WritePicture(m_store, id);
+    if (written.Outcome == FileBody::TWritten::Result::NotAvailable) {
+        if (notice) {
+            notice(tr("Изображение документа отсутствует в базе."));
+        }
+        return Result::NotAvailable;
+    }
+    if (written.Outcome == FileBody::TWritten::Result::ReadError) {
+        if (notice) {
+            notice(tr("Ошибка открытия изображения") + QStringLiteral("\n\n") + written.Error);
+        }
+        return Result::Failed;
+    }
+    // The program the desktop gives pictures first, else the program's own picture window.
+    if (hasProgram && hasProgram(written.Path) && openFile && openFile(written.Path)) {
+        return Result::Opened;
+    }
+    if (showPicture) {
+        showPicture(written.Path, caption);
+        return Result::Pictured;
+    }
+    return Result::Failed;
 }

@@ -28,6 +28,8 @@ struct TWritten
 
 // Reads and writes the body of a document; a body of 26 bytes or less counts as missing.
 TWritten WriteBody(TDocumentStore &store, qint32 id, const TSettings &settings);
+// Writes the picture kept under the document's number, whatever its body is, as "<number>.tiff".
+TWritten WritePicture(TDocumentStore &store, qint32 id);
 
 } // namespace FileBody
 
@@ -50,6 +52,9 @@ public:
 
     enum class Result { Opened, Pictured, Saved, Written, NotSaved, NotAvailable, Failed };
     Result OpenFileBody(qint32 id, bool openFlag, const QString &caption = QString());
+    // The document's picture (the list's "Изображение"): to the program the desktop gives it, or
+    // to the picture window.
+    Result OpenPictureDocument(qint32 id, const QString &caption = QString());
 
 private:
     TDocumentStore &m_store;

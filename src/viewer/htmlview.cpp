@@ -5,6 +5,7 @@
 #include "htmlview.h"
 
 #include "compatstyle.h"
+#include "localfileguard.h"
 
 #include <core/leakcheck.h>
 
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPrinter>
 #include <QSaveFile>
@@ -80,12 +82,7 @@ QUrl urlOfAddress(const QString &address)
 std::unique_ptr<QPrinter> copyOfPrinter(const QPrinter &printer)
 {
     auto copy = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        copy->setOutputFormat(QPrinter::PdfFormat);
-        copy->setOutputFileName(printer.outputFileName());
-    } else {
-        copy->setPrinterName(printer.printerName());
-    }
+    copy->setPrinterName(printer.printerName());
     copy->setPageLayout(printer.pageLayout());
     copy->setPageRanges(printer.pageRanges());
     copy->setColorMode(printer.colorMode());
@@ -148,7 +145,7 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
-        return m_view->acceptNavigation(url, isMainFrame, type == NavigationTypeTyped);
+        return m_view->acceptNavigation(url, isMainFrame, type == NavigationTypeTyped, type == NavigationTypeLinkClicked);
     }
 
 private:
@@ -164,6 +161,9 @@ HtmlView::HtmlView(QWidget *parent)
     prepareProfile();
     m_page = new Page(QWebEngineProfile::defaultProfile(), this);
     setPage(m_page);
+    // The page's child: a page left printing after its view is gone still asks it.
+    m_guard = new LocalFileGuard(m_page);
+    m_page->setUrlRequestInterceptor(m_guard);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -293,10 +293,24 @@ void HtmlView::navigate(const QString &address, int flags)
     m_page->load(url);
 }
 
-bool HtmlView::acceptNavigation(const QUrl &url, bool isMainFrame, bool typed)
+void HtmlView::setAllowedLocalPaths(const QStringList &paths)
+{
+    m_guard->setAllowedPaths(paths);
+}
+
+bool HtmlView::acceptNavigation(const QUrl &url, bool isMainFrame, bool typed, bool link)
 {
     if (!isMainFrame) {
-        return true;
+        // A link followed in a frame is asked about as one in the page itself would be; whatever a
+        // frame then loads, it loads only what a page may.
+        if (link) {
+            bool cancel = false;
+            Q_EMIT beforeNavigate(url, &cancel);
+            if (cancel) {
+                return false;
+            }
+        }
+        return m_guard->allows(url);
     }
     // Only navigate() starts typed navigations here (load() and setHtml()).
     if (typed && m_ownNavigationPending) {
@@ -627,6 +641,12 @@ void HtmlView::printToPdf(const QString &filePath, QObject *context, std::functi
 {
     const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                              QPageLayout::Millimeter);
+    printToPdf(filePath, layout, {}, context, std::move(done));
+}
+
+void HtmlView::printToPdf(const QString &filePath, const QPageLayout &layout, const QPageRanges &ranges, QObject *context,
+                          std::function<void(bool)> done)
+{
     // The engine hands the bytes over (empty on failure); the file is written here, whole or not at all.
     auto write = [filePath, done = std::move(done)](const QVariant &value) {
         const QByteArray pdf = value.toByteArray();
@@ -648,11 +668,15 @@ void HtmlView::printToPdf(const QString &filePath, QObject *context, std::functi
                 page->printJobFinished();
             }
         },
-        layout);
+        layout, ranges);
 }
 
 void HtmlView::print(QPrinter *printer, QObject *context, std::function<void(bool)> done)
 {
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        printToPdf(printer->outputFileName(), printer->pageLayout(), printer->pageRanges(), context, std::move(done));
+        return;
+    }
     // One answer per call: the connection goes with the first printFinished, or with the context.
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(this, &QWebEngineView::printFinished, context ? context : this,

@@ -11,7 +11,10 @@
 #include <functional>
 #include <memory>
 
+class LocalFileGuard;
 class QKeyEvent;
+class QPageLayout;
+class QPageRanges;
 class QPrinter;
 
 // The view the viewer windows show pages in: our adapter over the web engine view. It knows pages,
@@ -41,6 +44,11 @@ public:
     // no JavaScript of pages, local pages cannot reach remote addresses, no HTTP cache, Windows-1251 as
     // the encoding of pages that name none, and the helper script in every page.
     static void prepareProfile();
+
+    // What pages may load from the disk, their frames included: files below these folders and these
+    // files themselves. A picture, style sheet or frame from anywhere else is refused, and a frame
+    // goes only where these allow. Unset, the engine's settings alone decide.
+    void setAllowedLocalPaths(const QStringList &paths);
 
     // Shows a local file path, a file:// URL, or "about:" followed by text (HTML) to show;
     // "about:blank" is the empty page. Flags are NavigationFlag values.
@@ -79,10 +87,14 @@ public:
     void clearHighlight();
     // Finding in the page: each word in turn (skipping words of one character), every match wrapped
     // as <a _find="k" id="find"> in the find colour (RRGGBB), numbered after the earlier words'
-    // matches; answers the count. clearHighlight() removes them as well.
+    // matches; answers the count. Words are found in the text as it reads: across inline elements
+    // (a match split by <b> or a link is wrapped piece by piece, each piece numbered k), never
+    // across paragraphs, cells or line breaks, and a run of blanks reads as one. clearHighlight()
+    // removes them as well.
     void findWords(const QStringList &words, bool caseSensitive, const QString &color, QObject *context,
                    std::function<void(int count)> done);
-    // Match n is shown current (red, scrolled into view); match `previous` gets the find colour back.
+    // Match n is shown current (red, its first piece scrolled into view); match `previous` gets the
+    // find colour back.
     void setFindCurrent(int n, int previous, const QString &color);
     // Marks match n (from 1) as the current one and scrolls it into view.
     void setCurrentMatch(int n);
@@ -101,10 +113,15 @@ public:
     bool canGoBack() const;
     bool canGoForward() const;
 
-    // The page as an A4 PDF file, written whole or not at all.
+    // The page as an A4 PDF file, written whole or not at all: the engine's own PDF, with its text
+    // and fonts.
     void printToPdf(const QString &filePath, QObject *context, std::function<void(bool ok)> done);
+    void printToPdf(const QString &filePath, const QPageLayout &layout, const QPageRanges &ranges, QObject *context,
+                    std::function<void(bool ok)> done);
     // Prints with the settings of a printer the caller has set up (and shown its dialog for); the
-    // view prints on a copy of it, so the caller's printer may go as soon as this returns.
+    // view prints on a copy of it, so the caller's printer may go as soon as this returns. A
+    // printer that writes a PDF file gets the engine's own PDF in its page layout and ranges: the
+    // engine would draw the pages on it as pictures, without their text.
     void print(QPrinter *printer, QObject *context, std::function<void(bool ok)> done);
 
     // Runs a script in the helper's world; done gets its value.
@@ -124,8 +141,9 @@ public:
 
 Q_SIGNALS:
     // Before every main-frame navigation other than navigate()'s own: link clicks, back and forward,
-    // redirects, location changes. Emitted synchronously; setting *cancel refuses the navigation.
-    // Jumps to an anchor of the same page do not pass here (the engine does not ask for them).
+    // redirects, location changes; and before a link followed inside a frame. Emitted synchronously;
+    // setting *cancel refuses the navigation. Jumps to an anchor of the same page do not pass here
+    // (the engine does not ask for them).
     void beforeNavigate(const QUrl &url, bool *cancel);
     // A link asked for a new window (target=_blank, Ctrl- or Shift-click). Nothing is opened.
     void newWindowRequested(const QUrl &url);
@@ -149,7 +167,7 @@ private:
         std::function<void(bool)> done;
     };
 
-    bool acceptNavigation(const QUrl &url, bool isMainFrame, bool typed);
+    bool acceptNavigation(const QUrl &url, bool isMainFrame, bool typed, bool link);
     void onLoadStarted();
     // newDocument false: a refused navigation ended, the page shown stays as it was.
     void onLoadFinished(bool ok, bool newDocument);
@@ -164,6 +182,7 @@ private:
     enum class Content { Blank, Text, Url };
 
     Page *m_page = nullptr;
+    LocalFileGuard *m_guard = nullptr;
     // Expires when the view starts being destroyed: callbacks that outlive it check this first.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     Content m_content = Content::Blank;

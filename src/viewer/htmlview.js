@@ -63,6 +63,108 @@
         return nodes;
     }
 
+    // Elements that carry text on along a line; any other element (a paragraph, a cell, a line
+    // break, a picture) parts the text before it from the text after it.
+    const InlineElements = new Set(['A', 'ABBR', 'ACRONYM', 'B', 'BDI', 'BDO', 'BIG', 'CITE', 'CODE', 'DFN',
+        'EM', 'FONT', 'I', 'INS', 'DEL', 'KBD', 'LABEL', 'MARK', 'NOBR', 'Q', 'S', 'SAMP', 'SMALL', 'SPAN',
+        'STRIKE', 'STRONG', 'SUB', 'SUP', 'TT', 'U', 'VAR', 'WBR']);
+    function isBlank(code) {
+        return code === 32 || code === 9 || code === 10 || code === 13 || code === 12 || code === 160;
+    }
+    const NeedsMapping = /[\t\n\r\f\u00A0]|[ \t\n\r\f\u00A0]{2}/;
+
+    // Lower case where case does not matter; a character whose lower case is longer stays as it
+    // is, so that every character keeps its place.
+    function foldCase(text, caseSensitive) {
+        if (caseSensitive) {
+            return text;
+        }
+        const lower = text.toLocaleLowerCase();
+        if (lower.length === text.length) {
+            return lower;
+        }
+        let out = '';
+        for (const c of text) {
+            const l = c.toLocaleLowerCase();
+            out += l.length === c.length ? l : c;
+        }
+        return out;
+    }
+
+    function blockOf(node) {
+        let element = node.parentNode;
+        while (element && element.nodeType === Node.ELEMENT_NODE && InlineElements.has(element.nodeName)) {
+            element = element.parentNode;
+        }
+        return element;
+    }
+
+    // The text of the page as it reads: text nodes joined over inline elements, a line break
+    // between blocks, every run of blanks (a non-breaking one too) as one blank. `pieces` tells for
+    // each text node where its characters stand in `text`, and, where blanks were merged, the
+    // offset in the node of each character taken (`offsets`; null when they are the node's own).
+    function readText(root, caseSensitive) {
+        const chunks = [];
+        const pieces = [];
+        let length = 0;
+        let afterBlank = true;
+        let parted = false;
+        let lastBlock = null;
+        const walker = document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT, {
+            acceptNode(node) {
+                return node.nodeType === Node.ELEMENT_NODE && SkippedParents.has(node.nodeName)
+                        ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT;
+            }
+        });
+        while (walker.nextNode()) {
+            const node = walker.currentNode;
+            if (node.nodeType === Node.ELEMENT_NODE) {
+                parted = parted || !InlineElements.has(node.nodeName);
+                continue;
+            }
+            const data = node.data;
+            if (data.length === 0) {
+                continue;
+            }
+            const block = blockOf(node);
+            if (block !== lastBlock) {
+                parted = true;
+                lastBlock = block;
+            }
+            if (parted && length > 0) {
+                chunks.push('\n');
+                ++length;
+                afterBlank = true;
+            }
+            parted = false;
+            let taken = data;
+            let offsets = null;
+            if (NeedsMapping.test(data) || (afterBlank && isBlank(data.charCodeAt(0)))) {
+                taken = '';
+                const kept = [];
+                for (let i = 0; i < data.length; ++i) {
+                    const blank = isBlank(data.charCodeAt(i));
+                    if (blank && afterBlank) {
+                        continue;
+                    }
+                    taken += blank ? ' ' : data[i];
+                    kept.push(i);
+                    afterBlank = blank;
+                }
+                offsets = kept;
+            } else {
+                afterBlank = data[data.length - 1] === ' ';
+            }
+            if (taken.length === 0) {
+                continue;
+            }
+            pieces.push({ node: node, start: length, length: taken.length, offsets: offsets });
+            chunks.push(foldCase(taken, caseSensitive));
+            length += taken.length;
+        }
+        return { text: chunks.join(''), pieces: pieces };
+    }
+
     const view = {
         applyCompatibilityStyle(css) {
             // A page that carries the style already is not laid out again.
@@ -173,8 +275,10 @@
         },
 
         // Finding in a document: each word in turn, its matches numbered after the earlier words'
-        // ones, each wrapped as <a _find="k" id="find"> in the find colour. Words of one character
-        // (after trimming) are skipped; the rest are looked for as given, blanks included.
+        // ones, each wrapped as <a _find="k" id="find"> in the find colour (a match that runs over
+        // several text nodes, a word split by <b> or a link, gets one such element in each). Words
+        // of one character (after trimming) are skipped; the rest are looked for as given, blanks
+        // included, in the text as it reads (see readText).
         findWords(words, caseSensitive, color) {
             view.clearHighlight();
             if (!document.body) {
@@ -186,28 +290,49 @@
                 if (word.trim().length <= 1) {
                     continue;
                 }
-                const needle = caseSensitive ? word : word.toLocaleLowerCase();
-                for (const node of textNodesOf(document.body)) {
-                    const text = node.data;
-                    const hay = caseSensitive ? text : text.toLocaleLowerCase();
-                    let at = hay.indexOf(needle);
-                    if (at < 0 || hay.length !== text.length) {
-                        continue;
+                const needle = foldCase(word.replace(/\u00A0/g, ' '), caseSensitive);
+                const read = readText(document.body, caseSensitive);
+                // The pieces of every match, grouped by the text node they lie in.
+                const byNode = new Map();
+                let at = read.text.indexOf(needle);
+                let piece = 0;
+                while (at >= 0) {
+                    const k = ++count;
+                    const end = at + needle.length;
+                    while (piece < read.pieces.length && read.pieces[piece].start + read.pieces[piece].length <= at) {
+                        ++piece;
                     }
+                    for (let p = piece; p < read.pieces.length && read.pieces[p].start < end; ++p) {
+                        const part = read.pieces[p];
+                        const from = Math.max(at, part.start) - part.start;
+                        const to = Math.min(end, part.start + part.length) - part.start;
+                        const range = {
+                            k: k,
+                            from: part.offsets ? part.offsets[from] : from,
+                            to: part.offsets ? part.offsets[to - 1] + 1 : to
+                        };
+                        if (!byNode.has(part.node)) {
+                            byNode.set(part.node, []);
+                        }
+                        byNode.get(part.node).push(range);
+                    }
+                    at = read.text.indexOf(needle, end);
+                }
+                for (const [node, ranges] of byNode) {
+                    const text = node.data;
                     const parts = [];
                     let from = 0;
-                    while (at >= 0) {
-                        if (at > from) {
-                            parts.push(document.createTextNode(text.slice(from, at)));
+                    for (const range of ranges) {
+                        if (range.from > from) {
+                            parts.push(document.createTextNode(text.slice(from, range.from)));
                         }
                         const mark = document.createElement('a');
-                        mark.setAttribute('_find', String(++count));
+                        mark.setAttribute('_find', String(range.k));
                         mark.id = 'find';
                         mark.setAttribute('style', style);
-                        mark.textContent = text.slice(at, at + word.length);
+                        mark.textContent = text.slice(range.from, range.to);
                         parts.push(mark);
-                        from = at + word.length;
-                        at = hay.indexOf(needle, from);
+                        from = range.to;
                     }
                     replaceWithParts(node, parts, from);
                 }
@@ -215,25 +340,23 @@
             return count;
         },
 
-        // The match numbered n becomes the current one (red, scrolled into view); the one numbered
-        // `previous` gets the find colour back.
+        // The match numbered n becomes the current one (red, its first part scrolled into view);
+        // the one numbered `previous` gets the find colour back.
         setFindCurrent(n, previous, color) {
-            let done = 0;
+            let first = null;
             for (const mark of document.querySelectorAll('a[_find]')) {
                 const k = parseInt(mark.getAttribute('_find'), 10) || 0;
                 if (k === previous && previous > 0) {
                     mark.style.backgroundColor = '#' + color;
-                    ++done;
                 } else if (k === n) {
                     mark.style.backgroundColor = 'red';
-                    mark.scrollIntoView({ block: 'center' });
-                    ++done;
-                }
-                if (done === 2) {
-                    break;
+                    first = first || mark;
                 }
             }
-            return done;
+            if (first) {
+                first.scrollIntoView({ block: 'center' });
+            }
+            return !!first;
         },
 
         clearHighlight() {

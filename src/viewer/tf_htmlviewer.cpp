@@ -12,13 +12,16 @@
 #include "viewerkeys.h"
 
 #include <app/datalanguage.h>
+#include <core/tempfolder.h>
 #include <core/textutils.h>
+#include <schema/sectionkinds.h>
 #include <settings/settings.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QUrl>
 
 #include <utility>
 #include <QSplitter>
@@ -175,13 +178,18 @@ void TF_HTMLViewer::setLocalDrive(bool local)
     action(QStringLiteral("btSFavorite"))->setVisible(local);
 }
 
-void TF_HTMLViewer::setPreviewMode(bool preview)
+void TF_HTMLViewer::setPreviewMode(bool preview, int listKind)
 {
     m_preview = preview;
     m_commands->mainBar()->setVisible(!preview);
     m_commands->smallBar()->setVisible(preview);
-    for (const char *name : {"btSmallPrevPage", "btSmallNextPage"}) {
-        action(QString::fromLatin1(name))->setVisible(!m_settings.OpenLinkInNewWin);
+    // Links that open windows of their own leave the pane nothing to step through.
+    for (const char *name : {"btSmallPrevPage", "btSmallNextPage", "btSHist"}) {
+        action(QString::fromLatin1(name))->setVisible(!preview || !m_settings.OpenLinkInNewWin);
+    }
+    // A template is a form to fill in, not a document with a card.
+    for (const char *name : {"btSFontUp", "btSFontDown", "btSInfo"}) {
+        action(QString::fromLatin1(name))->setVisible(!preview || listKind != SectionKind::Templates);
     }
 }
 
@@ -246,10 +254,15 @@ bool TF_HTMLViewer::LoadDocument(const TDocumentRequest &request)
         }
     }
     const QString name = TextUtils::FixInnerQuotes(document.Name);
-    m_caption = m_hasWindowButton && !document.TypeName.isEmpty() ? document.TypeName + QStringLiteral(" - ") + name : name;
+    const bool typed = m_hasWindowButton && !document.TypeName.isEmpty();
+    m_caption = typed ? document.TypeName + QStringLiteral(" - ") + name : name;
+    m_buttonCaption = typed ? name + QStringLiteral(" - ") + document.TypeName : name;
     setWindowTitle(m_caption);
     Q_EMIT captionChanged(m_caption);
     cancelHighlight();
+    if (m_preview && request.origin == Origin::List) {
+        m_history.clear();
+    }
     m_history.record(m_currentId, m_currentFamily, m_caption, replaceHistoryEntry);
     updateHistoryButtons();
     const TLink &entry = *m_history.current();
@@ -277,6 +290,7 @@ bool TF_HTMLViewer::ShowDocumentCard(qint32 id)
         action(QString::fromLatin1(name))->setVisible(false);
     }
     m_caption = TextUtils::FixInnerQuotes(card.Name);
+    m_buttonCaption.clear();
     setWindowTitle(m_caption);
     Q_EMIT captionChanged(m_caption);
     m_history.recordCard(id);
@@ -317,6 +331,9 @@ void TF_HTMLViewer::showPage(const TLoadedDocument &document, const QStringList 
         }
         Q_EMIT pageShown(ok);
     };
+    // A page shows what the program wrote for it and the base's emblem beside the program, nothing
+    // else of the disk: a document's HTML is the base's, not ours.
+    m_view->setAllowedLocalPaths({TempFolder::path(), QUrl(m_loader->frame().EmblemAddress).toLocalFile()});
     m_view->navigate(inParts ? document.FirstPartFile : wholeFile, HtmlView::NoHistoryEntry | HtmlView::NoCacheWrite);
     m_view->whenLoaded(this, [this, generation, inParts, wholeFile, finish](bool ok) {
         if (generation != m_loadGeneration) {

@@ -15,6 +15,7 @@
 class HtmlView;
 class QAction;
 class QMenu;
+class QPrinter;
 class QSplitter;
 class QTabBar;
 class QTreeWidget;
@@ -47,7 +48,9 @@ public:
     // The card of a document in this (new) window: links open documents in new windows.
     bool ShowDocumentCard(qint32 id);
 
-    void setPreviewMode(bool preview);
+    // The preview pane of a list of the kind (-1: not known); its history holds only what was
+    // followed from the document the list showed last.
+    void setPreviewMode(bool preview, int listKind = -1);
     bool isPreview() const { return m_preview; }
     // The window has a button on the main window's bar (the caption then names the type too).
     void setHasWindowButton(bool has) { m_hasWindowButton = has; }
@@ -62,6 +65,9 @@ public:
     QAction *action(const QString &name) const;
     QString statusText() const;
     QString caption() const { return m_caption; }
+    // What names the window on the main window's bar: the document's own name first, then its
+    // type; the caption for anything else.
+    QString buttonCaption() const { return m_buttonCaption.isEmpty() ? m_caption : m_buttonCaption; }
     // How the last load ended.
     TLoadedDocument::Outcome lastOutcome() const { return m_lastOutcome; }
     qint32 currentId() const { return m_currentId; }
@@ -76,6 +82,11 @@ public:
     void copySelection();
     void selectAll();
     void print();
+    // Prints on a printer set up already (a PDF file or a printer), without asking; printed()
+    // tells how it ended.
+    void printOn(QPrinter &printer);
+    // The margins the print dialog offers first: a page's text does not run to the paper's edge.
+    static void setDefaultMargins(QPrinter &printer);
     void textLarger();
     void textSmaller();
     void findInDocument();
@@ -99,6 +110,7 @@ Q_SIGNALS:
     void pageShown(bool ok);
     // A highlight finished with this many matches.
     void highlighted(int count);
+    void printed(bool ok);
     void openDocumentRequested(const TDocumentRequest &request);
     void cardRequested(qint32 id);
     // A catalog link: the tree of the kind opens at the section.
@@ -114,6 +126,7 @@ Q_SIGNALS:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -133,6 +146,8 @@ private:
     void updateFindButtons();
     void jumpTo(const QString &headingAnchor, const QString &nodeAnchor);
     bool handleKey(QKeyEvent *event);
+    // The key does something in this window: the main window's shortcuts do not get it.
+    bool takesKey(const QKeyEvent *event) const;
     void showContextMenu(const QPoint &globalPos);
     // The document a link to a number shows: its current version.
     qint32 linkTarget(qint32 number);
@@ -162,6 +177,7 @@ private:
     // The document shown.
     TLoadedDocument::Outcome m_lastOutcome = TLoadedDocument::Outcome::NotAvailable;
     QString m_caption;
+    QString m_buttonCaption;
     qint32 m_currentId = 0;
     qint32 m_currentFamily = 0;
     qint32 m_status = 0;

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 void TF_HTMLViewer::connectCommands()
 {
@@ -77,16 +78,48 @@ void TF_HTMLViewer::print()
     if (!m_view->hasDocument()) {
         return;
     }
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_caption);
+    setDefaultMargins(printer);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        printOn(printer);
+    }
+    if (!m_preview) {
+        m_view->focusPage();
+    }
+}
+
+void TF_HTMLViewer::setDefaultMargins(QPrinter &printer)
+{
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+void TF_HTMLViewer::printOn(QPrinter &printer)
+{
+    // A PDF file is written in a moment; a printer's job takes a while, and the user sees it run.
+    QPointer<QProgressDialog> progress;
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        progress = new QProgressDialog(tr("Документ отправляется на печать..."), QString(), 0, 0, this);
+        progress->setObjectName(QStringLiteral("printProgress"));
+        progress->setWindowTitle(tr("Печать"));
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+        progress->show();
     }
     QPointer<TF_HTMLViewer> self(this);
-    m_view->print(printer.get(), this, [self, printer](bool ok) {
-        if (self && !ok) {
+    // The view prints on a copy of the printer: this one may go when the call returns.
+    m_view->print(&printer, this, [self, progress](bool ok) {
+        if (progress) {
+            progress->deleteLater();
+        }
+        if (!self) {
+            return;
+        }
+        if (!ok) {
             Q_EMIT self->notice(tr("Не удалось напечатать документ."));
         }
+        Q_EMIT self->printed(ok);
     });
 }
 
@@ -166,6 +199,7 @@ void TF_HTMLViewer::updateFindButtons()
     action(QStringLiteral("mSearchResult"))->setEnabled(m_find->isActive());
     action(QStringLiteral("ButtFindPrev"))->setEnabled(m_find->currentMatch() > 1);
     action(QStringLiteral("ButtFindNext"))->setEnabled(m_find->currentMatch() < m_find->matchCount());
+    m_commands->showMatchPosition(m_find->currentMatch(), m_find->matchCount());
 }
 
 void TF_HTMLViewer::addToPersonal()
@@ -209,6 +243,25 @@ bool TF_HTMLViewer::handleKey(QKeyEvent *event)
         return true;
     }
     return false;
+}
+
+bool TF_HTMLViewer::takesKey(const QKeyEvent *event) const
+{
+    using Kind = ViewerKeys::TKeyCommand::Kind;
+    const Kind kind = ViewerKeys::commandFor(event, m_settings.HotKeys, m_mode).Command;
+    // A preview pane does not close: the list window around it may take the key.
+    return kind != Kind::None && !(kind == Kind::Close && m_preview);
+}
+
+bool TF_HTMLViewer::event(QEvent *event)
+{
+    // A key of the viewer's own is offered to the window's shortcuts first (the main menu's, the
+    // document area's): claiming it brings it here as a key press.
+    if (event->type() == QEvent::ShortcutOverride && takesKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void TF_HTMLViewer::keyPressEvent(QKeyEvent *event)

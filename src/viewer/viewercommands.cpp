@@ -1,11 +1,12 @@
 #include "viewercommands.h"
 
-#include "hotkeys.h"
+#include "viewerkeys.h"
 #include "viewericons.h"
 
 #include <settings/settings.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QStyle>
 #include <QToolBar>
@@ -18,27 +19,27 @@ struct Command
     const char *name;      // the main toolbar's button
     const char *smallName; // the small toolbar's, or nullptr
     const char *icon;
-    const char *hotKey;    // the hot key's setting, or nullptr
+    bool hotKey;           // whether the hint names its hot key
     const char *hint;      // its hint, to translate
 };
 
 constexpr Command s_commands[] = {
-    {"ButtPrevPage", "btSmallPrevPage", "back", "HKeyBack", QT_TRANSLATE_NOOP("TViewerCommands", "Предыдущий документ")},
-    {"ButtNextPage", "btSmallNextPage", "forward", "HKeyForvard", QT_TRANSLATE_NOOP("TViewerCommands", "Следующий документ")},
-    {"BtnLocalGoBack", nullptr, "localBack", nullptr, QT_TRANSLATE_NOOP("TViewerCommands", "Предыдущий документ")},
-    {"BtnLocalGoForw", nullptr, "localForward", nullptr, QT_TRANSLATE_NOOP("TViewerCommands", "Следующий документ")},
-    {"ButtClipboard", "btSCopy", "copy", "HKeyClipboard", QT_TRANSLATE_NOOP("TViewerCommands", "Скопировать выделенный текст в буфер")},
-    {"ButtToWord", "btSWord", "word", "HKeyToWord", QT_TRANSLATE_NOOP("TViewerCommands", "Экспорт документа в Word")},
-    {"ButtPrint", "btSPrint", "print", "HKeyPrint", QT_TRANSLATE_NOOP("TViewerCommands", "Печать")},
-    {"ButtFind", "btSFind", "find", "HKeyFind", QT_TRANSLATE_NOOP("TViewerCommands", "Поиск текста в документе")},
-    {"ButtCancelFind", "btSCancelFind", "cancelFind", nullptr, QT_TRANSLATE_NOOP("TViewerCommands", "Отменить выделение поиска по тексту")},
-    {"ButtFindPrev", "btSPrev", "findPrev", "HKeyFindPrev", QT_TRANSLATE_NOOP("TViewerCommands", "Предыдущий найденный фрагмент")},
-    {"ButtFindNext", "btSNext", "findNext", "HKeyFindNext", QT_TRANSLATE_NOOP("TViewerCommands", "Следующий найденный фрагмент")},
-    {"ButtHistory", "btSHist", "history", "HKeyHistory", QT_TRANSLATE_NOOP("TViewerCommands", "История просмотров")},
-    {"ButtDocInfo", "btSInfo", "info", "HKeyDocInfo", QT_TRANSLATE_NOOP("TViewerCommands", "Информация о документе")},
-    {"Buttfavorite", "btSFavorite", "favorite", "HKeyFavorite", QT_TRANSLATE_NOOP("TViewerCommands", "Поместить в \"Личное\"")},
-    {"ButtLarge", "btSFontUp", "larger", nullptr, QT_TRANSLATE_NOOP("TViewerCommands", "Увеличить размер шрифта")},
-    {"ButtSmall", "btSFontDown", "smaller", nullptr, QT_TRANSLATE_NOOP("TViewerCommands", "Уменьшить размер шрифта")},
+    {"ButtPrevPage", "btSmallPrevPage", "back", true, QT_TRANSLATE_NOOP("TViewerCommands", "Предыдущий документ")},
+    {"ButtNextPage", "btSmallNextPage", "forward", true, QT_TRANSLATE_NOOP("TViewerCommands", "Следующий документ")},
+    {"BtnLocalGoBack", nullptr, "localBack", false, QT_TRANSLATE_NOOP("TViewerCommands", "Назад по странице")},
+    {"BtnLocalGoForw", nullptr, "localForward", false, QT_TRANSLATE_NOOP("TViewerCommands", "Вперед по странице")},
+    {"ButtClipboard", "btSCopy", "copy", true, QT_TRANSLATE_NOOP("TViewerCommands", "Скопировать выделенный текст в буфер")},
+    {"ButtToWord", "btSWord", "word", true, QT_TRANSLATE_NOOP("TViewerCommands", "Экспорт документа в Word")},
+    {"ButtPrint", "btSPrint", "print", true, QT_TRANSLATE_NOOP("TViewerCommands", "Печать")},
+    {"ButtFind", "btSFind", "find", true, QT_TRANSLATE_NOOP("TViewerCommands", "Поиск текста в документе")},
+    {"ButtCancelFind", "btSCancelFind", "cancelFind", false, QT_TRANSLATE_NOOP("TViewerCommands", "Отменить выделение поиска по тексту")},
+    {"ButtFindPrev", "btSPrev", "findPrev", true, QT_TRANSLATE_NOOP("TViewerCommands", "Предыдущий найденный фрагмент")},
+    {"ButtFindNext", "btSNext", "findNext", true, QT_TRANSLATE_NOOP("TViewerCommands", "Следующий найденный фрагмент")},
+    {"ButtHistory", "btSHist", "history", true, QT_TRANSLATE_NOOP("TViewerCommands", "История просмотров")},
+    {"ButtDocInfo", "btSInfo", "info", true, QT_TRANSLATE_NOOP("TViewerCommands", "Информация о документе")},
+    {"Buttfavorite", "btSFavorite", "favorite", true, QT_TRANSLATE_NOOP("TViewerCommands", "Поместить в \"Личное\"")},
+    {"ButtLarge", "btSFontUp", "larger", false, QT_TRANSLATE_NOOP("TViewerCommands", "Увеличить размер шрифта")},
+    {"ButtSmall", "btSFontDown", "smaller", false, QT_TRANSLATE_NOOP("TViewerCommands", "Уменьшить размер шрифта")},
 };
 
 struct MenuCommand
@@ -124,6 +125,16 @@ void TViewerCommands::createBars(QWidget *window)
                     m_smallBar->addAction(small);
                 }
             }
+            if (name == QLatin1String("ButtFindNext")) {
+                for (QToolBar *bar : {m_mainBar, m_smallBar}) {
+                    auto *label = new QLabel(bar);
+                    label->setObjectName(QStringLiteral("lbFindPosition"));
+                    label->setContentsMargins(4, 0, 4, 0);
+                    QAction *shown = bar->addWidget(label);
+                    shown->setVisible(false);
+                    m_matchPositions.append(qMakePair(label, shown));
+                }
+            }
         }
     }
     // A preview pane's own frame buttons: a full window for its document, and back to two windows.
@@ -157,7 +168,7 @@ void TViewerCommands::retranslate()
     for (const Command &command : s_commands) {
         QString hint = tr(command.hint);
         if (command.hotKey) {
-            const QString shortcut = HotKeys::text(m_settings.HotKeys.value(QString::fromLatin1(command.hotKey)));
+            const QString shortcut = ViewerKeys::hotKeyText(QString::fromLatin1(command.name), m_settings.HotKeys);
             if (!shortcut.isEmpty()) {
                 hint += QStringLiteral(" (") + shortcut + QLatin1Char(')');
             }
@@ -176,6 +187,18 @@ void TViewerCommands::retranslate()
     for (const MenuCommand &command : s_menuCommands) {
         action(QString::fromLatin1(command.name))->setText(tr(command.text));
     }
+    showMatchPosition(m_currentMatch, m_matchCount);
     action(QStringLiteral("previewMaximize"))->setToolTip(tr("Открыть документ в отдельном окне"));
     action(QStringLiteral("previewClose"))->setToolTip(tr("Переход в 2-х оконный режим"));
+}
+
+void TViewerCommands::showMatchPosition(int current, int count)
+{
+    m_currentMatch = current;
+    m_matchCount = count;
+    const QString text = count > 0 ? tr("%1 из %2").arg(current).arg(count) : QString();
+    for (const auto &[label, shown] : std::as_const(m_matchPositions)) {
+        label->setText(text);
+        shown->setVisible(count > 0);
+    }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QToolBar;
 class QWidget;
@@ -33,6 +34,9 @@ public:
 
     // Texts and hints in the installed translation, each hint with its hot key.
     void retranslate();
+    // Which match of a find is the current one, beside the find buttons; nothing while there are
+    // no matches.
+    void showMatchPosition(int current, int count);
 
 private:
     void createActions();
@@ -45,4 +49,8 @@ private:
     QToolBar *m_smallBar = nullptr;
     QToolBar *m_helpBar = nullptr;
     QMenu *m_contextMenu = nullptr;
+    // The match position on each of the two bars, and the actions that show them there.
+    QList<QPair<QLabel *, QAction *>> m_matchPositions;
+    int m_currentMatch = 0;
+    int m_matchCount = 0;
 };

@@ -36,6 +36,12 @@ public:
     // A document shown: in place of the current entry when `replace` (an edition chosen, a step
     // through the history), else as a new entry after it.
     void record(qint32 id, qint32 family, const QString &caption, bool replace);
+    // Forgets every entry (a list's preview pane starts anew with each document it is shown).
+    void clear()
+    {
+        m_entries.clear();
+        m_index = -1;
+    }
     // The card a window shows: an entry that names no document to load.
     void recordCard(qint32 id);
     // One step; the entry to show then, nothing at either end.

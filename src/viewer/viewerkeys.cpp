@@ -32,6 +32,15 @@ Qt::KeyboardModifiers modifiersOf(const QKeyEvent *event)
     return event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
 
+// The hot keys in the order they are tried: the first that matches wins, which settles a key set
+// twice.
+constexpr const char *s_hotKeyOrder[][2] = {
+    {"HKeyFind", "ButtFind"},           {"HKeyBack", "ButtPrevPage"},   {"HKeyForvard", "ButtNextPage"},
+    {"HKeyClipboard", "ButtClipboard"}, {"HKeyToWord", "ButtToWord"},   {"HKeyFindPrev", "ButtFindPrev"},
+    {"HKeyFindNext", "ButtFindNext"},   {"HKeySelectAll", "mSelectAll"}, {"HKeyHistory", "ButtHistory"},
+    {"HKeyDocInfo", "ButtDocInfo"},     {"HKeyPrint", "ButtPrint"},     {"HKeyFavorite", "Buttfavorite"},
+};
+
 TKeyCommand command(TKeyCommand::Kind kind, const QString &action = QString(), bool onlyWhenVisible = false)
 {
     TKeyCommand out;
@@ -47,10 +56,12 @@ TKeyCommand commandFor(const QKeyEvent *event, const QMap<QString, THotKey> &hot
 {
     using Kind = TKeyCommand::Kind;
     const Qt::KeyboardModifiers modifiers = modifiersOf(event);
-    if (event->key() == Qt::Key_Escape) {
+    // A document window closes as every window among documents does.
+    if (event->key() == Qt::Key_Escape || (modifiers == Qt::ControlModifier && (event->key() == Qt::Key_W || event->key() == Qt::Key_F4))) {
         return command(Kind::Close);
     }
-    if (event->key() == Qt::Key_F1) {
+    // F1 alone: with Ctrl it opens a tree of the main window.
+    if (event->key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
         return command(Kind::Taken);
     }
     if (event->key() == Qt::Key_Menu) {
@@ -59,14 +70,7 @@ TKeyCommand commandFor(const QKeyEvent *event, const QMap<QString, THotKey> &hot
     if (event->key() == Qt::Key_F4 && modifiers == Qt::AltModifier) {
         return command(Kind::CloseMain);
     }
-    // The first hot key that matches wins: the order settles keys set twice.
-    static const char *const order[][2] = {
-        {"HKeyFind", "ButtFind"},         {"HKeyBack", "ButtPrevPage"},      {"HKeyForvard", "ButtNextPage"},
-        {"HKeyClipboard", "ButtClipboard"}, {"HKeyToWord", "ButtToWord"},    {"HKeyFindPrev", "ButtFindPrev"},
-        {"HKeyFindNext", "ButtFindNext"}, {"HKeySelectAll", "mSelectAll"},   {"HKeyHistory", "ButtHistory"},
-        {"HKeyDocInfo", "ButtDocInfo"},   {"HKeyPrint", "ButtPrint"},        {"HKeyFavorite", "Buttfavorite"},
-    };
-    for (const auto &[hotKey, action] : order) {
+    for (const auto &[hotKey, action] : s_hotKeyOrder) {
         const QString key = QString::fromLatin1(hotKey);
         const THotKey stored = key == QLatin1String("HKeySelectAll") ? THotKey {65, Qt::ControlModifier} : hotKeys.value(key);
         if (!HotKeys::matches(stored, event)) {
@@ -78,10 +82,36 @@ TKeyCommand commandFor(const QKeyEvent *event, const QMap<QString, THotKey> &hot
         }
         return command(Kind::Action, QString::fromLatin1(action), key == QLatin1String("HKeyFavorite"));
     }
+    // Back and forward as in every browser.
+    if ((event->key() == Qt::Key_Left && modifiers == Qt::AltModifier) || (event->key() == Qt::Key_Backspace && modifiers == Qt::NoModifier)) {
+        return command(Kind::Action, QStringLiteral("ButtPrevPage"));
+    }
+    if (event->key() == Qt::Key_Right && modifiers == Qt::AltModifier) {
+        return command(Kind::Action, QStringLiteral("ButtNextPage"));
+    }
     if (event->key() == Qt::Key_S && modifiers == Qt::ControlModifier) {
         return command(Kind::SearchMain);
     }
     return command(Kind::None);
+}
+
+QString hotKeyText(const QString &actionName, const QMap<QString, THotKey> &hotKeys)
+{
+    for (const auto &[hotKey, action] : s_hotKeyOrder) {
+        if (actionName != QLatin1String(action)) {
+            continue;
+        }
+        const THotKey stored = hotKeys.value(QString::fromLatin1(hotKey));
+        const Qt::Key key = HotKeys::qtKey(stored.Key);
+        if (key == Qt::Key_unknown) {
+            return QString();
+        }
+        // The key the window takes for itself, or the one another command has first, is not this one's.
+        const QKeyEvent press(QEvent::KeyPress, key, stored.Modifiers);
+        const TKeyCommand taken = commandFor(&press, hotKeys, PageComposer::Document);
+        return taken.Command == TKeyCommand::Kind::Action && taken.ActionName == actionName ? HotKeys::text(stored) : QString();
+    }
+    return QString();
 }
 
 bool reachesPage(const QKeyEvent *event, int mode)

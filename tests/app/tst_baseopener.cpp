@@ -2,9 +2,11 @@
 // that fails ends the attempt instead of looping, and the stored choice follows what opened.
 
 #include <support/answeringprompts.h>
+#include <support/damagedbase.h>
 #include <support/testfolder.h>
 
 #include <app/baseopener.h>
+#include <core/errorlog.h>
 #include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <edgebase.h>
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void cancelledChoice();
     void noDescriptions();
     void missingUserDatabaseStopsTheProgram();
+    void damagedOrStoppedBaseIsRefused_data();
+    void damagedOrStoppedBaseIsRefused();
 
 private:
     TestFolder m_temp;
@@ -183,6 +187,54 @@ void TestBaseOpener::missingUserDatabaseStopsTheProgram()
     QVERIFY(QFile::remove(folder.baseFiles().userFile()));
     Start start(folder);
     QVERIFY_THROWS_EXCEPTION(UserDatabaseError, start.opener.open());
+}
+
+void TestBaseOpener::damagedOrStoppedBaseIsRefused_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QByteArray>("marker");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("main database cut in half") << QStringLiteral("cut in half") << QByteArray() << QStringLiteral("База повреждена: файл %1 не читается целиком.");
+    QTest::newRow("main database cut to nine tenths") << QStringLiteral("cut to nine tenths") << QByteArray() << QStringLiteral("База повреждена: файл %1 не читается целиком.");
+    QTest::newRow("its second half zeroed") << QStringLiteral("second half zeroed") << QByteArray() << QStringLiteral("База повреждена: файл %1 не читается целиком.");
+    QTest::newRow("a build stopped halfway") << QString() << QByteArray("state=building\n") << QStringLiteral("База не достроена: её построение было прервано (%1).");
+    QTest::newRow("a build that ended") << QString() << QByteArray("state=complete\n") << QString();
+    QTest::newRow("no marker") << QString() << QByteArray() << QString();
+}
+
+// The start-up says what is wrong with the base and with which file, and the error log keeps it.
+void TestBaseOpener::damagedOrStoppedBaseIsRefused()
+{
+    QFETCH(QString, damage);
+    QFETCH(QByteArray, marker);
+    QFETCH(QString, told);
+    TestFolder folder;
+    EdgeBase::build(folder.baseFiles());
+    const QString main = folder.baseFiles().mainFile();
+    for (const FileDamage &kind : fileDamages()) {
+        if (damage == QLatin1String(kind.name)) {
+            QVERIFY(damageFile(main, kind));
+        }
+    }
+    if (!marker.isEmpty()) {
+        QFile file(folder.baseFiles().stateFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(marker);
+    }
+    ErrorLog::setFolder(folder.path());
+    Start start(folder);
+    const BaseOpener::Outcome outcome = start.opener.open();
+    ErrorLog::setFolder(QString());
+    if (told.isEmpty()) {
+        QCOMPARE(outcome, BaseOpener::Outcome::Opened);
+        return;
+    }
+    QCOMPARE(outcome, BaseOpener::Outcome::Failed);
+    QVERIFY(!start.dm.isOpen());
+    QVERIFY2(start.opener.error().contains(told.arg(main)), qPrintable(start.opener.error()));
+    QFile log(folder.file(QStringLiteral("ELError.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(main.toUtf8()));
 }
 
 QTEST_MAIN(TestBaseOpener)

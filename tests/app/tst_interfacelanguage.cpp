@@ -104,6 +104,7 @@ class TestInterfaceLanguage : public QObject
 private Q_SLOTS:
     void russianAndUkrainianComeFirst();
     void switchingInstallsOneTranslation();
+    void qtTextsFollowTheLanguage();
     void openWindowsFollowTheLanguage_data();
     void openWindowsFollowTheLanguage();
 };
@@ -144,6 +145,25 @@ void TestInterfaceLanguage::switchingInstallsOneTranslation()
     }
     // The translation goes with its owner.
     QCOMPARE(exitTitle(), QStringLiteral("Выход"));
+}
+
+void TestInterfaceLanguage::qtTextsFollowTheLanguage()
+{
+    // The print dialog's title, as Qt's own dialogs word it.
+    const auto printTitle = [] { return QCoreApplication::translate("QPrintDialog", "Print"); };
+    QCOMPARE(printTitle(), QStringLiteral("Print"));
+    {
+        TInterfaceLanguage language;
+        QCOMPARE(printTitle(), QStringLiteral("Печать"));
+        QVERIFY(language.setLanguage(1));
+        QCOMPARE(printTitle(), QStringLiteral("Друк"));
+        QVERIFY(!language.setLanguage(TInterfaceLanguage::lastLanguage() + 1));
+        QCOMPARE(printTitle(), QStringLiteral("Печать"));
+        QVERIFY(language.setLanguage(1));
+        QVERIFY(language.setLanguage(0));
+        QCOMPARE(printTitle(), QStringLiteral("Печать"));
+    }
+    QCOMPARE(printTitle(), QStringLiteral("Print"));
 }
 
 void TestInterfaceLanguage::openWindowsFollowTheLanguage_data()

@@ -9,8 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
 
+#include <memory>
+
+#include <signal.h>
 #include <sys/stat.h>
 
 using namespace TextUtils;
@@ -37,6 +41,7 @@ private Q_SLOTS:
     void cleaningDeletesOnlyInsideTheFolder();
     void writingReplacesAPlantedLink_data();
     void writingReplacesAPlantedLink();
+    void leftoversOfGoneRunsAreCleanedAtStart();
 
 private:
     TestFolder m_base;
@@ -169,7 +174,7 @@ void TestUtilities::registerKeepsOneLinePerFile()
 {
     TempFolder::RegisterTempFile(QStringLiteral("5000001.htm"), TempFolder::ListFiles);
     TempFolder::RegisterTempFile(QStringLiteral("5000001.htm"), TempFolder::ListFiles);
-    QFile file(TempFolder::filePath(TempFolder::ListFiles));
+    QFile file(TempFolder::RegisterFile(TempFolder::ListFiles));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count("5000001.htm"), 1);
 }
@@ -210,7 +215,7 @@ void TestUtilities::cleaningDeletesOnlyInsideTheFolder()
     // Someone plants paths outside, a link to a file outside and a linked folder.
     QVERIFY(QFile::link(victim, folder + QStringLiteral("/link.htm")));
     QVERIFY(QFile::link(victimDir, folder + QStringLiteral("/linkdir")));
-    QFile reg(TempFolder::filePath(TempFolder::ListFiles));
+    QFile reg(TempFolder::RegisterFile(TempFolder::ListFiles));
     QVERIFY(reg.open(QIODevice::Append));
     reg.write((victim + QLatin1Char('\n')).toUtf8());
     reg.write((folder + QStringLiteral("/../") + QFileInfo(outside.path()).fileName() + QStringLiteral("/victim.txt\n")).toUtf8());
@@ -222,7 +227,7 @@ void TestUtilities::cleaningDeletesOnlyInsideTheFolder()
     QVERIFY(!QFile::exists(folder + QStringLiteral("/1.htm")));
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/img")));
     QVERIFY(!QFile::exists(folder + QLatin1Char('/') + TempFolder::EmblemFile));
-    QVERIFY(!QFile::exists(TempFolder::filePath(TempFolder::ListFiles)));
+    QVERIFY(!QFile::exists(TempFolder::RegisterFile(TempFolder::ListFiles)));
     QVERIFY(!QFileInfo(folder + QStringLiteral("/link.htm")).isSymLink()); // the link itself goes
     QVERIFY(QFile::exists(victim));
     QVERIFY(QFile::exists(victimDir + QStringLiteral("/inner.txt")));
@@ -252,7 +257,7 @@ void TestUtilities::writingReplacesAPlantedLink()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("keep me");
     }
-    const QString planted = folder + QLatin1Char('/') + name;
+    const QString planted = name == TempFolder::ListFiles ? TempFolder::RegisterFile(name) : folder + QLatin1Char('/') + name;
     QFile::remove(planted);
     QVERIFY(QFile::link(victim, planted));
 
@@ -276,6 +281,78 @@ void TestUtilities::writingReplacesAPlantedLink()
     const QStringList leftovers = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral(".tmp"));
     QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
     QFile::remove(planted);
+}
+
+namespace {
+
+// Another run of a program on the same temporary folder, in a process of its own.
+std::unique_ptr<QProcess> startRun(const QString &base, const QStringList &names)
+{
+    auto run = std::make_unique<QProcess>();
+    run->start(QStringLiteral(TEMPFOLDER_RUN), QStringList {base} + names);
+    if (!run->waitForStarted() || !run->waitForReadyRead(10000) || !run->readAll().startsWith("ready")) {
+        return nullptr;
+    }
+    return run;
+}
+
+} // namespace
+
+// A run killed with its pages open leaves them; the next start removes them, and the register of
+// an older version, but never what a run still going has registered, nor the pictures it shares.
+void TestUtilities::leftoversOfGoneRunsAreCleanedAtStart()
+{
+    TestFolder base;
+    TempFolder::setBaseForTests(base.path());
+    const QString folder = TempFolder::path();
+    const auto file = [&folder](const QString &name) { return folder + QLatin1Char('/') + name; };
+
+    std::unique_ptr<QProcess> killed = startRun(base.path(), {QStringLiteral("killed.htm"), QStringLiteral("shared.htm")});
+    QVERIFY(killed);
+    const qint64 killedPid = killed->processId();
+    ::kill(pid_t(killedPid), SIGKILL);
+    QVERIFY(killed->waitForFinished(10000));
+    QVERIFY(QFile::exists(file(QStringLiteral("killed.htm"))));
+
+    std::unique_ptr<QProcess> live = startRun(base.path(), {QStringLiteral("live.htm"), QStringLiteral("shared.htm")});
+    QVERIFY(live);
+    {
+        // An older version's single register, of a run long gone.
+        QFile page(file(QStringLiteral("old.htm")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        QFile old(file(TempFolder::ListFiles));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write((file(QStringLiteral("old.htm")) + QLatin1Char('\n')).toUtf8());
+    }
+
+    TempFolder::CleanLeftovers();
+    QVERIFY(!QFile::exists(file(QStringLiteral("killed.htm"))));
+    // Nothing of the killed run is left: neither its register nor its lock.
+    const QStringList ofKilled = QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QString::number(killedPid));
+    QVERIFY2(ofKilled.isEmpty(), qPrintable(ofKilled.join(QLatin1Char(' '))));
+    QVERIFY(!QFile::exists(file(QStringLiteral("old.htm"))));
+    QVERIFY(!QFile::exists(file(TempFolder::ListFiles)));
+    QVERIFY(QFile::exists(file(QStringLiteral("live.htm"))));
+    QVERIFY(QFile::exists(file(QStringLiteral("shared.htm"))));
+    QVERIFY(QFile::exists(file(QStringLiteral("img/1.gif"))));
+
+    // This run ends normally while the other still goes: only what is this run's alone goes.
+    QVERIFY(TempFolder::WriteTempTextFile("mine", QStringLiteral("mine.htm"), true));
+    QVERIFY(TempFolder::WriteTempTextFile("shared", QStringLiteral("shared.htm"), true));
+    TempFolder::CleanTempFiles(TempFolder::ListFiles);
+    TempFolder::CleanTempFiles(TempFolder::ListTree);
+    QVERIFY(!QFile::exists(file(QStringLiteral("mine.htm"))));
+    QVERIFY(QFile::exists(file(QStringLiteral("shared.htm"))));
+    QVERIFY(QFile::exists(file(QStringLiteral("live.htm"))));
+    QVERIFY(QFile::exists(file(QStringLiteral("img/1.gif"))));
+
+    // The last run to end leaves nothing behind.
+    live->closeWriteChannel();
+    QVERIFY(live->waitForFinished(10000));
+    QCOMPARE(live->exitCode(), 0);
+    const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    TempFolder::setBaseForTests(m_base.path());
 }
 
 QTEST_GUILESS_MAIN(TestUtilities)

@@ -57,21 +57,26 @@ void TestBaseDescription::roundTrip_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("info");
-    QTest::newRow("ampersand") << QStringLiteral("Закони & постанови") << QString();
-    QTest::newRow("two lines") << QStringLiteral("База") << QStringLiteral("Рядок один\nРядок два");
-    QTest::newRow("angle") << QStringLiteral("a < b > c") << QStringLiteral("x & y");
+    QTest::addColumn<QString>("publicKey");
+    QTest::newRow("ampersand") << QStringLiteral("Закони & постанови") << QString() << QString();
+    QTest::newRow("two lines") << QStringLiteral("База") << QStringLiteral("Рядок один\nРядок два") << QString();
+    QTest::newRow("angle") << QStringLiteral("a < b > c") << QStringLiteral("x & y") << QString();
+    QTest::newRow("publisher's key") << QStringLiteral("База") << QString()
+                                     << QStringLiteral("q83vEjRWeJq83vEjRWeJq83vEjRWeJq83vEjRWeJq80=");
     // Values read from a description (a character reference, an escaped ">") are written back when
     // a base's folder is confirmed.
-    QTest::newRow("end of a CDATA section") << QStringLiteral("[[a]]> b") << QStringLiteral("x]]>y\n]]>");
-    QTest::newRow("carriage return") << QStringLiteral("a\rb") << QStringLiteral("x\ry\r\nz\r");
+    QTest::newRow("end of a CDATA section") << QStringLiteral("[[a]]> b") << QStringLiteral("x]]>y\n]]>") << QString();
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << QStringLiteral("x\ry\r\nz\r") << QString();
 }
 
 void TestBaseDescription::roundTrip()
 {
     QFETCH(QString, name);
     QFETCH(QString, info);
+    QFETCH(QString, publicKey);
     QTemporaryDir dir;
     TXMLBASEINFOType d;
+    d.updating.publicKey = publicKey;
     d.identification.id = QStringLiteral("ID-7");
     d.identification.level = -2;
     d.description.name = name;
@@ -84,6 +89,8 @@ void TestBaseDescription::roundTrip()
     QCOMPARE(back.description.info, info);
     QCOMPARE(back.identification.level, -2);
     QCOMPARE(back.location.main, d.location.main);
+    QCOMPARE(back.updating.publicKey, publicKey);
+    QCOMPARE(d.serialize().contains("PUBLICKEY"), !publicKey.isEmpty());
 }
 
 void TestBaseDescription::invalidFilesAreRefused_data()

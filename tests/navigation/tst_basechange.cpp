@@ -22,6 +22,7 @@ class TestBaseChange : public QObject
 private Q_SLOTS:
     void initTestCase();
     void failedChangeKeepsTheOldBase();
+    void stoppedBuildIsSaidSoOnChange();
     void changeToAnotherBase();
 
 private:
@@ -90,6 +91,41 @@ void TestBaseChange::failedChangeKeepsTheOldBase()
         QVERIFY(q.executeFirst());
         QVERIFY(q.integer(0) > 0);
     }
+}
+
+// The user learns in the interface's words why the chosen base is not opened.
+void TestBaseChange::stoppedBuildIsSaidSoOnChange()
+{
+    TSettings settings(m_program.path(), m_program.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    settings.DontShowSelectFolder = true;
+    TDM dm;
+    dm.setProgramFolder(m_program.path());
+    AnsweringPrompts prompts;
+    TBaseSelection selection(settings, dm, prompts, m_program.path(), DriveKind::Local);
+    const QString demo = m_inf + QStringLiteral("/tovira-demo.xml");
+    QCOMPARE(selection.OpenBaseDescription(demo), TBaseSelection::OpenResult::Ready);
+    dm.OpenDatabases();
+    settings.ActiveDataBase = demo;
+    const QString marker = m_other.baseFiles().stateFile();
+    {
+        QFile file(marker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("state=building\n");
+    }
+    const auto removeMarker = qScopeGuard([&marker] { QFile::remove(marker); });
+
+    TBaseChange change(dm, settings, selection, m_inf);
+    QStringList problems;
+    change.reportFailure = [&](const QString &problem) { problems << problem; };
+    prompts.bases = {QStringLiteral("other.xml"), QString()};
+    QCOMPARE(change.changeBase(), TBaseChange::Result::Unchanged);
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.first().contains(QStringLiteral("База не достроена: её построение было прервано (%1).")
+                                           .arg(m_other.baseFiles().mainFile())),
+             qPrintable(problems.first()));
+    QVERIFY(dm.isOpen());
+    QCOMPARE(dm.baseId(), QStringLiteral("TOVIRA-DEMO"));
 }
 
 void TestBaseChange::changeToAnotherBase()

@@ -234,6 +234,8 @@ void TestWordSearch::search_data()
     QTest::newRow("phrase: words reversed") << title << QStringLiteral("україни закон") << phrase << 4 << ids({});
     QTest::newRow("phrase: one word checks no positions") << title << QStringLiteral("дорослих") << phrase << 4 << ids({Reversed, Adults});
     QTest::newRow("phrase: three words") << title << QStringLiteral("україни про освіту") << phrase << 4 << ids({Education, Amendment});
+    QTest::newRow("phrase: a short common word first") << title << QStringLiteral("про освіту") << phrase << 4 << ids({Education, Amendment, Adults});
+    QTest::newRow("phrase: a short word last, not next") << title << QStringLiteral("освіту про") << phrase << 4 << ids({});
     QTest::newRow("phrase: a one-letter word between") << title << QStringLiteral("україна і закон") << phrase << 4 << ids({Reversed});
     QTest::newRow("phrase in texts is all words") << text << QStringLiteral("закону зміни") << phrase << 4 << ids({Amendment});
 

@@ -39,7 +39,7 @@ void TestSettings::firstStartWritesEveryDefault()
         {"SortTree", 1}, {"BaseAdmin", 0}, {"LastUpdateDir", QStringLiteral("/opt/tovira/Update")},
         {"DatabaseUser", QStringLiteral("SYSDBA")}, {"ProxyLogin", QString()}, {"ProxyPort", QString()}, {"ProxyServerName", QString()},
         {"HotKey/HKeyBack", 37}, {"HotKey/HKeyBack_ST", QStringLiteral("C")}, {"HotKey/HKeyForvard", 39}, {"HotKey/HKeyPrint", 80},
-        {"HotKey/HKeyClipboard", 67}, {"HotKey/HKeyToWord", 87}, {"HotKey/HKeyFindPrev", 113},
+        {"HotKey/HKeyClipboard", 67}, {"HotKey/HKeyToWord", 69}, {"HotKey/HKeyFindPrev", 113},
         {"HotKey/HKeyFindPrev_ST", QStringLiteral("N")}, {"HotKey/HKeyFindNext", 114}, {"HotKey/HKeyFind", 70}, {"HotKey/HKeyHistory", 72},
         {"HotKey/HKeyDocInfo", 73}, {"HotKey/HKeyFavorite", 81}, {"HotKey/HKeySelectAll", 65},
         {"HotKey/HKeySelectAll_ST", QStringLiteral("C")}, {"Display/ViewJPG", 1}, {"Display/ExportWordQuestionNoShowAnother", 0},

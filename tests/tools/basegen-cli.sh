@@ -2,6 +2,7 @@
 # The base builder's command line: refusals with their exit status, and a base laid out as promised.
 set -u
 basegen=$1
+cli=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -27,6 +28,26 @@ for f in Inf/tovira-demo.xml Data/user.dat tv_main.dat tv_second.dat tv_index.da
     [ -s "$work/demo/$f" ] || { echo "FAIL: $f missing"; failures=$((failures + 1)); }
 done
 grep -q "demo base in" "$work/out" || { echo "FAIL: no summary printed"; failures=$((failures + 1)); }
+grep -q "^state=complete" "$work/demo/tovira-basegen.state" || { echo "FAIL: the demo base is not marked complete"; failures=$((failures + 1)); }
+grep -q "^state=complete" "$work/edge/tovira-basegen.state" || { echo "FAIL: the edge base is not marked complete"; failures=$((failures + 1)); }
+# A demo build killed midway leaves its marker saying "building": the base is refused, and the next
+# build makes it again without being told to replace it.
+stopped="$work/stopped"
+"$basegen" --out "$stopped" --docs 3000 >/dev/null 2>&1 &
+builder=$!
+for _ in $(seq 300); do
+    [ -s "$stopped/tv_main.dat" ] && [ -s "$stopped/Inf/tovira-demo.xml" ] && break
+    sleep 0.05
+done
+kill -9 "$builder" 2>/dev/null
+wait "$builder" 2>/dev/null
+grep -q "^state=building" "$stopped/tovira-basegen.state" || { echo "FAIL: a killed build is not marked building"; failures=$((failures + 1)); }
+expect 1 "a stopped build refused by the tool" "$cli" --program-folder "$stopped" info
+grep -q "the base is incomplete" "$work/err" || { echo "FAIL: no reason given for refusing a stopped build"; cat "$work/err"; failures=$((failures + 1)); }
+expect 0 "a stopped demo build made again" "$basegen" --out "$stopped" --docs 60
+grep -q "building it again" "$work/out" || { echo "FAIL: the stopped build was not said to be made again"; failures=$((failures + 1)); }
+grep -q "^state=complete" "$stopped/tovira-basegen.state" || { echo "FAIL: the remade base is not marked complete"; failures=$((failures + 1)); }
+expect 0 "the remade base opens" "$cli" --program-folder "$stopped" info
 # A large base: made once, reused when complete, made again after a stopped build (which leaves
 # the state file saying "building") or when an older builder made it, kept from a build with other
 # options.

@@ -1,5 +1,6 @@
 // tovira-cli: the base's information and a section's list, in text and JSON, and its refusals.
 
+#include <support/damagedbase.h>
 #include <support/replacedtext.h>
 #include <support/testbase.h>
 #include <support/testfolder.h>
@@ -22,6 +23,8 @@
 
 #include <sys/stat.h>
 
+Q_DECLARE_METATYPE(FileDamage)
+
 class TestCli : public QObject
 {
     Q_OBJECT
@@ -35,6 +38,10 @@ private Q_SLOTS:
     void showReportsADamagedBody();
     void descriptionsAreReadOnlyFromRegularFiles_data();
     void descriptionsAreReadOnlyFromRegularFiles();
+    void damagedMainDatabaseIsSaidToBeDamaged_data();
+    void damagedMainDatabaseIsSaidToBeDamaged();
+    void stoppedBuildIsRefused_data();
+    void stoppedBuildIsRefused();
     void searchFindsTitleWordsWithConditions();
     void refusals_data();
     void refusals();
@@ -216,6 +223,64 @@ void TestCli::descriptionsAreReadOnlyFromRegularFiles()
     QCOMPARE(run(args << QStringLiteral("info"), nullptr, &err, 20000), 1);
     QVERIFY(clock.elapsed() < 15000);
     QVERIFY2(err.contains(asBaseOption ? "not a regular file" : "no base description"), err.constData());
+}
+
+void TestCli::damagedMainDatabaseIsSaidToBeDamaged_data()
+{
+    QTest::addColumn<FileDamage>("damage");
+    for (const FileDamage &damage : fileDamages()) {
+        QTest::newRow(damage.name) << damage;
+    }
+}
+
+// Before, a main database cut to three quarters or more opened, its reads failing one by one
+// into empty answers.
+void TestCli::damagedMainDatabaseIsSaidToBeDamaged()
+{
+    QFETCH(FileDamage, damage);
+    TestFolder program;
+    QVERIFY(copyProgramFolder(m_base.path(), program.path()));
+    const QString main = program.baseFiles().mainFile();
+    QVERIFY(damageFile(main, damage));
+    for (const QStringList &command : {QStringList {QStringLiteral("info")},
+                                       QStringList {QStringLiteral("--count"), QStringLiteral("list"), QStringLiteral("1"), QStringLiteral("10")}}) {
+        QByteArray out;
+        QByteArray err;
+        QCOMPARE(run(QStringList {QStringLiteral("--program-folder"), program.path()} + command, &out, &err, 20000), 1);
+        QVERIFY2(err.contains("tovira-cli: the base is damaged: " + main.toUtf8() + " cannot be read whole"), err.constData());
+        QVERIFY(out.isEmpty());
+    }
+}
+
+void TestCli::stoppedBuildIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("marker");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a build stopped halfway") << QByteArray("state=building\noptions=demo documents=120 seed=1\n") << 1;
+    QTest::newRow("a build that ended") << QByteArray("state=complete\noptions=demo documents=120 seed=1\n") << 0;
+    QTest::newRow("no marker: a base made elsewhere") << QByteArray() << 0;
+    QTest::newRow("a marker of another kind") << QByteArray("made by hand\n") << 0;
+}
+
+void TestCli::stoppedBuildIsRefused()
+{
+    QFETCH(QByteArray, marker);
+    QFETCH(int, status);
+    TestFolder program;
+    QVERIFY(copyProgramFolder(m_base.path(), program.path()));
+    QFile::remove(program.baseFiles().stateFile());
+    if (!marker.isEmpty()) {
+        QFile file(program.baseFiles().stateFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(marker);
+    }
+    QByteArray err;
+    QCOMPARE(run({QStringLiteral("--program-folder"), program.path(), QStringLiteral("info")}, nullptr, &err, 20000), status);
+    if (status != 0) {
+        QVERIFY2(err.contains("tovira-cli: the base is incomplete: the build of " + program.baseFiles().mainFile().toUtf8()
+                              + " was stopped before it ended"),
+                 err.constData());
+    }
 }
 
 void TestCli::searchFindsTitleWordsWithConditions()

@@ -1,7 +1,10 @@
 #include "viewer/htmlview.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QStringEncoder>
@@ -92,6 +95,7 @@ private Q_SLOTS:
     void contextMenuIsOnlyReported();
     void destroyedViewCallsNothingBack_data();
     void destroyedViewCallsNothingBack();
+    void pagesLoadOnlyAllowedLocalFiles();
 
 private:
     QString pagePath(const QString &name) const { return m_dir.filePath(name); }
@@ -130,6 +134,7 @@ void TestHtmlView::cleanupTestCase()
 void TestHtmlView::init()
 {
     m_view->keyFilter = nullptr;
+    m_view->setAllowedLocalPaths({});
     m_view->setTextSizeLevel(HtmlView::NormalTextSize);
     m_view->disconnect(this);
 }
@@ -586,6 +591,76 @@ void TestHtmlView::destroyedViewCallsNothingBack()
     // Whatever the engine still had under way settles on the shared view's next load.
     QVERIFY(show(QStringLiteral("other.html")));
     QCOMPARE(calls, 0);
+}
+
+// A page may show the files of its own folder only: a frame or a picture from anywhere else on the
+// disk shows nothing of it, and a link followed inside a frame is asked about like any other.
+void TestHtmlView::pagesLoadOnlyAllowedLocalFiles()
+{
+    const QString own = m_dir.filePath(QStringLiteral("own"));
+    const QString outside = m_dir.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(own) && QDir().mkpath(outside));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(picture.save(&buffer, "PNG"));
+    const QString outsideUrl = QUrl::fromLocalFile(outside).toString();
+    QVERIFY(write(outside + QStringLiteral("/secret.txt"), "secret-of-the-user"));
+    QVERIFY(write(outside + QStringLiteral("/pic.png"), png));
+    QVERIFY(write(outside + QStringLiteral("/away.htm"), "<html><body>outside-page</body></html>"));
+    QVERIFY(write(own + QStringLiteral("/pic.png"), png));
+    // A link in the frame fills it, so that a click anywhere in the frame follows it.
+    QVERIFY(write(own + QStringLiteral("/inner.htm"),
+                  "<html><body style=\"margin:0\"><a id=away href=\"" + outsideUrl.toUtf8()
+                      + "/away.htm\" style=\"display:block;width:300px;height:100px\">away</a></body></html>"));
+    QVERIFY(write(own + QStringLiteral("/frames.htm"),
+                  "<html><body style=\"margin:0\">"
+                  "<iframe id=secret src=\"" + outsideUrl.toUtf8() + "/secret.txt\""
+                  " style=\"position:absolute;left:0;top:0;width:300px;height:100px;border:0\"></iframe>"
+                  "<iframe id=inner src=\"inner.htm\" style=\"position:absolute;left:0;top:120px;width:300px;height:100px;border:0\"></iframe>"
+                  "<img id=ownpic src=\"pic.png\" style=\"position:absolute;top:240px\">"
+                  "<img id=outpic src=\"" + outsideUrl.toUtf8() + "/pic.png\" style=\"position:absolute;top:260px\">"
+                  "</body></html>"));
+
+    m_view->setAllowedLocalPaths({own});
+    QSignalSpy loaded(m_view.get(), &HtmlView::documentLoaded);
+    m_view->navigate(own + QStringLiteral("/frames.htm"));
+    QVERIFY(loaded.wait(Timeout));
+    const auto frameText = [this](const QString &id) {
+        return script(QStringLiteral("(() => { const d = document.getElementById('%1').contentDocument;"
+                                     " return d && d.body ? d.body.innerText : ''; })()").arg(id)).toString();
+    };
+    // Our own frame is readable from the page: the outside one would be too, had it loaded.
+    QTRY_COMPARE_WITH_TIMEOUT(frameText(QStringLiteral("inner")), QStringLiteral("away"), Timeout);
+    QVERIFY2(!frameText(QStringLiteral("secret")).contains(QLatin1String("secret-of-the-user")),
+             qPrintable(frameText(QStringLiteral("secret"))));
+    QTRY_COMPARE_WITH_TIMEOUT(script(QStringLiteral("document.getElementById('ownpic').naturalWidth")).toInt(), 8, Timeout);
+    QCOMPARE(script(QStringLiteral("document.getElementById('outpic').naturalWidth")).toInt(), 0);
+
+    QList<QUrl> asked;
+    bool refuse = true;
+    connect(m_view.get(), &HtmlView::beforeNavigate, this,
+            [&](const QUrl &url, bool *cancel) {
+                asked << url;
+                *cancel = refuse;
+            },
+            Qt::DirectConnection);
+    const QUrl away(outsideUrl + QStringLiteral("/away.htm"));
+    QTest::mouseClick(m_view->focusProxy(), Qt::LeftButton, {}, QPoint(150, 170));
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Timeout);
+    QCOMPARE(asked.constFirst(), away);
+    // Let through by the window, a frame still goes nowhere outside the allowed folder.
+    refuse = false;
+    QTest::mouseClick(m_view->focusProxy(), Qt::LeftButton, {}, QPoint(150, 170));
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 2, Timeout);
+    QTest::qWait(500);
+    QCOMPARE(frameText(QStringLiteral("inner")), QStringLiteral("away"));
+    QCOMPARE(m_view->currentFile(), own + QStringLiteral("/frames.htm"));
 }
 
 QTEST_MAIN(TestHtmlView)

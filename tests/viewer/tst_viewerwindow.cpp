@@ -16,9 +16,18 @@
 #include <viewer/viewerkeys.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QFile>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinter>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -50,12 +59,19 @@ private Q_SLOTS:
     void initTestCase();
     void documentWithItsStatusAndCaption();
     void damagedTextIsSaidToBeDamaged();
+    void documentShowsNoOtherLocalFiles();
     void editionTabs();
     void contentsPanel();
+    void headingAnchors_data();
+    void headingAnchors();
+    void contentsJumpOnOneClick();
     void keys();
     void hotKeys();
+    void hintsNameTheirOwnKeys();
     void escape();
     void findInDocument();
+    void findOverElementBoundaries();
+    void printedPdfKeepsTheText();
     void closedWhileLoading();
     void openWindowFollowsTheLanguage();
 
@@ -122,6 +138,49 @@ void TestViewerWindow::damagedTextIsSaidToBeDamaged()
              qPrintable(notices.first().first().toString()));
 }
 
+// A document's HTML comes from the base: a frame or a picture naming a file of the user's elsewhere
+// on the disk shows nothing of it, while the document's own pictures and the emblem still show.
+void TestViewerWindow::documentShowsNoOtherLocalFiles()
+{
+    TestFolder outside;
+    {
+        QFile secret(outside.file(QStringLiteral("secret.txt")));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("secret-of-the-user");
+        QFile picture(outside.file(QStringLiteral("pic.gif")));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+        picture.write(gif);
+    }
+    const QByteArray outsideUrl = QUrl::fromLocalFile(outside.path()).toEncoded();
+    const QByteArray body = "<P>Text.</P><IMG id=own SRC=\"img\\1.png\">"
+                            "<iframe id=secret src=\"" + outsideUrl + "/secret.txt\"></iframe>"
+                            "<img id=outside src=\"" + outsideUrl + "/pic.gif\">";
+    const ReplacedText planted(m_edge.baseFiles().textsFile(), EdgeBase::EmblemShown, body);
+    // A page written for the document before or here would be shown again as it is.
+    TempFolder::CleanTempFiles(TempFolder::ListFiles);
+    const auto forget = qScopeGuard([] { TempFolder::CleanTempFiles(TempFolder::ListFiles); });
+    auto viewer = open(EdgeBase::EmblemShown);
+    QVERIFY(viewer);
+    const auto value = [&viewer](const QString &script) {
+        QVariant answer;
+        bool answered = false;
+        viewer->browser()->runScript(script, viewer.get(), [&](const QVariant &v) {
+            answer = v;
+            answered = true;
+        });
+        [[maybe_unused]] const bool done = QTest::qWaitFor([&answered] { return answered; }, 10000);
+        return answer;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(value(QStringLiteral("document.getElementById('own').naturalWidth")).toInt() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(value(QStringLiteral("document.querySelector('img[src$=\"gerb.gif\"]').naturalWidth")).toInt() > 0, 10000);
+    QCOMPARE(value(QStringLiteral("document.getElementById('outside').naturalWidth")).toInt(), 0);
+    const QString frame = value(QStringLiteral("(() => { const d = document.getElementById('secret').contentDocument;"
+                                               " return d && d.body ? d.body.innerText : ''; })()"))
+                              .toString();
+    QVERIFY2(!frame.contains(QLatin1String("secret-of-the-user")), qPrintable(frame));
+}
+
 void TestViewerWindow::editionTabs()
 {
     auto viewer = open(EdgeBase::ThreeEditions, EdgeBase::ThreeEditions);
@@ -170,6 +229,69 @@ void TestViewerWindow::contentsPanel()
     QVERIFY(!button->isEnabled());
     QCOMPARE(button->toolTip(), QStringLiteral("Отсутствует содержание для данного документа"));
     QVERIFY(!plain->contentsTree()->isVisible());
+}
+
+void TestViewerWindow::headingAnchors_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("inserted article") << QStringLiteral("Стаття 12-1. Права") << QStringLiteral("S12-1");
+    QTest::newRow("number at the end") << QStringLiteral("Стаття 5") << QStringLiteral("S5");
+    QTest::newRow("roman chapter") << QStringLiteral("Глава IV. Загальні положення") << QStringLiteral("GIV");
+    QTest::newRow("arabic chapter") << QStringLiteral("Глава 3 Загальне") << QStringLiteral("G3");
+    QTest::newRow("roman section") << QStringLiteral("Розділ XII ПРИКІНЦЕВІ") << QStringLiteral("RXII");
+    QTest::newRow("lettered article") << QStringLiteral("Стаття 7-Б. Додаткова") << QStringLiteral("S7-Б");
+    QTest::newRow("chapter wants a blank") << QStringLiteral("Главами 3") << QString();
+    QTest::newRow("other heading") << QStringLiteral("Додаток 1") << QString();
+}
+
+void TestViewerWindow::headingAnchors()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, anchor);
+    QCOMPARE(TContentsPanel::headingAnchor(heading), anchor);
+}
+
+void TestViewerWindow::contentsJumpOnOneClick()
+{
+    m_settings->ContentState = 1;
+    auto viewer = open(EdgeBase::EmblemShown);
+    QVERIFY(viewer);
+    // Headings far down the page, each behind its anchor.
+    QVariant added;
+    viewer->browser()->runScript(
+        QStringLiteral("for (const name of ['S12-1', 'GIV']) {"
+                       "  const space = document.createElement('div'); space.style.height = '3000px';"
+                       "  const anchor = document.createElement('a'); anchor.name = name;"
+                       "  document.body.append(space, anchor, name);"
+                       "}"
+                       "document.body.append(Object.assign(document.createElement('div'), {style: 'height:3000px'})); true"),
+        this, [&added](const QVariant &value) { added = value; });
+    QTRY_VERIFY_WITH_TIMEOUT(added.toBool(), 10000);
+    auto *panel = viewer->findChild<TContentsPanel *>();
+    panel->setContents(QStringLiteral("Стаття 12-1. Права\r\nГлава IV. Загальні"), {});
+    QTreeWidget *tree = viewer->contentsTree();
+    QVERIFY(tree->isVisible());
+    const auto scrollTop = [&] {
+        int top = -1;
+        viewer->browser()->scrollTop(this, [&top](int y) { top = y; });
+        for (int wait = 0; wait < 100 && top < 0; ++wait) {
+            QTest::qWait(50);
+        }
+        return top;
+    };
+    int previous = 0;
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        int top = previous;
+        for (int wait = 0; wait < 50 && top == previous; ++wait) {
+            QTest::qWait(100);
+            top = scrollTop();
+        }
+        QVERIFY2(top > previous + 2000, qPrintable(item->text(0)));
+        previous = top;
+    }
 }
 
 void TestViewerWindow::keys()
@@ -244,10 +366,21 @@ void TestViewerWindow::hotKeys()
         {Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier, text, Kind::None, ""},
         {Qt::Key_Escape, Qt::NoModifier, text, Kind::Close, ""},
         {Qt::Key_F1, Qt::NoModifier, text, Kind::Taken, ""},
+        {Qt::Key_F1, Qt::ControlModifier, text, Kind::None, ""}, // the main window's catalog
         {Qt::Key_Menu, Qt::NoModifier, text, Kind::ContextMenu, ""},
         {Qt::Key_F4, Qt::AltModifier, text, Kind::CloseMain, ""},
         {Qt::Key_S, Qt::ControlModifier, text, Kind::SearchMain, ""},
         {Qt::Key_A, Qt::NoModifier, text, Kind::None, ""},
+        // Keys every document window and every browser knows.
+        {Qt::Key_W, Qt::ControlModifier, text, Kind::Close, ""},
+        {Qt::Key_F4, Qt::ControlModifier, text, Kind::Close, ""},
+        {Qt::Key_Left, Qt::AltModifier, text, Kind::Action, "ButtPrevPage"},
+        {Qt::Key_Right, Qt::AltModifier, text, Kind::Action, "ButtNextPage"},
+        {Qt::Key_Backspace, Qt::NoModifier, text, Kind::Action, "ButtPrevPage"},
+        {Qt::Key_Backspace, Qt::ShiftModifier, text, Kind::None, ""},
+        {Qt::Key_E, Qt::ControlModifier, text, Kind::Action, "ButtToWord"},
+        {Qt::Key_Q, Qt::ControlModifier, text, Kind::Action, "Buttfavorite"},
+        {Qt::Key_Left, Qt::AltModifier, card, Kind::Action, "ButtPrevPage"},
     };
     for (const Case &c : cases) {
         const QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
@@ -258,6 +391,60 @@ void TestViewerWindow::hotKeys()
     // Adding to the personal folders stays quiet while its button is hidden (a base on a CD).
     const QKeyEvent favorite(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(ViewerKeys::commandFor(&favorite, TSettings::defaultHotKeys(), text).OnlyWhenVisible);
+
+    // A hint names the key that runs its command, and no other: a key the window keeps, or one an
+    // earlier command has, is named by nobody.
+    struct HintCase
+    {
+        const char *setting;
+        THotKey key;
+        const char *action;
+        const char *shown;
+    };
+    const HintCase hints[] = {
+        {nullptr, {}, "ButtFind", "Ctrl+F"},
+        {nullptr, {}, "ButtToWord", "Ctrl+E"},
+        {nullptr, {}, "Buttfavorite", "Ctrl+Q"},
+        {nullptr, {}, "ButtLarge", ""},
+        {"HKeyToWord", {87, Qt::ControlModifier}, "ButtToWord", ""},   // Ctrl+W closes the window
+        {"HKeyFindNext", {70, Qt::ControlModifier}, "ButtFindNext", ""}, // find has Ctrl+F first
+        {"HKeyFindNext", {70, Qt::ControlModifier}, "ButtFind", "Ctrl+F"},
+    };
+    for (const HintCase &hint : hints) {
+        QMap<QString, THotKey> keys = TSettings::defaultHotKeys();
+        if (hint.setting) {
+            keys.insert(QString::fromLatin1(hint.setting), hint.key);
+        }
+        const QString shown = ViewerKeys::hotKeyText(QString::fromLatin1(hint.action), keys);
+        QCOMPARE(shown, QKeySequence::fromString(QString::fromLatin1(hint.shown), QKeySequence::PortableText).toString(QKeySequence::NativeText));
+    }
+}
+
+void TestViewerWindow::hintsNameTheirOwnKeys()
+{
+    auto viewer = std::make_unique<TF_HTMLViewer>(*m_settings, m_dm);
+    // Every key a hint names runs that hint's command; no key is named twice.
+    QSet<QString> named;
+    QStringList names = {QStringLiteral("ButtPrevPage"), QStringLiteral("ButtNextPage"), QStringLiteral("ButtClipboard"),
+                         QStringLiteral("ButtToWord"), QStringLiteral("ButtPrint"), QStringLiteral("ButtFind"),
+                         QStringLiteral("ButtFindPrev"), QStringLiteral("ButtFindNext"), QStringLiteral("ButtHistory"),
+                         QStringLiteral("ButtDocInfo"), QStringLiteral("Buttfavorite")};
+    for (const QString &name : std::as_const(names)) {
+        const QString hint = viewer->action(name)->toolTip();
+        const qsizetype open = hint.lastIndexOf(QLatin1Char('('));
+        QVERIFY2(open > 0 && hint.endsWith(QLatin1Char(')')), qPrintable(hint));
+        const QString text = hint.mid(open + 1, hint.size() - open - 2);
+        const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::NativeText);
+        QVERIFY2(!sequence.isEmpty(), qPrintable(hint));
+        const QKeyEvent press(QEvent::KeyPress, sequence[0].key(), sequence[0].keyboardModifiers());
+        const ViewerKeys::TKeyCommand command = ViewerKeys::commandFor(&press, m_settings->HotKeys, PageComposer::Document);
+        QCOMPARE(command.ActionName, name);
+        QVERIFY2(!named.contains(text), qPrintable(text));
+        named.insert(text);
+    }
+    // The page's own back and forward are not the document history's.
+    QVERIFY(viewer->action(QStringLiteral("BtnLocalGoBack"))->toolTip() != viewer->action(QStringLiteral("ButtPrevPage"))->toolTip().section(QStringLiteral(" ("), 0, 0));
+    QVERIFY(viewer->action(QStringLiteral("BtnLocalGoForw"))->toolTip() != viewer->action(QStringLiteral("ButtNextPage"))->toolTip().section(QStringLiteral(" ("), 0, 0));
 }
 
 void TestViewerWindow::escape()
@@ -346,6 +533,93 @@ void TestViewerWindow::findInDocument()
     QVERIFY(arrived.wait(30000));
     QCOMPARE(arrived.first().first().toInt(), 1);
     QCOMPARE(searched->currentMatch(), 1);
+}
+
+void TestViewerWindow::findOverElementBoundaries()
+{
+    auto viewer = open(EdgeBase::EmblemByAuthor);
+    QVERIFY(viewer);
+    const auto script = [&](const QString &code) {
+        QVariant answer;
+        viewer->browser()->runScript(code, this, [&answer](const QVariant &value) { answer = value; });
+        for (int wait = 0; wait < 200 && !answer.isValid(); ++wait) {
+            QTest::qWait(50);
+        }
+        return answer;
+    };
+    QSignalSpy done(viewer.get(), &TF_HTMLViewer::highlighted);
+    const QLabel *position = viewer->findChild<QLabel *>(QStringLiteral("lbFindPosition"));
+    QVERIFY(position);
+
+    struct Case
+    {
+        const char *body;
+        const char *word;
+        int matches;
+        const char *marked; // the marked pieces, "|" between them
+    };
+    const Case cases[] = {
+        {"<p>За<b>кон</b>ом і законом</p>", "законом", 2, "За|кон|ом|законом"},
+        {"<p>Див. <a href=\"300003\">лист</a>, <i>не</i> лист</p>", "див. лист", 1, "Див. |лист"},
+        {"<p>Стаття\n   5 і <b>стаття</b>&nbsp;5</p>", "стаття 5", 2, "Стаття\n   5|стаття|\u00a05"},
+        {"<p>кін</p><p>ець</p><p>кін<br>ець</p><table><tr><td>кін</td><td>ець</td></tr></table>", "кінець", 0, ""},
+        {"<p>ІНСТРУКЦІЯ <u>Інструкція</u></p>", "інструкція", 2, "ІНСТРУКЦІЯ|Інструкція"},
+    };
+    for (const Case &c : cases) {
+        const QString body = QString::fromUtf8(c.body);
+        QVERIFY(script(QStringLiteral("document.body.innerHTML = %1; true").arg(QString::fromUtf8(QJsonDocument(QJsonArray{body}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))).toBool());
+        const QString before = script(QStringLiteral("document.body.innerHTML")).toString();
+        done.clear();
+        viewer->highlight({QString::fromUtf8(c.word)}, false);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.first().first().toInt(), c.matches);
+        const QString marked = script(QStringLiteral("Array.from(document.querySelectorAll('a[_find]')).map(a => a.textContent).join('|')")).toString();
+        QCOMPARE(marked, QString::fromUtf8(c.marked));
+        if (c.matches > 1) {
+            // Every piece of a match carries its number; the current match is all red.
+            QCOMPARE(position->text(), QStringLiteral("1 из %1").arg(c.matches));
+            viewer->findNext();
+            QCOMPARE(position->text(), QStringLiteral("2 из %1").arg(c.matches));
+            QTRY_COMPARE_WITH_TIMEOUT(script(QStringLiteral("Array.from(document.querySelectorAll('a[_find=\"2\"]')).every(a => a.style.backgroundColor === 'red')")).toBool(), true, 5000);
+        }
+        viewer->cancelHighlight();
+        QCOMPARE(position->text(), QString());
+        QCOMPARE(script(QStringLiteral("document.body.innerHTML")).toString(), before);
+    }
+}
+
+void TestViewerWindow::printedPdfKeepsTheText()
+{
+    auto viewer = open(EdgeBase::EmblemShown);
+    QVERIFY(viewer);
+    const QString pdf = QDir(m_temp.path()).filePath(QStringLiteral("printed.pdf"));
+    QSignalSpy printed(viewer.get(), &TF_HTMLViewer::printed);
+    {
+        // As the print dialog hands it over for "print to file".
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        viewer->printOn(printer);
+    }
+    QVERIFY(printed.wait(30000));
+    QVERIFY(printed.first().first().toBool());
+    // The text is there to find and copy, in its fonts, not a picture of the pages.
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            return QString();
+        }
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QFAIL("pdftotext (poppler-utils) is needed to read the PDF");
+    }
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Закон набирає чинності з дня опублікування")), qPrintable(text));
+    const QStringList fonts = run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(fonts.size() > 2, qPrintable(fonts.join(QLatin1Char('\n')))); // two heading lines, then the fonts
+    QVERIFY2(QFileInfo(pdf).size() < 1000000, qPrintable(QString::number(QFileInfo(pdf).size())));
 }
 
 void TestViewerWindow::closedWhileLoading()

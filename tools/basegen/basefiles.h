@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fb/attachment.h>
+#include <location/buildstate.h>
 #include <schema/schema.h>
 
 #include <QString>
@@ -16,8 +17,8 @@ struct BaseFiles
     QString indexFile() const;
     QString userFile() const { return programFolder + QStringLiteral("/Data/user.dat"); }
     QString pictureTemplate() const { return programFolder + QStringLiteral("/G_PICN.DAT"); }
-    // Whether a large base here is still being built or complete, and with which options.
-    QString stateFile() const { return programFolder + QStringLiteral("/tovira-basegen.state"); }
+    // Whether the base here is still being built or complete, and with which options.
+    QString stateFile() const { return BuildState::filePath(programFolder); }
     // The pictures database that holds picture `id`: the texts file's name with "second" replaced.
     QString picturesFile(int id) const;
 

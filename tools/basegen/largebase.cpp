@@ -4,12 +4,13 @@
 #include "loadprogress.h"
 #include "wordindex.h"
 
+#include <location/buildstate.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -22,41 +23,16 @@ namespace {
 // base is made again instead of reused (2: the word index; 3: the change counter of ARTICLES).
 constexpr int s_format = 3;
 
-struct State
-{
-    QString state; // "building", "complete", or empty when there is no state file
-    QString options;
-};
-
 QString optionsText(const DemoOptions &options)
 {
     return QStringLiteral("large format=%1 documents=%2 seed=%3").arg(s_format).arg(options.documents).arg(options.seed);
 }
 
-State readState(const BaseFiles &files)
+void writeState(const BaseFiles &files, BuildState::State state, const DemoOptions &options)
 {
-    State state;
-    QFile file(files.stateFile());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return state;
-    }
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QString text = QString::fromUtf8(line).trimmed();
-        if (text.startsWith(QLatin1String("state="))) {
-            state.state = text.mid(6);
-        } else if (text.startsWith(QLatin1String("options="))) {
-            state.options = text.mid(8);
-        }
-    }
-    return state;
-}
-
-void writeState(const BaseFiles &files, const QString &state, const DemoOptions &options)
-{
-    QSaveFile file(files.stateFile());
-    const QByteArray content = QStringLiteral("state=%1\noptions=%2\n").arg(state, optionsText(options)).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(files.stateFile(), file.errorString()).toStdString());
+    QString error;
+    if (!BuildState::write(files.programFolder, state, optionsText(options), &error)) {
+        throw std::runtime_error(error.toStdString());
     }
 }
 
@@ -112,29 +88,29 @@ LargeBaseReport buildLargeBase(const BaseFiles &files, const DemoOptions &option
     }
 
     LargeBaseReport report;
-    const State state = readState(files);
+    const BuildState::Marker state = BuildState::read(files.programFolder);
     const QStringList existing = existingBaseFiles(files);
-    if (state.state == QLatin1String("complete") && state.options == optionsText(options) && !replace) {
+    if (state.state == BuildState::State::Complete && state.options == optionsText(options) && !replace) {
         report.reused = true;
         return report;
     }
     // The same base made by an older builder lacks what a newer one adds: it is made again.
     static const QRegularExpression format(QStringLiteral("^large format=(\\d+) "));
     const QRegularExpressionMatch older = format.match(state.options);
-    const bool outdated = state.state == QLatin1String("complete") && older.hasMatch() && older.captured(1).toInt() < s_format
+    const bool outdated = state.state == BuildState::State::Complete && older.hasMatch() && older.captured(1).toInt() < s_format
         && QString(state.options).remove(format) == optionsText(options).remove(format);
-    if (state.state == QLatin1String("building")) {
+    if (state.state == BuildState::State::Building) {
         progress.note(QStringLiteral("a build of this base was stopped before it ended (%1); building it again").arg(state.options));
     } else if (outdated) {
         progress.note(QStringLiteral("this base was made by an older builder (%1); building it again").arg(state.options));
     } else if (!existing.isEmpty() && !replace) {
-        const QString what = state.state == QLatin1String("complete") ? QStringLiteral("a base made with other options (%1)").arg(state.options)
+        const QString what = state.state == BuildState::State::Complete ? QStringLiteral("a base made with other options (%1)").arg(state.options)
                                                                        : QStringLiteral("a base (%1)").arg(existing.first());
         throw std::runtime_error(
             QStringLiteral("%1 is already there; use --force to replace it").arg(what).toStdString());
     }
     removeFiles(existing);
-    writeState(files, QStringLiteral("building"), options);
+    writeState(files, BuildState::State::Building, options);
 
     LargeLoad load(files, options.seed, progress);
     DemoOptions loading = options;
@@ -169,7 +145,7 @@ LargeBaseReport buildLargeBase(const BaseFiles &files, const DemoOptions &option
         }
     }
     settle(databases);
-    writeState(files, QStringLiteral("complete"), options);
+    writeState(files, BuildState::State::Complete, options);
     progress.finish();
     return report;
 }

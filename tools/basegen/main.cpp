@@ -7,12 +7,14 @@
 #include "loadprogress.h"
 
 #include <fb/fberror.h>
+#include <location/buildstate.h>
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -114,6 +116,12 @@ int main(int argc, char *argv[])
         err << "tovira-basegen: cannot create " << files.programFolder << "\n";
         return 1;
     }
+    // Two builders in one folder would remove each other's files.
+    QLockFile lock(files.programFolder + QStringLiteral("/tovira-basegen.lock"));
+    if (!lock.tryLock(0)) {
+        err << "tovira-basegen: another build is running in " << files.programFolder << "\n";
+        return 1;
+    }
     const QStringList existing = [&] {
         QStringList found;
         for (const QString &file : files.allFiles()) {
@@ -123,17 +131,31 @@ int main(int argc, char *argv[])
         }
         return found;
     }();
+    // A build that was stopped before it ended left a base that must not be used: it is made again.
+    const bool stopped = BuildState::read(files.programFolder).state == BuildState::State::Building;
+    if (stopped) {
+        out << "a build of this base was stopped before it ended; building it again\n";
+        out.flush();
+    }
     if (!existing.isEmpty()) {
-        if (!parser.isSet(forceOption)) {
+        if (!parser.isSet(forceOption) && !stopped) {
             err << "tovira-basegen: a base is already there (" << existing.first() << "); use --force to replace it\n";
             return 1;
         }
         for (const QString &file : existing) {
-            if (!QFile::remove(file)) {
+            if (file != files.stateFile() && !QFile::remove(file)) {
                 err << "tovira-basegen: cannot remove " << file << "\n";
                 return 1;
             }
         }
+    }
+    const QString buildOptions = parser.isSet(edgeOption)
+        ? QStringLiteral("edge")
+        : QStringLiteral("demo documents=%1 seed=%2").arg(options.documents).arg(options.seed);
+    QString stateError;
+    if (!BuildState::write(files.programFolder, BuildState::State::Building, buildOptions, &stateError)) {
+        err << "tovira-basegen: " << stateError << "\n";
+        return 1;
     }
 
     QElapsedTimer timer;
@@ -159,6 +181,10 @@ int main(int argc, char *argv[])
         return 1;
     } catch (const std::exception &e) {
         err << "tovira-basegen: " << QString::fromUtf8(e.what()) << "\n";
+        return 1;
+    }
+    if (!BuildState::write(files.programFolder, BuildState::State::Complete, buildOptions, &stateError)) {
+        err << "tovira-basegen: " << stateError << "\n";
         return 1;
     }
     out << "done in " << timer.elapsed() / 1000.0 << " s\n";

@@ -1,5 +1,6 @@
 // tovira-shot: a picture of the viewer window showing one document, for reviewing pages.
 //   tovira-shot --program-folder DIR --document ID --out FILE.png [--dark] [--size WxH] [--scroll Y]
+//               [--pdf FILE.pdf]
 
 #include <data/tdm.h>
 #include <location/basedescription.h>
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTextStream>
 #include <QTimer>
 
@@ -28,7 +30,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size (default 1000x700)."), QStringLiteral("WxH"),
                                   QStringLiteral("1000x700"));
     const QCommandLineOption scroll(QStringLiteral("scroll"), QStringLiteral("Scroll the page down by Y pixels first."), QStringLiteral("Y"));
-    parser.addOptions({folder, document, out, dark, size, scroll});
+    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Also print the page into a PDF file, as printing to a file does."),
+                                 QStringLiteral("FILE"));
+    parser.addOptions({folder, document, out, dark, size, scroll, pdf});
     parser.process(app);
     QTextStream err(stderr);
     if (!parser.isSet(folder) || !parser.isSet(document) || !parser.isSet(out)) {
@@ -83,7 +87,22 @@ int main(int argc, char *argv[])
                 err << "tovira-shot: cannot write " << parser.value(out) << "\n";
                 status = 1;
             }
-            app.quit();
+            if (!parser.isSet(pdf)) {
+                app.quit();
+                return;
+            }
+            QObject::connect(&viewer, &TF_HTMLViewer::printed, &app, [&](bool printed) {
+                if (!printed) {
+                    err << "tovira-shot: cannot print into " << parser.value(pdf) << "\n";
+                    status = 1;
+                }
+                app.quit();
+            });
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QFileInfo(parser.value(pdf)).absoluteFilePath());
+            TF_HTMLViewer::setDefaultMargins(printer);
+            viewer.printOn(printer);
         });
     });
     const std::optional<qint32> id = DocumentNumbers::parse(parser.value(document).trimmed());

@@ -46,6 +46,13 @@ constexpr long NoDuplicates = 335544349;      // isc_no_dup
 constexpr long DsqlError = 335544569;         // isc_dsql_error
 constexpr long UnavailableDatabase = 335544375; // isc_unavailable
 constexpr long IoError = 335544344;           // isc_io_error
+constexpr long IoReadError = 335544736;       // isc_io_read_err
+constexpr long IoOpenError = 335544734;       // isc_io_open_err
+constexpr long EngineText = 335544382;        // isc_random: a text of the engine's own
+constexpr long BadDbFormat = 335544323;       // isc_bad_db_format
+constexpr long DbCorrupt = 335544335;         // isc_db_corrupt
+constexpr long BadPage = 335544405;           // isc_badpage
+constexpr long BugCheck = 335544333;          // isc_bug_check
 } // namespace Code
 
 } // namespace Fb
