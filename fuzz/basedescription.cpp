@@ -30,5 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(again.location.second == info.location.second);
     FUZZ_CHECK(again.location.index == info.location.index);
     FUZZ_CHECK(again.updating.prefix == info.updating.prefix);
+    FUZZ_CHECK(again.updating.publicKey == info.updating.publicKey);
     return 0;
 }
