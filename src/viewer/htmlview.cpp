@@ -7,6 +7,8 @@
 #include "compatstyle.h"
 #include "localfileguard.h"
 
+#include <core/leakcheck.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -134,6 +136,9 @@ public:
         }
         m_orphaned = true;
         setParent(nullptr);
+        // The engine may never say that the job ended (it tells the view, which is gone): the page
+        // and its printer may stay until the program ends.
+        LeakCheck::keptUntilExit(this);
         return true;
     }
 
