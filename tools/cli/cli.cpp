@@ -44,6 +44,9 @@ void addOptions(QCommandLineParser &parser)
         {QStringLiteral("status"), QStringLiteral("search: of this status (1 to 3)."), QStringLiteral("N")},
         {QStringLiteral("count"), QStringLiteral("list, search: print the number of documents only.")},
         {QStringLiteral("raw"), QStringLiteral("show: print the document's stored text, byte for byte.")},
+        {QStringLiteral("out"), QStringLiteral("export: the file to write (it must not exist)."), QStringLiteral("FILE")},
+        {QStringLiteral("fragment-from"), QStringLiteral("export: the first line of the fragment (from 1)."), QStringLiteral("N")},
+        {QStringLiteral("fragment-to"), QStringLiteral("export: the last line of the fragment."), QStringLiteral("M")},
         {QStringLiteral("first"), QStringLiteral("list, search: print only the first N documents (the count stays whole)."),
          QStringLiteral("N")},
     });
