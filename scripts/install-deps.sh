@@ -12,6 +12,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth fonts-dejavu-core imagemagick djvulibre-bin poppler-utils
     xdg-utils
+    libreoffice-writer-nogui
 )
 
 missing=()

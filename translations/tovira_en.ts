@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>Издатель</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publisher</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type</translation>
     </message>
     <message>
         <source>Действующий</source>
@@ -165,6 +165,13 @@
         <source>Невозможно подключиться к базе данных:
   - По указанном расположении отсутствуют необходимые файлы
   - На указанном сервере не запущена необходимая служба доступа к базам данных Firebird</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBusyWindow</name>
+    <message>
+        <source>Подождите пожалуйста ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -223,11 +230,11 @@
     </message>
     <message>
         <source>Издатель</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publisher</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type</translation>
     </message>
     <message>
         <source>Название (укр.)</source>
@@ -259,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>TDocumentSectionsBox</name>
+    <message>
+        <source>Нет ссылок на тематический каталог</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разделы каталога:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Двойной щелчок открывает раздел</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDocumentStatus</name>
     <message>
         <source>Утративший силу</source>
@@ -285,7 +307,7 @@
     <name>TF_Exit</name>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exit</translation>
     </message>
     <message>
         <source>Завершить работу с программой?</source>
@@ -320,10 +342,6 @@
     </message>
     <message>
         <source>Сортировка</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>По индексу</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -364,7 +382,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Расширенный поиск</source>
@@ -372,6 +390,34 @@
     </message>
     <message>
         <source>В данном разделе нет документов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сортировка списка…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить сортировку (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation type="unfinished">Export to Word</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поместить в &quot;Личное&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -394,10 +440,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Эта команда появится в следующей версии программы.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Не удалось напечатать документ.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -412,6 +454,14 @@
     <message>
         <source>Не удалось открыть адрес %1.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ отправляется на печать...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished">Print</translation>
     </message>
 </context>
 <context>
@@ -491,7 +541,7 @@
     </message>
     <message>
         <source>Регионы</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Regions</translation>
     </message>
     <message>
         <source>Текущий перечень документов</source>
@@ -499,7 +549,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Стандартная форма поиска</source>
@@ -527,7 +577,7 @@
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Close</translation>
     </message>
     <message>
         <source>Слова</source>
@@ -579,7 +629,7 @@
     </message>
     <message>
         <source>Принятие</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adoption</translation>
     </message>
     <message>
         <source>По рег.номеру</source>
@@ -651,7 +701,7 @@
     </message>
     <message>
         <source>Все</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">All</translation>
     </message>
     <message>
         <source>Действующий</source>
@@ -749,7 +799,7 @@
     <name>TF_SelectBase</name>
     <message>
         <source>Смена базы</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Change base</translation>
     </message>
     <message>
         <source>Автоматически подключать выбранную базу при запуске</source>
@@ -776,7 +826,7 @@
     </message>
     <message>
         <source>Размещение базы данных</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Location of the database</translation>
     </message>
     <message>
         <source>Укажите папку размещения базы данных</source>
@@ -818,7 +868,7 @@
     <name>TF_TextSearch</name>
     <message>
         <source>Поиск в тексте</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Find in text</translation>
     </message>
     <message>
         <source>Искать текст:</source>
@@ -834,10 +884,39 @@
     </message>
     <message>
         <source>Поиск</source>
+        <translation type="unfinished">Search</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_WordExportQuestion</name>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation type="unfinished">Export to Word</translation>
+    </message>
+    <message>
+        <source>Существует открытый документ Word:
+%1
+Экспортировать в:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открытый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новый</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всегда поступать таким образом</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -859,12 +938,20 @@
         <source>Не удалось сохранить файл %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Изображение документа отсутствует в базе.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка открытия изображения</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TListComposer</name>
     <message>
         <source>Шаблоны</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Templates</translation>
     </message>
     <message>
         <source>Консультации</source>
@@ -920,6 +1007,49 @@
     </message>
 </context>
 <context>
+    <name>TListSortMenu</name>
+    <message>
+        <source>Статус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation type="unfinished">Publisher</translation>
+    </message>
+    <message>
+        <source>Название (укр.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название (рус.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. № МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата рег. в МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. №</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спец.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TListWindows</name>
     <message>
         <source>Не удалось получить список документов.</source>
@@ -935,6 +1065,14 @@
     </message>
     <message>
         <source>Не удалось поместить документов: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ помещен в &quot;Личное&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось поместить документ в &quot;Личное&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1294,10 +1432,6 @@
         <source>Не удалось открыть базу «%1».</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Документов в базе: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TTreePanel</name>
@@ -1350,7 +1484,7 @@
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Print</translation>
     </message>
     <message>
         <source>Поиск текста в документе</source>
@@ -1382,15 +1516,15 @@
     </message>
     <message>
         <source>Увеличить размер шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Larger font</translation>
     </message>
     <message>
         <source>Уменьшить размер шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Smaller font</translation>
     </message>
     <message>
         <source>Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copy</translation>
     </message>
     <message>
         <source>Выделить все</source>
@@ -1398,7 +1532,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Отменить результат поиска</source>
@@ -1406,7 +1540,7 @@
     </message>
     <message>
         <source>Экспорт в Word</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Export to Word</translation>
     </message>
     <message>
         <source>Экспорт выделенного фрагмента в Word</source>
@@ -1418,6 +1552,18 @@
     </message>
     <message>
         <source>Переход в 2-х оконный режим</source>
+        <translation type="unfinished">Switch to the two-pane mode</translation>
+    </message>
+    <message>
+        <source>Назад по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вперед по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1438,6 +1584,54 @@
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TWordExport</name>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation type="unfinished">Export to Word</translation>
+    </message>
+    <message>
+        <source>Документ сохранен в файле
+%1
+
+Программа, которая открывает такие файлы, не найдена.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт документа...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текст документа недоступен.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось экспортировать документ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл в папке экспорта %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ добавлен в файл
+%1
+Если файл открыт, загрузите его заново.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
