@@ -45,11 +45,12 @@ QString runPropertiesOf(const Format &f)
 {
     // The order is the schema's: Word refuses the document otherwise.
     QString p;
+    // Monospaced text is a style of its own: most runs of a composed text are, and the style's
+    // name is short.
     if (f.linkLook && f.color.isEmpty()) {
-        p += QLatin1String("<w:rStyle w:val=\"Hyperlink\"/>");
-    }
-    if (f.mono) {
-        p += QLatin1String("<w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\" w:cs=\"Courier New\" w:eastAsia=\"Courier New\"/>");
+        p += f.mono ? QLatin1String("<w:rStyle w:val=\"HyperlinkMono\"/>") : QLatin1String("<w:rStyle w:val=\"Hyperlink\"/>");
+    } else if (f.mono) {
+        p += QLatin1String("<w:rStyle w:val=\"Mono\"/>");
     }
     if (f.bold) {
         p += QLatin1String("<w:b/><w:bCs/>");

@@ -154,7 +154,9 @@ void TestDocxExport::composedDocumentWithTableAndPicture()
     QCOMPARE(document.count("<w:tbl>"), 1);
     QCOMPARE(document.count("<w:tc>"), 4);
     QVERIFY(document.contains("w:fill=\"FFFFFF\"")); // the shaded cell
-    QVERIFY(document.contains("Courier New"));     // a composed text is a monospaced block
+    // A composed text is a monospaced block.
+    QVERIFY(document.contains("<w:rStyle w:val=\"Mono\"/>"));
+    QVERIFY(parts.value(QStringLiteral("word/styles.xml")).contains("w:styleId=\"Mono\"><w:name w:val=\"Monospaced\"/><w:rPr><w:rFonts w:ascii=\"Courier New\""));
     // The picture is picture 1 of the base, byte for byte, and the document refers to it.
     TDocumentStore store(m_dm);
     QCOMPARE(parts.value(QStringLiteral("word/media/image1.png")), store.picture(1).value_or(QByteArray()));
