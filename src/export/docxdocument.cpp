@@ -10,6 +10,12 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
 namespace {
 
 constexpr char WordNamespaces[] =
@@ -66,8 +72,81 @@ QString contentTypeOf(const QString &extension)
     return QStringLiteral("image/bmp");
 }
 
+// Raw deflate of a large part in pieces on several threads, as pigz does: every piece but the last
+// ends on a byte boundary (a sync flush), so the pieces put together are one stream.
+std::optional<QByteArray> deflateInParallel(const QByteArray &bytes)
+{
+    constexpr qsizetype Piece = 512 * 1024;
+    const qsizetype pieces = (bytes.size() + Piece - 1) / Piece;
+    QList<QByteArray> out(pieces);
+    std::vector<char> failed(size_t(pieces), 0);
+    const auto compress = [&](qsizetype index) {
+        z_stream z {};
+        if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+            failed[size_t(index)] = 1;
+            return;
+        }
+        const qsizetype from = index * Piece;
+        const qsizetype size = std::min(Piece, bytes.size() - from);
+        QByteArray &result = out[index];
+        result.resize(qsizetype(deflateBound(&z, uLong(size))) + 16);
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData() + from));
+        z.avail_in = uInt(size);
+        z.next_out = reinterpret_cast<Bytef *>(result.data());
+        z.avail_out = uInt(result.size());
+        const bool last = index == pieces - 1;
+        const int status = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+        if ((last && status != Z_STREAM_END) || (!last && status != Z_OK) || z.avail_in != 0) {
+            failed[size_t(index)] = 1;
+        }
+        result.resize(result.size() - qsizetype(z.avail_out));
+        deflateEnd(&z);
+    };
+    const qsizetype threads = std::min<qsizetype>(pieces, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+    std::vector<std::thread> workers;
+    std::atomic<qsizetype> next {0};
+    for (qsizetype t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (qsizetype i = next++; i < pieces; i = next++) {
+                compress(i);
+            }
+        });
+    }
+    for (std::thread &worker : workers) {
+        worker.join();
+    }
+    if (std::find(failed.begin(), failed.end(), 1) != failed.end()) {
+        return std::nullopt;
+    }
+    QByteArray joined;
+    qsizetype total = 0;
+    for (const QByteArray &piece : out) {
+        total += piece.size();
+    }
+    joined.reserve(total);
+    for (const QByteArray &piece : out) {
+        joined += piece;
+    }
+    return joined;
+}
+
 bool addEntry(QuaZip &zip, const QString &name, const QByteArray &bytes, bool compress)
 {
+    if (compress && bytes.size() > 1024 * 1024) {
+        if (const std::optional<QByteArray> deflated = deflateInParallel(bytes)) {
+            QuaZipFile entry(&zip);
+            QuaZipNewInfo info(name);
+            info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+            info.uncompressedSize = ulong(bytes.size());
+            const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
+            if (!entry.open(QIODevice::WriteOnly, info, nullptr, crc, Z_DEFLATED, 1, true)) {
+                return false;
+            }
+            const bool written = entry.write(*deflated) == deflated->size();
+            entry.close();
+            return written && entry.getZipError() == ZIP_OK;
+        }
+    }
     QuaZipFile entry(&zip);
     QuaZipNewInfo info(name);
     info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
@@ -88,8 +167,28 @@ QString TDocxDocument::escaped(QStringView text)
 {
     QString out;
     out.reserve(text.size() + 16);
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    appendEscaped(out, text);
+    return out;
+}
+
+void TDocxDocument::appendEscaped(QString &out, QStringView text)
+{
+    // Runs of ordinary characters go in one piece.
+    qsizetype from = 0;
+    const auto flush = [&](qsizetype to) {
+        if (to > from) {
+            out += text.mid(from, to - from);
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        const bool plain = u >= 0x20 ? (u != u'<' && u != u'>' && u != u'&' && u != u'"' && u != 0xFFFE && u != 0xFFFF)
+                                     : (u == u'\t' || u == u'\n' || u == u'\r');
+        if (plain) {
+            continue;
+        }
+        flush(i);
+        from = i + 1;
         switch (u) {
         case u'<':
             out += QLatin1String("&lt;");
@@ -104,15 +203,11 @@ QString TDocxDocument::escaped(QStringView text)
             out += QLatin1String("&quot;");
             break;
         default:
-            // XML 1.0 carries no control characters but tab and line ends, and no lone surrogates
-            // (a pair passes in its two halves).
-            if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF) {
-                break;
-            }
-            out += c;
+            // XML 1.0 carries no control characters but tab and line ends: they are left out.
+            break;
         }
     }
-    return out;
+    flush(text.size());
 }
 
 void TDocxDocument::appendPageBreak()

@@ -43,6 +43,7 @@ public:
 
     // Text escaped for XML, characters XML cannot carry left out.
     static QString escaped(QStringView text);
+    static void appendEscaped(QString &out, QStringView text);
 
 private:
     struct Relationship

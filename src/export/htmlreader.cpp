@@ -155,7 +155,14 @@ THtmlReader::Token THtmlReader::next()
             end = size;
         }
         m_pos = end;
-        m_text = decodeEntities(m_html.mid(start, end - start));
+        const QStringView raw = m_html.mid(start, end - start);
+        // Most text holds no entity: it is handed out where it stands.
+        if (raw.contains(u'&')) {
+            m_text = decodeEntities(raw);
+            m_textView = m_text;
+        } else {
+            m_textView = raw;
+        }
         return Token::Text;
     }
     return Token::End;

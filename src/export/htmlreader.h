@@ -24,8 +24,8 @@ public:
     // The attribute's value with its entities decoded; empty when the tag has none.
     QString attribute(QStringView name) const;
     bool hasAttribute(QStringView name) const;
-    // Text with its entities decoded; whitespace as written.
-    const QString &text() const { return m_text; }
+    // Text with its entities decoded; whitespace as written. Valid until the next token.
+    QStringView text() const { return m_textView; }
     // How far the reading has come, in characters.
     qsizetype position() const { return m_pos; }
     qsizetype size() const { return m_html.size(); }
@@ -47,6 +47,7 @@ private:
     bool m_endTag = false;
     QList<QPair<QString, QString>> m_attributes;
     QString m_text;
+    QStringView m_textView;
     // After <script> or <style>: their content is skipped as a whole.
     QString m_rawUntil;
 };

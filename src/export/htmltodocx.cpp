@@ -267,7 +267,7 @@ public:
 
     void start(const THtmlReader &reader);
     void end(const THtmlReader &reader);
-    void text(const QString &text);
+    void text(QStringView text);
     QString finish();
 
 private:
@@ -312,6 +312,7 @@ private:
     void flushPending();
     void openParagraph();
     void closeParagraph(Container &c);
+    void beginRun();
     void emitRun(const QString &body);
     void emitText(QStringView text);
     void picture(const THtmlReader &reader);
@@ -420,7 +421,7 @@ void THtmlToDocx::Converter::openParagraph()
     c.lineStart = true;
 }
 
-void THtmlToDocx::Converter::emitRun(const QString &body)
+void THtmlToDocx::Converter::beginRun()
 {
     flushPending();
     openParagraph();
@@ -437,37 +438,41 @@ void THtmlToDocx::Converter::emitRun(const QString &body)
     }
     c.xml += QLatin1String("<w:r>");
     c.xml += f.runProperties;
-    c.xml += body;
-    c.xml += QLatin1String("</w:r>");
     c.lineStart = false;
+}
+
+void THtmlToDocx::Converter::emitRun(const QString &body)
+{
+    beginRun();
+    top().xml += body;
+    top().xml += QLatin1String("</w:r>");
 }
 
 void THtmlToDocx::Converter::emitText(QStringView text)
 {
-    QString body;
-    body.reserve(text.size() + 48);
+    if (text.isEmpty()) {
+        return;
+    }
+    beginRun();
+    QString &xml = top().xml;
     qsizetype from = 0;
-    const auto flushPiece = [&](qsizetype to) {
+    const auto piece = [&](qsizetype to) {
         if (to > from) {
-            body += QLatin1String("<w:t xml:space=\"preserve\">");
-            body += TDocxDocument::escaped(text.mid(from, to - from));
-            body += QLatin1String("</w:t>");
+            xml += QLatin1String("<w:t xml:space=\"preserve\">");
+            TDocxDocument::appendEscaped(xml, text.mid(from, to - from));
+            xml += QLatin1String("</w:t>");
         }
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'\t') {
-            flushPiece(i);
-            body += QLatin1String("<w:tab/>");
-            from = i + 1;
-        }
+    for (qsizetype i = text.indexOf(u'\t'); i >= 0; i = text.indexOf(u'\t', from)) {
+        piece(i);
+        xml += QLatin1String("<w:tab/>");
+        from = i + 1;
     }
-    flushPiece(text.size());
-    if (!body.isEmpty()) {
-        emitRun(body);
-    }
+    piece(text.size());
+    xml += QLatin1String("</w:r>");
 }
 
-void THtmlToDocx::Converter::text(const QString &text)
+void THtmlToDocx::Converter::text(QStringView text)
 {
     if (!m_skipping.isEmpty()) {
         return;
@@ -483,7 +488,7 @@ void THtmlToDocx::Converter::text(const QString &text)
             if (nl < 0) {
                 nl = text.size();
             }
-            QStringView line = QStringView(text).mid(from, nl - from);
+            QStringView line = text.mid(from, nl - from);
             if (line.endsWith(u'\r')) {
                 line.chop(1);
             }

@@ -40,7 +40,12 @@ QMap<QString, QByteArray> unzip(const QString &file)
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFile entry(&zip);
         if (entry.open(QIODevice::ReadOnly)) {
-            parts.insert(zip.getCurrentFileName(), entry.readAll());
+            const QByteArray bytes = entry.readAll();
+            entry.close();
+            // A part whose check sum is wrong is no part.
+            if (entry.getZipError() == UNZ_OK) {
+                parts.insert(zip.getCurrentFileName(), bytes);
+            }
         }
     }
     return parts;
@@ -101,6 +106,7 @@ private Q_SLOTS:
     void hostileTexts_data();
     void hostileTexts();
     void exportsGoToNewFilesOrTheCollection();
+    void largeDocumentPartIsOneStream();
 
 private:
     QString exportDocument(qint32 id, const QString &name);
@@ -409,6 +415,24 @@ void TestDocxExport::exportsGoToNewFilesOrTheCollection()
     const int files = int(QDir(m_settings->exportFolder()).entryList(QDir::Files).size());
     QVERIFY(exporter.run(nothing, nullptr).isEmpty());
     QCOMPARE(int(QDir(m_settings->exportFolder()).entryList(QDir::Files).size()), files);
+}
+
+void TestDocxExport::largeDocumentPartIsOneStream()
+{
+    // A part of megabytes is compressed in pieces on several threads; read back, it is whole.
+    TDocxDocument document;
+    THtmlToDocx converter(document);
+    QString text;
+    for (int line = 0; line < 60000; ++line) {
+        text += QStringLiteral("Рядок %1 тексту <b>з виділенням</b> & знаками.\n").arg(line);
+    }
+    QVERIFY(converter.append(text, true));
+    const QByteArray xml = document.documentXml();
+    QVERIFY(xml.size() > 4 * 1024 * 1024);
+    const QString file = m_temp.filePath(QStringLiteral("large.docx"));
+    QVERIFY(document.save(file));
+    QCOMPARE(unzip(file).value(QStringLiteral("word/document.xml")), xml);
+    QVERIFY(QFileInfo(file).size() < xml.size() / 4);
 }
 
 QTEST_MAIN(TestDocxExport)
