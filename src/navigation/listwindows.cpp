@@ -12,6 +12,7 @@
 #include <lists/tf_gridform.h>
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
+#include <viewer/documentstore.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -125,6 +126,14 @@ void TListWindows::show(TOpenedList opened)
         if (excluded) {
             Q_EMIT notice(tr("Этот документ недоступен в данной версии программы."));
             return;
+        }
+        // A document that is a TIFF picture is neither exported nor opened from here.
+        try {
+            if (const std::optional<TArticle> row = TDocumentStore(m_dm).article(id); row && row->BodyType == 7) {
+                return;
+            }
+        } catch (const std::exception &) {
+            // The export then reads the row itself and says what failed.
         }
         Q_EMIT wordExportRequested(id, caption);
     });

@@ -19,7 +19,10 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -343,6 +346,11 @@ void TestDocxExport::exportsGoToNewFilesOrTheCollection()
 {
     m_settings->ExportWordQuestionNoShowAnother = false;
     m_settings->ExportWordInOneDoc = false;
+    // The user's clipboard holds something of its own, and keeps it.
+    auto *mine = new QMimeData;
+    mine->setText(QStringLiteral("мій текст"));
+    mine->setData(QStringLiteral("application/x-own"), QByteArray("own bytes"));
+    QGuiApplication::clipboard()->setMimeData(mine);
     TWordExport exporter(m_dm, *m_settings);
     QStringList opened;
     QStringList asked;
@@ -415,6 +423,9 @@ void TestDocxExport::exportsGoToNewFilesOrTheCollection()
     const int files = int(QDir(m_settings->exportFolder()).entryList(QDir::Files).size());
     QVERIFY(exporter.run(nothing, nullptr).isEmpty());
     QCOMPARE(int(QDir(m_settings->exportFolder()).entryList(QDir::Files).size()), files);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("мій текст"));
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("application/x-own")), QByteArray("own bytes"));
 }
 
 void TestDocxExport::largeDocumentPartIsOneStream()
@@ -433,6 +444,18 @@ void TestDocxExport::largeDocumentPartIsOneStream()
     QVERIFY(document.save(file));
     QCOMPARE(unzip(file).value(QStringLiteral("word/document.xml")), xml);
     QVERIFY(QFileInfo(file).size() < xml.size() / 4);
+
+    // "Стоп" during a long conversion leaves the body without any of it.
+    TDocxDocument stopped;
+    THtmlToDocx stopping(stopped);
+    int asked = 0;
+    stopping.setProgress([&asked](qsizetype done, qsizetype total) {
+        ++asked;
+        return done < total / 2;
+    });
+    QVERIFY(!stopping.append(text, true));
+    QVERIFY(asked > 1);
+    QVERIFY(stopped.isEmpty());
 }
 
 QTEST_MAIN(TestDocxExport)
