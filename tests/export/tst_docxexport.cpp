@@ -19,15 +19,19 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -110,6 +114,7 @@ private Q_SLOTS:
     void hostileTexts();
     void exportsGoToNewFilesOrTheCollection();
     void largeDocumentPartIsOneStream();
+    void questionAnswers();
 
 private:
     QString exportDocument(qint32 id, const QString &name);
@@ -456,6 +461,38 @@ void TestDocxExport::largeDocumentPartIsOneStream()
     QVERIFY(!stopping.append(text, true));
     QVERIFY(asked > 1);
     QVERIFY(stopped.isEmpty());
+}
+
+void TestDocxExport::questionAnswers()
+{
+    // Esc is "Отмена", whatever the box says; a button with the box ticked is remembered.
+    const auto answer = [](const std::function<void(TF_WordExportQuestion *)> &act, bool *always) {
+        QTimer::singleShot(0, [act] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *question = qobject_cast<TF_WordExportQuestion *>(w); question && question->isVisible()) {
+                    act(question);
+                    return;
+                }
+            }
+        });
+        return TF_WordExportQuestion::AskExportTarget(QStringLiteral("/tmp/Наказ.docx"), nullptr, always);
+    };
+    bool always = true;
+    QCOMPARE(answer([](TF_WordExportQuestion *q) {
+                 q->findChild<QCheckBox *>(QStringLiteral("chkNoShowAnother"))->setChecked(true);
+                 QTest::keyClick(q, Qt::Key_Escape);
+             }, &always),
+             int(TF_WordExportQuestion::Cancel));
+    QVERIFY(!always);
+    QCOMPARE(answer([](TF_WordExportQuestion *q) {
+                 q->findChild<QCheckBox *>(QStringLiteral("chkNoShowAnother"))->setChecked(true);
+                 q->findChild<QPushButton *>(QStringLiteral("btNew"))->click();
+             }, &always),
+             int(TF_WordExportQuestion::New));
+    QVERIFY(always);
+    QCOMPARE(answer([](TF_WordExportQuestion *q) { q->findChild<QPushButton *>(QStringLiteral("btOpen"))->click(); }, &always),
+             int(TF_WordExportQuestion::Open));
+    QVERIFY(!always);
 }
 
 QTEST_MAIN(TestDocxExport)
