@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QSaveFile>
+#include <QStringEncoder>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -251,12 +252,16 @@ QByteArray TDocxDocument::documentXml() const
                                            "w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>")
                                 .arg(QLatin1String(FooterId));
     QByteArray out;
-    out.reserve(m_body.size() * 3 / 2 + 1024);
     out += XmlHead;
     out += "<w:document ";
     out += WordNamespaces;
     out += "><w:body>";
-    out += m_body.toUtf8();
+    // The body is encoded in place: it is most of the part, megabytes for a long text.
+    const qsizetype head = out.size();
+    out.resize(head + m_body.size() * 3);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    char *end = utf8.appendToBuffer(out.data() + head, m_body);
+    out.resize(end - out.constData());
     // The body ends with a paragraph, as Word writes it.
     out += "<w:p/>";
     out += section.toUtf8();
