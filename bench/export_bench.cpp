@@ -35,7 +35,8 @@ int main(int argc, char *argv[])
     options.table = true;
     options.linkTargets = {300001, 300002, 300003};
     QByteArray stored;
-    const DemoContent::Title title = generator.documentTitle(DemoContent::Family::Normative, DemoContent::Generator::documentTypes().first());
+    const DemoContent::Title title =
+        generator.documentTitle(DemoContent::Family::Normative, DemoContent::Generator::documentTypes().first());
     while (stored.size() < 1024 * 1024) {
         options.articles = 40;
         stored += Cp1251::fromUnicode(generator.bodyFragment(title, options));

@@ -37,7 +37,7 @@ THtmlToDocx TDocumentExport::converter(TDocxDocument &document)
             if (!bytes) {
                 return std::nullopt;
             }
-            return TPictureFile{std::move(*bytes), file.section(QLatin1Char('.'), -1).toLower()};
+            return TPictureFile {std::move(*bytes), file.section(QLatin1Char('.'), -1).toLower()};
         } catch (const Fb::Error &) {
             // A picture that cannot be read is left out, as a page shows it missing.
             return std::nullopt;

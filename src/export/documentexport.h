@@ -23,13 +23,13 @@ public:
         NotAvailable,    // no row or no body
         FileBody,        // the body is a file: it is opened, not exported
         Stopped,
-        Failed,          // the base could not be read (Error says why)
+        Failed, // the base could not be read (Error says why)
     };
     struct Result
     {
         Outcome Result = Outcome::Failed;
-        qint32 Id = 0;     // the edition exported
-        QString FileName;  // the name of the file for it, without the extension
+        qint32 Id = 0;    // the edition exported
+        QString FileName; // the name of the file for it, without the extension
         QString Error;
     };
 
@@ -42,8 +42,7 @@ public:
     Result appendDocument(TDocxDocument &document, qint32 id, bool newestEdition);
     // A fragment of the page of document `id` (0: a page of the program's own, named by
     // `caption`), preceded by its description line when `describe` is set.
-    Result appendFragment(TDocxDocument &document, qint32 id, const QString &fragmentHtml, const QString &caption,
-                          bool describe);
+    Result appendFragment(TDocxDocument &document, qint32 id, const QString &fragmentHtml, const QString &caption, bool describe);
     // The HTML of a page that is no document's text (a card, a page of the program's own).
     Result appendPage(TDocxDocument &document, const QString &html, const QString &caption);
 

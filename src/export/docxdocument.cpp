@@ -19,12 +19,11 @@
 
 namespace {
 
-constexpr char WordNamespaces[] =
-    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
-    "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
-    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
-    "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"";
+constexpr char WordNamespaces[] = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                                  "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+                                  "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+                                  "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                                  "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"";
 
 constexpr char XmlHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
@@ -38,25 +37,29 @@ constexpr char FooterId[] = "rIdFooter";
 QByteArray packageRelationships()
 {
     return QByteArray(XmlHead)
-           + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-             "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-             "Target=\"word/document.xml\"/>"
-             "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
-             "Target=\"docProps/core.xml\"/>"
-             "</Relationships>";
+        + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+          "Target=\"word/document.xml\"/>"
+          "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
+          "Target=\"docProps/core.xml\"/>"
+          "</Relationships>";
 }
 
 QByteArray coreProperties()
 {
     const QByteArray now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1();
     return QByteArray(XmlHead)
-           + "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-             "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-             "<dc:creator>Tovira</dc:creator>"
-             "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" + now + "</dcterms:created>"
-             "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">" + now + "</dcterms:modified>"
-             "</cp:coreProperties>";
+        + "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+          "<dc:creator>Tovira</dc:creator>"
+          "<dcterms:created xsi:type=\"dcterms:W3CDTF\">"
+        + now
+        + "</dcterms:created>"
+          "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">"
+        + now
+        + "</dcterms:modified>"
+          "</cp:coreProperties>";
 }
 
 QString contentTypeOf(const QString &extension)
@@ -218,8 +221,8 @@ void TDocxDocument::appendPageBreak()
 
 void TDocxDocument::appendDescriptionLine(const QString &text)
 {
-    m_body += QStringLiteral("<w:p><w:r><w:rPr><w:i/><w:color w:val=\"0000FF\"/></w:rPr><w:t xml:space=\"preserve\">")
-              + escaped(text) + QStringLiteral("</w:t></w:r></w:p>");
+    m_body += QStringLiteral("<w:p><w:r><w:rPr><w:i/><w:color w:val=\"0000FF\"/></w:rPr><w:t xml:space=\"preserve\">") + escaped(text)
+        + QStringLiteral("</w:t></w:r></w:p>");
 }
 
 QString TDocxDocument::addHyperlink(const QString &target)
@@ -272,48 +275,49 @@ QByteArray TDocxDocument::documentXml() const
 QByteArray TDocxDocument::stylesXml()
 {
     return QByteArray(XmlHead)
-           + "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-             "<w:docDefaults><w:rPrDefault><w:rPr>"
-             "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\" w:eastAsia=\"Times New Roman\"/>"
-             "<w:sz w:val=\"20\"/><w:szCs w:val=\"20\"/><w:lang w:val=\"uk-UA\"/>"
-             "</w:rPr></w:rPrDefault>"
-             "<w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
-             "</w:docDefaults>"
-             "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
-             "<w:style w:type=\"paragraph\" w:styleId=\"Footer\"><w:name w:val=\"footer\"/><w:basedOn w:val=\"Normal\"/>"
-             "<w:pPr><w:jc w:val=\"center\"/></w:pPr></w:style>"
-             "<w:style w:type=\"character\" w:styleId=\"Hyperlink\"><w:name w:val=\"Hyperlink\"/>"
-             "<w:rPr><w:color w:val=\"0000FF\"/><w:u w:val=\"single\"/></w:rPr></w:style>"
-             "<w:style w:type=\"character\" w:styleId=\"Mono\"><w:name w:val=\"Monospaced\"/>"
-             "<w:rPr><w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\" w:cs=\"Courier New\" w:eastAsia=\"Courier New\"/></w:rPr></w:style>"
-             "<w:style w:type=\"character\" w:styleId=\"HyperlinkMono\"><w:name w:val=\"Monospaced hyperlink\"/><w:basedOn w:val=\"Mono\"/>"
-             "<w:rPr><w:color w:val=\"0000FF\"/><w:u w:val=\"single\"/></w:rPr></w:style>"
-             "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\"><w:name w:val=\"Normal Table\"/>"
-             "<w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/><w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/>"
-             "<w:left w:w=\"108\" w:type=\"dxa\"/><w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" w:type=\"dxa\"/>"
-             "</w:tblCellMar></w:tblPr></w:style>"
-             "</w:styles>";
+        + "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+          "<w:docDefaults><w:rPrDefault><w:rPr>"
+          "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\" w:eastAsia=\"Times New Roman\"/>"
+          "<w:sz w:val=\"20\"/><w:szCs w:val=\"20\"/><w:lang w:val=\"uk-UA\"/>"
+          "</w:rPr></w:rPrDefault>"
+          "<w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
+          "</w:docDefaults>"
+          "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+          "<w:style w:type=\"paragraph\" w:styleId=\"Footer\"><w:name w:val=\"footer\"/><w:basedOn w:val=\"Normal\"/>"
+          "<w:pPr><w:jc w:val=\"center\"/></w:pPr></w:style>"
+          "<w:style w:type=\"character\" w:styleId=\"Hyperlink\"><w:name w:val=\"Hyperlink\"/>"
+          "<w:rPr><w:color w:val=\"0000FF\"/><w:u w:val=\"single\"/></w:rPr></w:style>"
+          "<w:style w:type=\"character\" w:styleId=\"Mono\"><w:name w:val=\"Monospaced\"/>"
+          "<w:rPr><w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\" w:cs=\"Courier New\" w:eastAsia=\"Courier "
+          "New\"/></w:rPr></w:style>"
+          "<w:style w:type=\"character\" w:styleId=\"HyperlinkMono\"><w:name w:val=\"Monospaced hyperlink\"/><w:basedOn w:val=\"Mono\"/>"
+          "<w:rPr><w:color w:val=\"0000FF\"/><w:u w:val=\"single\"/></w:rPr></w:style>"
+          "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\"><w:name w:val=\"Normal Table\"/>"
+          "<w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/><w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/>"
+          "<w:left w:w=\"108\" w:type=\"dxa\"/><w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" w:type=\"dxa\"/>"
+          "</w:tblCellMar></w:tblPr></w:style>"
+          "</w:styles>";
 }
 
 QByteArray TDocxDocument::footerXml()
 {
     return QByteArray(XmlHead)
-           + "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-             "<w:p><w:pPr><w:pStyle w:val=\"Footer\"/><w:jc w:val=\"center\"/></w:pPr>"
-             "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
-             "<w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r>"
-             "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>"
-             "<w:r><w:t>1</w:t></w:r>"
-             "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>"
-             "</w:p></w:ftr>";
+        + "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+          "<w:p><w:pPr><w:pStyle w:val=\"Footer\"/><w:jc w:val=\"center\"/></w:pPr>"
+          "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+          "<w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r>"
+          "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>"
+          "<w:r><w:t>1</w:t></w:r>"
+          "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>"
+          "</w:p></w:ftr>";
 }
 
 QByteArray TDocxDocument::contentTypesXml() const
 {
     QByteArray out = QByteArray(XmlHead)
-                     + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                       "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
+        + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
     QStringList extensions;
     for (const Media &media : m_media) {
         const QString extension = media.name.section(QLatin1Char('.'), -1);
@@ -336,12 +340,12 @@ QByteArray TDocxDocument::contentTypesXml() const
 QByteArray TDocxDocument::documentRelationshipsXml() const
 {
     QString out = QString::fromLatin1(XmlHead)
-                  + QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                                   "<Relationship Id=\"%1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
-                                   "Target=\"styles.xml\"/>"
-                                   "<Relationship Id=\"%2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" "
-                                   "Target=\"footer1.xml\"/>")
-                        .arg(QLatin1String(StylesId), QLatin1String(FooterId));
+        + QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                         "<Relationship Id=\"%1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+                         "Target=\"styles.xml\"/>"
+                         "<Relationship Id=\"%2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" "
+                         "Target=\"footer1.xml\"/>")
+              .arg(QLatin1String(StylesId), QLatin1String(FooterId));
     for (const Relationship &relationship : m_relationships) {
         out += QStringLiteral("<Relationship Id=\"%1\" Type=\"%2\" Target=\"%3\"%4/>")
                    .arg(relationship.id, relationship.type, escaped(relationship.target),
@@ -368,12 +372,12 @@ bool TDocxDocument::save(const QString &path, QString *error) const
             return fail(QStringLiteral("zip: %1").arg(zip.getZipError()));
         }
         bool ok = addEntry(zip, QStringLiteral("[Content_Types].xml"), contentTypesXml(), true)
-                  && addEntry(zip, QStringLiteral("_rels/.rels"), packageRelationships(), true)
-                  && addEntry(zip, QStringLiteral("docProps/core.xml"), coreProperties(), true)
-                  && addEntry(zip, QStringLiteral("word/document.xml"), documentXml(), true)
-                  && addEntry(zip, QStringLiteral("word/styles.xml"), stylesXml(), true)
-                  && addEntry(zip, QStringLiteral("word/footer1.xml"), footerXml(), true)
-                  && addEntry(zip, QStringLiteral("word/_rels/document.xml.rels"), documentRelationshipsXml(), true);
+            && addEntry(zip, QStringLiteral("_rels/.rels"), packageRelationships(), true)
+            && addEntry(zip, QStringLiteral("docProps/core.xml"), coreProperties(), true)
+            && addEntry(zip, QStringLiteral("word/document.xml"), documentXml(), true)
+            && addEntry(zip, QStringLiteral("word/styles.xml"), stylesXml(), true)
+            && addEntry(zip, QStringLiteral("word/footer1.xml"), footerXml(), true)
+            && addEntry(zip, QStringLiteral("word/_rels/document.xml.rels"), documentRelationshipsXml(), true);
         for (const Media &media : m_media) {
             ok = ok && addEntry(zip, QStringLiteral("word/media/") + media.name, media.bytes, false);
         }

@@ -22,16 +22,16 @@ bool isSpace(QChar c)
 const QHash<QString, char16_t> &namedEntities()
 {
     static const QHash<QString, char16_t> entities = {
-        {QStringLiteral("nbsp"), 0x00A0},   {QStringLiteral("lt"), u'<'},        {QStringLiteral("gt"), u'>'},
-        {QStringLiteral("amp"), u'&'},      {QStringLiteral("quot"), u'"'},      {QStringLiteral("apos"), u'\''},
-        {QStringLiteral("copy"), 0x00A9},   {QStringLiteral("reg"), 0x00AE},     {QStringLiteral("laquo"), 0x00AB},
-        {QStringLiteral("raquo"), 0x00BB},  {QStringLiteral("ndash"), 0x2013},   {QStringLiteral("mdash"), 0x2014},
-        {QStringLiteral("hellip"), 0x2026}, {QStringLiteral("bull"), 0x2022},    {QStringLiteral("sect"), 0x00A7},
-        {QStringLiteral("deg"), 0x00B0},    {QStringLiteral("plusmn"), 0x00B1},  {QStringLiteral("times"), 0x00D7},
-        {QStringLiteral("middot"), 0x00B7}, {QStringLiteral("lsquo"), 0x2018},   {QStringLiteral("rsquo"), 0x2019},
-        {QStringLiteral("ldquo"), 0x201C},  {QStringLiteral("rdquo"), 0x201D},   {QStringLiteral("bdquo"), 0x201E},
-        {QStringLiteral("shy"), 0x00AD},    {QStringLiteral("para"), 0x00B6},    {QStringLiteral("numero"), 0x2116},
-        {QStringLiteral("euro"), 0x20AC},   {QStringLiteral("trade"), 0x2122},   {QStringLiteral("frac12"), 0x00BD},
+        {QStringLiteral("nbsp"), 0x00A0},   {QStringLiteral("lt"), u'<'},       {QStringLiteral("gt"), u'>'},
+        {QStringLiteral("amp"), u'&'},      {QStringLiteral("quot"), u'"'},     {QStringLiteral("apos"), u'\''},
+        {QStringLiteral("copy"), 0x00A9},   {QStringLiteral("reg"), 0x00AE},    {QStringLiteral("laquo"), 0x00AB},
+        {QStringLiteral("raquo"), 0x00BB},  {QStringLiteral("ndash"), 0x2013},  {QStringLiteral("mdash"), 0x2014},
+        {QStringLiteral("hellip"), 0x2026}, {QStringLiteral("bull"), 0x2022},   {QStringLiteral("sect"), 0x00A7},
+        {QStringLiteral("deg"), 0x00B0},    {QStringLiteral("plusmn"), 0x00B1}, {QStringLiteral("times"), 0x00D7},
+        {QStringLiteral("middot"), 0x00B7}, {QStringLiteral("lsquo"), 0x2018},  {QStringLiteral("rsquo"), 0x2019},
+        {QStringLiteral("ldquo"), 0x201C},  {QStringLiteral("rdquo"), 0x201D},  {QStringLiteral("bdquo"), 0x201E},
+        {QStringLiteral("shy"), 0x00AD},    {QStringLiteral("para"), 0x00B6},   {QStringLiteral("numero"), 0x2116},
+        {QStringLiteral("euro"), 0x20AC},   {QStringLiteral("trade"), 0x2122},  {QStringLiteral("frac12"), 0x00BD},
     };
     return entities;
 }
@@ -39,10 +39,9 @@ const QHash<QString, char16_t> &namedEntities()
 // Numbers 128-159 name the Windows code page's punctuation in old pages, as browsers read them.
 char32_t numericCharacter(char32_t code)
 {
-    static constexpr char16_t c1[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                        0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    static constexpr char16_t c1[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
     if (code >= 128 && code < 160) {
         return c1[code - 128];
     }

@@ -79,17 +79,17 @@ QString runPropertiesOf(const Format &f)
 QString colorOf(QString value)
 {
     static const QHash<QString, QString> names = {
-        {QStringLiteral("black"), QStringLiteral("000000")},    {QStringLiteral("white"), QStringLiteral("FFFFFF")},
-        {QStringLiteral("red"), QStringLiteral("FF0000")},      {QStringLiteral("green"), QStringLiteral("008000")},
-        {QStringLiteral("blue"), QStringLiteral("0000FF")},     {QStringLiteral("navy"), QStringLiteral("000080")},
-        {QStringLiteral("maroon"), QStringLiteral("800000")},   {QStringLiteral("purple"), QStringLiteral("800080")},
-        {QStringLiteral("teal"), QStringLiteral("008080")},     {QStringLiteral("olive"), QStringLiteral("808000")},
-        {QStringLiteral("gray"), QStringLiteral("808080")},     {QStringLiteral("grey"), QStringLiteral("808080")},
-        {QStringLiteral("silver"), QStringLiteral("C0C0C0")},   {QStringLiteral("yellow"), QStringLiteral("FFFF00")},
-        {QStringLiteral("lime"), QStringLiteral("00FF00")},     {QStringLiteral("aqua"), QStringLiteral("00FFFF")},
-        {QStringLiteral("cyan"), QStringLiteral("00FFFF")},     {QStringLiteral("fuchsia"), QStringLiteral("FF00FF")},
-        {QStringLiteral("magenta"), QStringLiteral("FF00FF")},  {QStringLiteral("orange"), QStringLiteral("FFA500")},
-        {QStringLiteral("darkblue"), QStringLiteral("00008B")}, {QStringLiteral("darkred"), QStringLiteral("8B0000")},
+        {QStringLiteral("black"), QStringLiteral("000000")},     {QStringLiteral("white"), QStringLiteral("FFFFFF")},
+        {QStringLiteral("red"), QStringLiteral("FF0000")},       {QStringLiteral("green"), QStringLiteral("008000")},
+        {QStringLiteral("blue"), QStringLiteral("0000FF")},      {QStringLiteral("navy"), QStringLiteral("000080")},
+        {QStringLiteral("maroon"), QStringLiteral("800000")},    {QStringLiteral("purple"), QStringLiteral("800080")},
+        {QStringLiteral("teal"), QStringLiteral("008080")},      {QStringLiteral("olive"), QStringLiteral("808000")},
+        {QStringLiteral("gray"), QStringLiteral("808080")},      {QStringLiteral("grey"), QStringLiteral("808080")},
+        {QStringLiteral("silver"), QStringLiteral("C0C0C0")},    {QStringLiteral("yellow"), QStringLiteral("FFFF00")},
+        {QStringLiteral("lime"), QStringLiteral("00FF00")},      {QStringLiteral("aqua"), QStringLiteral("00FFFF")},
+        {QStringLiteral("cyan"), QStringLiteral("00FFFF")},      {QStringLiteral("fuchsia"), QStringLiteral("FF00FF")},
+        {QStringLiteral("magenta"), QStringLiteral("FF00FF")},   {QStringLiteral("orange"), QStringLiteral("FFA500")},
+        {QStringLiteral("darkblue"), QStringLiteral("00008B")},  {QStringLiteral("darkred"), QStringLiteral("8B0000")},
         {QStringLiteral("darkgreen"), QStringLiteral("006400")},
     };
     value = value.trimmed().toLower();
@@ -206,22 +206,21 @@ void applyClass(Format &f, const QString &classes)
 
 bool isVoid(const QString &tag)
 {
-    static const QSet<QString> tags = {QStringLiteral("br"),    QStringLiteral("img"),   QStringLiteral("hr"),
-                                       QStringLiteral("meta"),  QStringLiteral("link"),  QStringLiteral("input"),
-                                       QStringLiteral("col"),   QStringLiteral("area"),  QStringLiteral("base"),
-                                       QStringLiteral("wbr"),   QStringLiteral("param"), QStringLiteral("source"),
-                                       QStringLiteral("basefont"), QStringLiteral("embed"), QStringLiteral("frame")};
+    static const QSet<QString> tags = {
+        QStringLiteral("br"),    QStringLiteral("img"),    QStringLiteral("hr"),       QStringLiteral("meta"),  QStringLiteral("link"),
+        QStringLiteral("input"), QStringLiteral("col"),    QStringLiteral("area"),     QStringLiteral("base"),  QStringLiteral("wbr"),
+        QStringLiteral("param"), QStringLiteral("source"), QStringLiteral("basefont"), QStringLiteral("embed"), QStringLiteral("frame")};
     return tags.contains(tag);
 }
 
 bool isBlock(const QString &tag)
 {
     static const QSet<QString> tags = {
-        QStringLiteral("p"),   QStringLiteral("div"),  QStringLiteral("center"),     QStringLiteral("blockquote"),
-        QStringLiteral("li"),  QStringLiteral("ul"),   QStringLiteral("ol"),         QStringLiteral("dl"),
-        QStringLiteral("dt"),  QStringLiteral("dd"),   QStringLiteral("address"),    QStringLiteral("form"),
-        QStringLiteral("h1"),  QStringLiteral("h2"),   QStringLiteral("h3"),         QStringLiteral("h4"),
-        QStringLiteral("h5"),  QStringLiteral("h6"),   QStringLiteral("pre"),        QStringLiteral("xmp"),
+        QStringLiteral("p"),       QStringLiteral("div"),      QStringLiteral("center"),  QStringLiteral("blockquote"),
+        QStringLiteral("li"),      QStringLiteral("ul"),       QStringLiteral("ol"),      QStringLiteral("dl"),
+        QStringLiteral("dt"),      QStringLiteral("dd"),       QStringLiteral("address"), QStringLiteral("form"),
+        QStringLiteral("h1"),      QStringLiteral("h2"),       QStringLiteral("h3"),      QStringLiteral("h4"),
+        QStringLiteral("h5"),      QStringLiteral("h6"),       QStringLiteral("pre"),     QStringLiteral("xmp"),
         QStringLiteral("listing"), QStringLiteral("fieldset"), QStringLiteral("caption"), QStringLiteral("body"),
     };
     return tags.contains(tag);
@@ -230,10 +229,10 @@ bool isBlock(const QString &tag)
 // Elements whose content is not text of the document.
 bool isSkipped(const QString &tag)
 {
-    static const QSet<QString> tags = {QStringLiteral("head"),   QStringLiteral("title"),   QStringLiteral("script"),
-                                       QStringLiteral("style"),  QStringLiteral("select"),  QStringLiteral("textarea"),
-                                       QStringLiteral("object"), QStringLiteral("applet"),  QStringLiteral("noscript"),
-                                       QStringLiteral("xml"),    QStringLiteral("iframe"),  QStringLiteral("map")};
+    static const QSet<QString> tags = {QStringLiteral("head"),   QStringLiteral("title"),  QStringLiteral("script"),
+                                       QStringLiteral("style"),  QStringLiteral("select"), QStringLiteral("textarea"),
+                                       QStringLiteral("object"), QStringLiteral("applet"), QStringLiteral("noscript"),
+                                       QStringLiteral("xml"),    QStringLiteral("iframe"), QStringLiteral("map")};
     return tags.contains(tag);
 }
 
@@ -595,15 +594,14 @@ void THtmlToDocx::Converter::picture(const THtmlReader &reader)
     const QString rid = m_document.addPicture(bytes, extension);
     const qint64 cx = width * EmuPerPixel;
     const qint64 cy = height * EmuPerPixel;
-    const QString run = QStringLiteral(
-                            "<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
-                            "<wp:extent cx=\"%1\" cy=\"%2\"/><wp:docPr id=\"@ID@\" name=\"Picture @ID@\"/>"
-                            "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
-                            "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"@ID@\" name=\"%3\"/><pic:cNvPicPr/></pic:nvPicPr>"
-                            "<pic:blipFill><a:blip r:embed=\"%3\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
-                            "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm>"
-                            "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
-                            "</a:graphicData></a:graphic></wp:inline></w:drawing>")
+    const QString run = QStringLiteral("<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
+                                       "<wp:extent cx=\"%1\" cy=\"%2\"/><wp:docPr id=\"@ID@\" name=\"Picture @ID@\"/>"
+                                       "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+                                       "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"@ID@\" name=\"%3\"/><pic:cNvPicPr/></pic:nvPicPr>"
+                                       "<pic:blipFill><a:blip r:embed=\"%3\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+                                       "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm>"
+                                       "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+                                       "</a:graphicData></a:graphic></wp:inline></w:drawing>")
                             .arg(cx)
                             .arg(cy)
                             .arg(rid);
@@ -729,7 +727,7 @@ QString THtmlToDocx::Converter::tableXml(const Table &table) const
                     if (!later) {
                         break;
                     }
-                    placed.append({nullptr, Pending{-1, 1, QString()}}); // an empty cell fills the gap
+                    placed.append({nullptr, Pending {-1, 1, QString()}}); // an empty cell fills the gap
                     ++col;
                 } else {
                     break;
@@ -746,9 +744,9 @@ QString THtmlToDocx::Converter::tableXml(const Table &table) const
                 pending.resize(col + span);
             }
             if (cell.rowspan > 1) {
-                pending[col] = Pending{cell.rowspan - 1, span, cell.fill.isEmpty() ? row.fill : cell.fill};
+                pending[col] = Pending {cell.rowspan - 1, span, cell.fill.isEmpty() ? row.fill : cell.fill};
             }
-            placed.append({&cell, Pending{0, span, QString()}});
+            placed.append({&cell, Pending {0, span, QString()}});
             col += span;
         }
         continuations(true);

@@ -26,7 +26,7 @@ TWordExport::TWordExport(TDM &dm, TSettings &settings, QObject *parent)
     };
     openFile = [this](const QString &file) {
         return Platform::hasAssociatedProgram(file)
-               && Platform::openInShell(QUrl::fromLocalFile(file).toString(), m_settings.exportFolder());
+            && Platform::openInShell(QUrl::fromLocalFile(file).toString(), m_settings.exportFolder());
     };
     noProgram = [](const QString &file, QWidget *window) {
         QMessageBox box(QMessageBox::Information, tr("Экспорт в Word"),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "docxdocument.h"
 #include "documentexport.h"
+#include "docxdocument.h"
 #include "exportrequest.h"
 
 #include <QObject>

@@ -4,8 +4,8 @@
 
 #include <core/tempfolder.h>
 #include <edgebase.h>
-#include <export/docxdocument.h>
 #include <export/documentexport.h>
+#include <export/docxdocument.h>
 #include <export/exportfilename.h>
 #include <export/htmltodocx.h>
 #include <export/tf_wordexportquestion.h>
@@ -23,9 +23,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -152,9 +152,9 @@ void TestDocxExport::composedDocumentWithTableAndPicture()
     QVERIFY(!file.isEmpty());
     const QMap<QString, QByteArray> parts = unzip(file);
     // The parts Word wants, each well-formed.
-    for (const QString &name : {QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"), QStringLiteral("word/document.xml"),
-                                QStringLiteral("word/_rels/document.xml.rels"), QStringLiteral("word/styles.xml"),
-                                QStringLiteral("word/footer1.xml")}) {
+    for (const QString &name :
+         {QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"), QStringLiteral("word/document.xml"),
+          QStringLiteral("word/_rels/document.xml.rels"), QStringLiteral("word/styles.xml"), QStringLiteral("word/footer1.xml")}) {
         QVERIFY2(parts.contains(name), qPrintable(name));
         QString error;
         QVERIFY2(wellFormed(parts.value(name), &error), qPrintable(name + QStringLiteral(": ") + error));
@@ -163,14 +163,16 @@ void TestDocxExport::composedDocumentWithTableAndPicture()
     const QStringList lines = paragraphs(document);
     QCOMPARE(lines.value(0), QStringLiteral("Стаття 1. Закон набирає чинності з дня опублікування."));
     // The table's four cells in order, then the text after the picture.
-    QCOMPARE(lines.mid(1, 4), (QStringList {QStringLiteral("Показник"), QStringLiteral("Значення"), QStringLiteral("Ставка"), QStringLiteral("20%")}));
+    QCOMPARE(lines.mid(1, 4),
+             (QStringList {QStringLiteral("Показник"), QStringLiteral("Значення"), QStringLiteral("Ставка"), QStringLiteral("20%")}));
     QCOMPARE(lines.value(5), QStringLiteral(" src у тексті не посилання."));
     QCOMPARE(document.count("<w:tbl>"), 1);
     QCOMPARE(document.count("<w:tc>"), 4);
     QVERIFY(document.contains("w:fill=\"FFFFFF\"")); // the shaded cell
     // A composed text is a monospaced block.
     QVERIFY(document.contains("<w:rStyle w:val=\"Mono\"/>"));
-    QVERIFY(parts.value(QStringLiteral("word/styles.xml")).contains("w:styleId=\"Mono\"><w:name w:val=\"Monospaced\"/><w:rPr><w:rFonts w:ascii=\"Courier New\""));
+    QVERIFY(parts.value(QStringLiteral("word/styles.xml"))
+                .contains("w:styleId=\"Mono\"><w:name w:val=\"Monospaced\"/><w:rPr><w:rFonts w:ascii=\"Courier New\""));
     // The picture is picture 1 of the base, byte for byte, and the document refers to it.
     TDocumentStore store(m_dm);
     QCOMPARE(parts.value(QStringLiteral("word/media/image1.png")), store.picture(1).value_or(QByteArray()));
@@ -192,9 +194,10 @@ void TestDocxExport::openedByLibreOffice()
     QVERIFY(!file.isEmpty());
     QProcess convert;
     // A profile of its own: a user's running office, or another test, is left alone.
-    convert.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_temp.filePath(QStringLiteral("office"))).toString(),
-                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                           m_temp.path(), file});
+    convert.start(office,
+                  {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_temp.filePath(QStringLiteral("office"))).toString(),
+                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                   m_temp.path(), file});
     QVERIFY(convert.waitForFinished(120000));
     const QString pdf = m_temp.filePath(QStringLiteral("office.pdf"));
     QVERIFY2(QFile::exists(pdf), convert.readAllStandardError().constData());
@@ -274,11 +277,14 @@ void TestDocxExport::fileNames_data()
     QTest::newRow("an empty name is the number") << QString() << QString() << QStringLiteral("300001");
     QTest::newRow("blanks only are the number") << QStringLiteral(" . : ") << QStringLiteral("     ") << QStringLiteral("300001");
     QTest::newRow("what the old rule leaves, the whitelist takes")
-        << QStringLiteral("Наказ <№ 5> | \x01 розділ") << QStringLiteral("Наказ <№ 5> | \x01 роздiл") << QStringLiteral("Наказ  № 5      роздiл");
+        << QStringLiteral("Наказ <№ 5> | \x01 розділ") << QStringLiteral("Наказ <№ 5> | \x01 роздiл")
+        << QStringLiteral("Наказ  № 5      роздiл");
     QTest::newRow("a name Windows reserves is the number") << QStringLiteral("CON") << QStringLiteral("CON") << QStringLiteral("300001");
     QTest::newRow("kept punctuation") << QStringLiteral("ДБН В.2.2-15 (зміна №1); ст. 5, п+2!")
-                                      << QStringLiteral("ДБН В 2 2-15 (змiна №1); ст  5, п+2!") << QStringLiteral("ДБН В 2 2-15 (змiна №1); ст  5, п+2!");
-    QTest::newRow("a path is no path") << QStringLiteral("../../etc/passwd") << QStringLiteral("      etc passwd") << QStringLiteral("etc passwd");
+                                      << QStringLiteral("ДБН В 2 2-15 (змiна №1); ст  5, п+2!")
+                                      << QStringLiteral("ДБН В 2 2-15 (змiна №1); ст  5, п+2!");
+    QTest::newRow("a path is no path") << QStringLiteral("../../etc/passwd") << QStringLiteral("      etc passwd")
+                                       << QStringLiteral("etc passwd");
 }
 
 void TestDocxExport::fileNames()
@@ -322,7 +328,8 @@ void TestDocxExport::hostileTexts_data()
     QTest::newRow("unclosed tag and comment") << QStringLiteral("<p>a<img src=\"img\\1.png<!-- b");
     QTest::newRow("control characters and bad entities")
         << QStringLiteral("a\x01\x02\x0b b &#0; &#xD800; &#99999999; &#150; &bogus; &amp &lt;&gt;") + QChar(0xFFFF);
-    QTest::newRow("many attributes") << QStringLiteral("<font ") + QStringLiteral("color=red ").repeated(10000) + QStringLiteral(">x</font>");
+    QTest::newRow("many attributes") << QStringLiteral("<font ") + QStringLiteral("color=red ").repeated(10000)
+            + QStringLiteral(">x</font>");
     QTest::newRow("a table without cells") << QStringLiteral("<table><tr></tr></table><table></table>после");
     QTest::newRow("a lone angle bracket") << QStringLiteral("a < b > c <<<< <3 </>");
     QTest::newRow("script and style") << QStringLiteral("<script>document.write('<table>')</script><style>td{}</style>текст");
@@ -334,7 +341,9 @@ void TestDocxExport::hostileTexts()
     for (const bool monospaced : {false, true}) {
         TDocxDocument document;
         THtmlToDocx converter(document);
-        converter.setPictureSource([](const QString &) { return std::optional<TPictureFile>(TPictureFile{QByteArray("not a picture"), QStringLiteral("png")}); });
+        converter.setPictureSource([](const QString &) {
+            return std::optional<TPictureFile>(TPictureFile {QByteArray("not a picture"), QStringLiteral("png")});
+        });
         QVERIFY(converter.append(html, monospaced));
         const QByteArray xml = document.documentXml();
         QString error;
@@ -380,7 +389,8 @@ void TestDocxExport::exportsGoToNewFilesOrTheCollection()
     // The first export makes a new file in the export folder, named after the document, and opens it.
     const QString first = exporter.run(whole, nullptr);
     QCOMPARE(QFileInfo(first).absolutePath(), QFileInfo(m_settings->exportFolder()).absoluteFilePath());
-    QCOMPARE(QFileInfo(first).completeBaseName(), ExportFileName::forDocument(*std::make_unique<TDocumentStore>(m_dm), EdgeBase::EmblemShown));
+    QCOMPARE(QFileInfo(first).completeBaseName(),
+             ExportFileName::forDocument(*std::make_unique<TDocumentStore>(m_dm), EdgeBase::EmblemShown));
     QCOMPARE(opened, QStringList {first});
     QVERIFY(asked.isEmpty());
 
@@ -478,16 +488,20 @@ void TestDocxExport::questionAnswers()
         return TF_WordExportQuestion::AskExportTarget(QStringLiteral("/tmp/Наказ.docx"), nullptr, always);
     };
     bool always = true;
-    QCOMPARE(answer([](TF_WordExportQuestion *q) {
-                 q->findChild<QCheckBox *>(QStringLiteral("chkNoShowAnother"))->setChecked(true);
-                 QTest::keyClick(q, Qt::Key_Escape);
-             }, &always),
+    QCOMPARE(answer(
+                 [](TF_WordExportQuestion *q) {
+                     q->findChild<QCheckBox *>(QStringLiteral("chkNoShowAnother"))->setChecked(true);
+                     QTest::keyClick(q, Qt::Key_Escape);
+                 },
+                 &always),
              int(TF_WordExportQuestion::Cancel));
     QVERIFY(!always);
-    QCOMPARE(answer([](TF_WordExportQuestion *q) {
-                 q->findChild<QCheckBox *>(QStringLiteral("chkNoShowAnother"))->setChecked(true);
-                 q->findChild<QPushButton *>(QStringLiteral("btNew"))->click();
-             }, &always),
+    QCOMPARE(answer(
+                 [](TF_WordExportQuestion *q) {
+                     q->findChild<QCheckBox *>(QStringLiteral("chkNoShowAnother"))->setChecked(true);
+                     q->findChild<QPushButton *>(QStringLiteral("btNew"))->click();
+                 },
+                 &always),
              int(TF_WordExportQuestion::New));
     QVERIFY(always);
     QCOMPARE(answer([](TF_WordExportQuestion *q) { q->findChild<QPushButton *>(QStringLiteral("btOpen"))->click(); }, &always),

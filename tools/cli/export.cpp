@@ -5,8 +5,8 @@
 #include "commands.h"
 
 #include <core/cp1251.h>
-#include <export/docxdocument.h>
 #include <export/documentexport.h>
+#include <export/docxdocument.h>
 #include <settings/settings.h>
 #include <viewer/documentloader.h>
 #include <viewer/documentnumbers.h>
@@ -47,7 +47,9 @@ int runExport(const QCommandLineParser &parser, const QStringList &arguments)
     if (hasFrom != hasTo) {
         return fail(QStringLiteral("--fragment-from and --fragment-to go together"), 2);
     }
-    if (hasFrom && (!readLineNumber(parser, QStringLiteral("fragment-from"), &from) || !readLineNumber(parser, QStringLiteral("fragment-to"), &to) || to < from)) {
+    if (hasFrom
+        && (!readLineNumber(parser, QStringLiteral("fragment-from"), &from) || !readLineNumber(parser, QStringLiteral("fragment-to"), &to)
+            || to < from)) {
         return fail(QStringLiteral("--fragment-from N --fragment-to M take line numbers, 1 <= N <= M"), 2);
     }
     if (parser.isSet(QStringLiteral("json"))) {
