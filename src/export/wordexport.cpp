@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
@@ -41,11 +42,12 @@ TWordExport::TWordExport(TDM &dm, TSettings &settings, QObject *parent)
     };
 }
 
-TDocumentExport::Result TWordExport::build(TDocxDocument &document, const TWordExportRequest &request, QWidget *window)
+TDocumentExport::Result TWordExport::build(TDocxDocument &document, const TWordExportRequest &request)
 {
     TDocumentExport exporter(m_dm, m_settings);
-    // The window stays modal while it runs: pending events are processed only for the bar and its button.
-    QProgressDialog progress(tr("Экспорт документа..."), tr("Стоп"), 0, 1000, window);
+    // Modal to the whole program while it runs: pending events reach only the bar and its button.
+    // It has no parent: a window that went meanwhile would take it along.
+    QProgressDialog progress(tr("Экспорт документа..."), tr("Стоп"), 0, 1000);
     progress.setObjectName(QStringLiteral("exportProgress"));
     progress.setWindowTitle(tr("Экспорт в Word"));
     progress.setWindowModality(Qt::ApplicationModal);
@@ -68,8 +70,10 @@ TDocumentExport::Result TWordExport::build(TDocxDocument &document, const TWordE
     return {};
 }
 
-QString TWordExport::run(const TWordExportRequest &request, QWidget *window)
+QString TWordExport::run(const TWordExportRequest &request, QWidget *asking)
 {
+    // The window that asked may be closed while the export processes events.
+    const QPointer<QWidget> window(asking);
     // Where it goes: the collection file of the last new export, or a new file.
     const bool collectionExists = !m_collectionFile.isEmpty() && QFileInfo::exists(m_collectionFile);
     bool append = false;
@@ -94,7 +98,7 @@ QString TWordExport::run(const TWordExportRequest &request, QWidget *window)
     if (append && request.What != TWordExportRequest::Kind::Fragment) {
         document.appendPageBreak();
     }
-    const TDocumentExport::Result result = build(document, request, window);
+    const TDocumentExport::Result result = build(document, request);
     Q_EMIT busyChanged(false);
     switch (result.Result) {
     case TDocumentExport::Outcome::Done:

@@ -45,7 +45,7 @@ Q_SIGNALS:
     void fileBodyRequested(qint32 id, const QString &caption);
 
 private:
-    TDocumentExport::Result build(TDocxDocument &document, const TWordExportRequest &request, QWidget *window);
+    TDocumentExport::Result build(TDocxDocument &document, const TWordExportRequest &request);
 
     TDM &m_dm;
     TSettings &m_settings;
