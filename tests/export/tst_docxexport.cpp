@@ -254,6 +254,10 @@ void TestDocxExport::fragmentHoldsItsTextAndDescription()
     TDocxDocument plain;
     exporter.appendFragment(plain, EdgeBase::EmblemShown, selection, QString(), false);
     QCOMPARE(paragraphs(plain.documentXml()).value(0), QStringLiteral("Закон набирає"));
+    // A text of 26 characters or less has nothing to export.
+    TDocxDocument shortText;
+    QCOMPARE(exporter.appendDocument(shortText, EdgeBase::NullSortDocument, false).Result, TDocumentExport::Outcome::NothingToExport);
+    QVERIFY(shortText.isEmpty());
     TDocxDocument empty;
     QCOMPARE(exporter.appendFragment(empty, EdgeBase::EmblemShown, QStringLiteral("  "), QString(), true).Result,
              TDocumentExport::Outcome::NothingToExport);
