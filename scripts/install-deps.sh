@@ -13,6 +13,7 @@ packages=(
     clang libclang-rt-14-dev  # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
     xvfb xauth fonts-dejavu-core imagemagick djvulibre-bin poppler-utils
     xdg-utils
+    libreoffice-writer-nogui
 )
 
 missing=()

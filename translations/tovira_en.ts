@@ -169,6 +169,13 @@
     </message>
 </context>
 <context>
+    <name>TBusyWindow</name>
+    <message>
+        <source>Подождите пожалуйста ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TContentsPanel</name>
     <message>
         <source>Содержание</source>
@@ -353,10 +360,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>По индексу</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Поля</source>
         <translation type="unfinished"></translation>
     </message>
@@ -452,10 +455,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Эта команда появится в следующей версии программы.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Не удалось напечатать документ.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -470,6 +469,14 @@
     <message>
         <source>Не удалось открыть адрес %1.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ отправляется на печать...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished">Print</translation>
     </message>
 </context>
 <context>
@@ -900,6 +907,35 @@
     </message>
 </context>
 <context>
+    <name>TF_WordExportQuestion</name>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation type="unfinished">Export to Word</translation>
+    </message>
+    <message>
+        <source>Существует открытый документ Word:
+%1
+Экспортировать в:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открытый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всегда поступать таким образом</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFileBodyOpener</name>
     <message>
         <source>Текст документа отсутствует в базе.</source>
@@ -982,6 +1018,49 @@
     </message>
     <message>
         <source>Изменения</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TListSortMenu</name>
+    <message>
+        <source>Статус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation type="unfinished">Publisher</translation>
+    </message>
+    <message>
+        <source>Название (укр.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название (рус.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. № МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата рег. в МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. №</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спец.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1527,6 +1606,33 @@
     </message>
 </context>
 <context>
+    <name>TTreeQuickSearch</name>
+    <message>
+        <source>Поиск:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск в дереве</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отобразить панель найденных разделов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скрыть панель найденных разделов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найденные разделы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Раздел не найден!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TViewerCommands</name>
     <message>
         <source>Предыдущий документ</source>
@@ -1616,6 +1722,18 @@
         <source>Переход в 2-х оконный режим</source>
         <translation type="unfinished">Switch to the two-pane mode</translation>
     </message>
+    <message>
+        <source>Назад по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вперед по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TViewerWindows</name>
@@ -1634,6 +1752,65 @@
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TWordExport</name>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation type="unfinished">Export to Word</translation>
+    </message>
+    <message>
+        <source>Документ сохранен в файле
+%1
+
+Программа, которая открывает такие файлы, не найдена.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт документа...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текст документа недоступен.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось экспортировать документ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл в папке экспорта %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ добавлен в файл
+%1
+Если файл открыт, загрузите его заново.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TermCard</name>
+    <message>
+        <source>Термин:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -457,10 +457,6 @@
         <translation>Текст документа %1 у базі пошкоджено.</translation>
     </message>
     <message>
-        <source>Эта команда появится в следующей версии программы.</source>
-        <translation>Ця команда з&apos;явиться в наступній версії програми.</translation>
-    </message>
-    <message>
         <source>Не удалось напечатать документ.</source>
         <translation>Не вдалося надрукувати документ.</translation>
     </message>
@@ -910,6 +906,37 @@
     <message>
         <source>Отмена</source>
         <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TF_WordExportQuestion</name>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation>Експорт до Word</translation>
+    </message>
+    <message>
+        <source>Существует открытый документ Word:
+%1
+Экспортировать в:</source>
+        <translation>Існує відкритий документ Word:
+%1
+Експортувати до:</translation>
+    </message>
+    <message>
+        <source>Открытый</source>
+        <translation>Відкритий</translation>
+    </message>
+    <message>
+        <source>Новый</source>
+        <translation>Новий</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Всегда поступать таким образом</source>
+        <translation>Завжди діяти таким чином</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1758,59 @@
     <message>
         <source>Закрыть</source>
         <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>TWordExport</name>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation>Експорт до Word</translation>
+    </message>
+    <message>
+        <source>Документ сохранен в файле
+%1
+
+Программа, которая открывает такие файлы, не найдена.</source>
+        <translation>Документ збережено у файлі
+%1
+
+Програму, яка відкриває такі файли, не знайдено.</translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation>Відкрити теку</translation>
+    </message>
+    <message>
+        <source>Экспорт документа...</source>
+        <translation>Експорт документа...</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Текст документа недоступен.</source>
+        <translation>Текст документа недоступний.</translation>
+    </message>
+    <message>
+        <source>Не удалось экспортировать документ.</source>
+        <translation>Не вдалося експортувати документ.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл в папке экспорта %1.</source>
+        <translation>Не вдалося створити файл у теці експорту %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1.</source>
+        <translation>Не вдалося записати файл %1.</translation>
+    </message>
+    <message>
+        <source>Документ добавлен в файл
+%1
+Если файл открыт, загрузите его заново.</source>
+        <translation>Документ додано до файлу
+%1
+Якщо файл відкрито, завантажте його знову.</translation>
     </message>
 </context>
 <context>

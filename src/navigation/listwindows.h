@@ -85,6 +85,8 @@ Q_SIGNALS:
     void cardRequested(qint32 id);
     void pictureRequested(qint32 id, const QString &caption);
     void sectionRequested(int kind, qint32 section);
+    // A document to export, after the excluded documents are dealt with.
+    void wordExportRequested(qint32 id, const QString &caption);
 
 private:
     void show(TOpenedList opened);

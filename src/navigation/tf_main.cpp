@@ -114,6 +114,7 @@ void TF_Main::createControllers()
     // What a list asks of the rest: a document's card or picture, a section of the catalog.
     connect(m_lists, &TListWindows::cardRequested, m_viewers, &TViewerWindows::openCard);
     connect(m_lists, &TListWindows::pictureRequested, m_viewers, &TViewerWindows::openPicture);
+    connect(m_lists, &TListWindows::wordExportRequested, m_viewers, &TViewerWindows::exportFromList);
     connect(m_lists, &TListWindows::sectionRequested, m_viewers, &TViewerWindows::sectionRequested);
     connect(m_treePanel, &TTreePanel::termCardRequested, m_viewers, &TViewerWindows::ShowTermCard);
     connect(m_treeEdits, &TTreeEditCommands::notice, this, &TF_Main::notice);

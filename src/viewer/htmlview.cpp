@@ -596,6 +596,12 @@ void HtmlView::selectionHtml(QObject *context, std::function<void(QString)> done
                [done = std::move(done)](const QVariant &value) { done(value.toString()); });
 }
 
+void HtmlView::selectionFragment(bool withoutMarks, QObject *context, std::function<void(QString)> done)
+{
+    callHelper(QStringLiteral("selectionFragment(%1)").arg(withoutMarks ? QStringLiteral("true") : QStringLiteral("false")), context,
+               [done = std::move(done)](const QVariant &value) { done(value.toString()); });
+}
+
 void HtmlView::copySelection()
 {
     triggerPageAction(QWebEnginePage::Copy);
