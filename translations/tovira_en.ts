@@ -436,10 +436,6 @@
         <translation>Please wait, loading...</translation>
     </message>
     <message>
-        <source>Информация в Вашей базе устарела. По вопросам получения обновлений обращайтесь к поставщику.</source>
-        <translation>The information in your base is out of date. Ask your supplier for updates.</translation>
-    </message>
-    <message>
         <source>Документов в базе: %1</source>
         <translation>Documents in the base: %1</translation>
     </message>
