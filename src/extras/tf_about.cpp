@@ -96,7 +96,7 @@ TF_About::TF_About(QWidget *parent)
     layout->addStretch();
     layout->addLayout(buttons);
     retranslate();
-    setFixedSize(440, 300);
+    setFixedSize(qMax(440, sizeHint().width()), sizeHint().height());
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - rect().center());
     }

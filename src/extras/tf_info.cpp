@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 TF_Info::TF_Info(QSettings &store, QWidget *owner)
-    : QWidget(owner, Qt::Popup)
+    : QFrame(owner, Qt::Popup)
     , m_store(store)
 {
     setObjectName(QStringLiteral("TF_Info"));
@@ -51,6 +51,7 @@ void TF_Info::layOutAs(bool warning)
         setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setPalette(QPalette());
         setAutoFillBackground(false);
+        setFrameStyle(QFrame::NoFrame);
     } else {
         setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
         QPalette tip = palette();
@@ -58,6 +59,7 @@ void TF_Info::layOutAs(bool warning)
         tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
         setPalette(tip);
         setAutoFillBackground(true);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
     }
     move(keep);
     lText->setWordWrap(warning);
@@ -114,7 +116,7 @@ void TF_Info::mousePressEvent(QMouseEvent *event)
         close();
         return;
     }
-    QWidget::mousePressEvent(event);
+    QFrame::mousePressEvent(event);
 }
 
 void TF_Info::keyPressEvent(QKeyEvent *event)
@@ -123,7 +125,7 @@ void TF_Info::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QFrame::keyPressEvent(event);
 }
 
 bool TF_Info::eventFilter(QObject *watched, QEvent *event)
@@ -134,7 +136,7 @@ bool TF_Info::eventFilter(QObject *watched, QEvent *event)
         close();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QFrame::eventFilter(watched, event);
 }
 
 void TF_Info::changeEvent(QEvent *event)
@@ -142,5 +144,5 @@ void TF_Info::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         fillTexts();
     }
-    QWidget::changeEvent(event);
+    QFrame::changeEvent(event);
 }

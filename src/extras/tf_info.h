@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
 
 class QCheckBox;
 class QLabel;
@@ -9,7 +9,7 @@ class QSettings;
 // The one note window of the run ("Информация"). A tip (every note but the CD warning) is a
 // frameless window in the tooltip colour that goes when it loses the focus, is clicked or gets
 // Escape; the warning is a framed window on top with a switch that keeps it from showing again.
-class TF_Info : public QWidget
+class TF_Info : public QFrame
 {
     Q_OBJECT
 

@@ -501,6 +501,9 @@ void TF_Main::showEvent(QShowEvent *event)
         m_shownOnce = true;
         familyClick(SectionKind::Catalog);
         showMaximized();
+        // The program's window comes to the front when it starts, as it does when another copy
+        // is started; its first activation follows.
+        activateWindow();
         m_extras->firstShown();
         Q_EMIT firstShown();
     }
