@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 class TestPlugins : public QObject
@@ -16,6 +18,7 @@ class TestPlugins : public QObject
 
 private Q_SLOTS:
     void sampleLibraryAnswersEveryMode();
+    void sampleLibraryReadsAWebPage();
     void missingEntryPointsAndFailures();
     void missingLibrary();
     void timerTakesTheLibrarysInterval();
@@ -60,6 +63,41 @@ void TestPlugins::sampleLibraryAnswersEveryMode()
     arguments.DefaultAddress = arguments.NewsAddress;
     plugin.setArguments(arguments);
     QCOMPARE(plugin.CallNewsPlugin(TNewsPlugin::GetNews), int(TNewsPlugin::EntryFailed));
+}
+
+// A page over http arrives after the call; one request runs at a time.
+void TestPlugins::sampleLibraryReadsAWebPage()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    int requests = 0;
+    connect(&server, &QTcpServer::newConnection, this, [&server, &requests] {
+        QTcpSocket *client = server.nextPendingConnection();
+        ++requests;
+        connect(client, &QTcpSocket::readyRead, client, [client] {
+            if (!client->readAll().contains("\r\n\r\n")) {
+                return;
+            }
+            const QByteArray body("<p>Новини з сервера</p>");
+            client->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: "
+                          + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            client->disconnectFromHost();
+        });
+    });
+    TestFolder folder;
+    TNewsPlugin plugin(Plugins::libraryFile(QStringLiteral(PLUGIN_FOLDER), Plugins::NewsLibrary));
+    TNewsArguments arguments;
+    arguments.NewsAddress = QStringLiteral("http://127.0.0.1:%1/morvel_news/morvel_news.html").arg(server.serverPort());
+    arguments.DefaultAddress = arguments.NewsAddress;
+    arguments.MessageFile = folder.file(QStringLiteral("news/mess.txt"));
+    plugin.setArguments(arguments);
+    QCOMPARE(plugin.CallNewsPlugin(TNewsPlugin::GetNews), int(TNewsPlugin::Done));
+    QCOMPARE(plugin.CallNewsPlugin(TNewsPlugin::GetNews), int(TNewsPlugin::Done));
+    QTRY_VERIFY(QFile::exists(arguments.MessageFile));
+    QFile kept(arguments.MessageFile);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("<p>Новини з сервера</p>"));
+    QCOMPARE(requests, 1);
 }
 
 void TestPlugins::missingEntryPointsAndFailures()
