@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -166,6 +165,6 @@ void TMainExtras::showNews()
 void TMainExtras::runPresentation()
 {
     if (!m_presentation->RunPresentation()) {
-        QMessageBox::warning(m_window, m_window->windowTitle(), tr("Ошибка открытия модуля презентации!"));
+        Q_EMIT notice(tr("Ошибка открытия модуля презентации!"));
     }
 }

@@ -59,6 +59,8 @@ Q_SIGNALS:
     void updateRequested();
     // The express panel's page is due (the stored option "WebPanel" is on).
     void expressPanelRequested();
+    // Something the user is told (the main window shows it without blocking).
+    void notice(const QString &message);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

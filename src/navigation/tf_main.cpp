@@ -149,6 +149,7 @@ void TF_Main::createPanels()
     m_area->setBackground(QColor(0xE9, 0xEC, 0xF1));
     m_extras = new TMainExtras(m_dm, m_settings, this, m_area);
     connect(m_extras, &TMainExtras::expressPanelRequested, this, &TF_Main::expressPanelRequested);
+    connect(m_extras, &TMainExtras::notice, this, &TF_Main::notice);
     m_splitter->addWidget(m_treePanel);
     m_splitter->addWidget(m_area);
     m_splitter->setStretchFactor(1, 1);

@@ -5,7 +5,9 @@
 #include <data/tdm.h>
 #include <extras/infonotes.h>
 #include <extras/mainextras.h>
+#include <extras/newspoller.h>
 #include <extras/outdatedbase.h>
+#include <extras/pluginhost.h>
 #include <extras/tf_about.h>
 #include <extras/tf_info.h>
 #include <extras/tf_oldbase.h>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void outdatedAfter150Days();
     void outdatedNoticeLeadsToTheUpdates();
     void aboutShowsTheVersionAndOpensItsLinks();
+    void missingPluginsAreNoFault();
 };
 
 void TestNotes::tipPosition_data()
@@ -271,6 +274,29 @@ void TestNotes::aboutShowsTheVersionAndOpensItsLinks()
     Q_EMIT about.lSite->linkActivated(QStringLiteral("site"));
     Q_EMIT about.lMail->linkActivated(QStringLiteral("mail"));
     QCOMPARE(opened, QStringList({QStringLiteral("https://www.tovira.ua"), QStringLiteral("mailto:info@tovira.ua")}));
+}
+
+// Without the plug-ins the news stop and the presentation command says why; nothing else happens.
+void TestNotes::missingPluginsAreNoFault()
+{
+    TestFolder folder;
+    TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    TDM dm;
+    QMainWindow window;
+    auto *area = new QMdiArea(&window);
+    window.setCentralWidget(area);
+    Plugins::setPluginFolderForTests(folder.file(QStringLiteral("plugins")));
+    TMainExtras extras(dm, settings, &window, area);
+    Plugins::setPluginFolderForTests(QString());
+    QSignalSpy notices(&extras, &TMainExtras::notice);
+    extras.firstShown();
+    extras.showNews();
+    QTRY_VERIFY_WITH_TIMEOUT(!extras.newsPoller()->isActive(), 3000);
+    QCOMPARE(notices.count(), 0);
+    extras.runPresentation();
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.at(0).at(0).toString(), QStringLiteral("Ошибка открытия модуля презентации!"));
 }
 
 QTEST_MAIN(TestNotes)
