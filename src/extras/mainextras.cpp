@@ -50,8 +50,7 @@ TMainExtras::TMainExtras(TDM &dm, TSettings &settings, QMainWindow *window, QMdi
             arguments.MessageFile = m_dm.programFolder() + QStringLiteral("/news/mess.txt");
             m_newsPlugin->setArguments(arguments);
             return m_newsPlugin->CallNewsPlugin(mode, minutes);
-        },
-        this);
+        });
     m_presentation = std::make_unique<TPresentationPlugin>(Plugins::libraryFile(Plugins::pluginFolder(), Plugins::PresentationLibrary));
 }
 
@@ -153,8 +152,13 @@ void TMainExtras::CheckOutdatedBase()
 
 void TMainExtras::showAbout()
 {
-    TF_About about(m_window);
-    about.exec();
+    // A window left over goes first; the new one is modal without a loop of its own.
+    if (m_about) {
+        m_about->close();
+    }
+    m_about = new TF_About(m_window);
+    m_about->setAttribute(Qt::WA_DeleteOnClose);
+    m_about->open();
 }
 
 void TMainExtras::showNews()

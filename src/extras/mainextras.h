@@ -78,5 +78,6 @@ private:
     std::unique_ptr<TNewsPoller> m_news;
     std::unique_ptr<TPresentationPlugin> m_presentation;
     QPointer<TF_Info> m_info;
+    QPointer<class TF_About> m_about;
     bool m_bannersLoaded = false;
 };
