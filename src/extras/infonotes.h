@@ -38,8 +38,8 @@ void SetInfoNoteEnabled(QSettings &store, int number, bool on);
 
 // The maker's contacts the notes and windows name.
 QString makerPhone();
-QString makerSite();   // the address as shown, without a scheme
+QString makerSite(); // the address as shown, without a scheme
 QString makerMail();
-QString updatePage();  // the address of the page about getting updates
+QString updatePage(); // the address of the page about getting updates
 
 } // namespace InfoNotes

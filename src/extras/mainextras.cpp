@@ -39,18 +39,17 @@ TMainExtras::TMainExtras(TDM &dm, TSettings &settings, QMainWindow *window, QMdi
 {
     m_bannerArea = new TBannerArea(m_banners, area);
     m_newsPlugin = std::make_unique<TNewsPlugin>(Plugins::libraryFile(Plugins::pluginFolder(), Plugins::NewsLibrary));
-    m_news = std::make_unique<TNewsPoller>(
-        [this](int mode, int *minutes) {
-            TNewsArguments arguments;
-            // The window's native handle exists once it was shown; the library may parent its
-            // windows to it.
-            arguments.Window = m_window->isVisible() ? quintptr(m_window->winId()) : 0;
-            arguments.NewsAddress = newsAddress();
-            arguments.DefaultAddress = newsAddress();
-            arguments.MessageFile = m_dm.programFolder() + QStringLiteral("/news/mess.txt");
-            m_newsPlugin->setArguments(arguments);
-            return m_newsPlugin->CallNewsPlugin(mode, minutes);
-        });
+    m_news = std::make_unique<TNewsPoller>([this](int mode, int *minutes) {
+        TNewsArguments arguments;
+        // The window's native handle exists once it was shown; the library may parent its
+        // windows to it.
+        arguments.Window = m_window->isVisible() ? quintptr(m_window->winId()) : 0;
+        arguments.NewsAddress = newsAddress();
+        arguments.DefaultAddress = newsAddress();
+        arguments.MessageFile = m_dm.programFolder() + QStringLiteral("/news/mess.txt");
+        m_newsPlugin->setArguments(arguments);
+        return m_newsPlugin->CallNewsPlugin(mode, minutes);
+    });
     m_presentation = std::make_unique<TPresentationPlugin>(Plugins::libraryFile(Plugins::pluginFolder(), Plugins::PresentationLibrary));
 }
 

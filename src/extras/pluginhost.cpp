@@ -86,17 +86,15 @@ int TNewsPlugin::CallNewsPlugin(int mode, int *minutes)
             if (!entry) {
                 return NoEntryPoint;
             }
-            return entry(window, edition.constData(), news.constData(), fallback.constData(), file.constData(), 0, 0, 1) == 0
-                ? Done
-                : EntryFailed;
+            return entry(window, edition.constData(), news.constData(), fallback.constData(), file.constData(), 0, 0, 1) == 0 ? Done
+                                                                                                                              : EntryFailed;
         }
         case Execute: {
             auto entry = reinterpret_cast<TToviraExecute>(m_library.resolve("Execute"));
             if (!entry) {
                 return NoEntryPoint;
             }
-            return entry(window, edition.constData(), news.constData(), fallback.constData(), file.constData()) == 0 ? Done
-                                                                                                                     : EntryFailed;
+            return entry(window, edition.constData(), news.constData(), fallback.constData(), file.constData()) == 0 ? Done : EntryFailed;
         }
         case GetInterval: {
             auto entry = reinterpret_cast<TToviraGetInterval>(m_library.resolve("GetInterval"));

@@ -29,8 +29,7 @@ TF_Info::TF_Info(QSettings &store, QWidget *owner)
     lDontShow->setCursor(Qt::PointingHandCursor);
     lDontShow->installEventFilter(this);
     // The box alone only turns the switch over: checked means the warning stays away.
-    connect(chbDontShow, &QCheckBox::toggled, this,
-            [this](bool checked) { InfoNotes::SetInfoNoteEnabled(m_store, m_number, !checked); });
+    connect(chbDontShow, &QCheckBox::toggled, this, [this](bool checked) { InfoNotes::SetInfoNoteEnabled(m_store, m_number, !checked); });
 
     auto *switchRow = new QHBoxLayout;
     switchRow->setContentsMargins(0, 0, 0, 0);

@@ -18,9 +18,10 @@ TF_OldBase::TF_OldBase(QWidget *parent)
     auto *picture = new QLabel(this);
     picture->setPixmap(aboutPicture(64));
     picture->setAlignment(Qt::AlignTop);
-    auto *text = new QLabel(tr("Информация в Вашей базе устарела. ") + QLatin1Char('\n') + tr("По вопросам получения обновлений обращайтесь ")
-                                + QLatin1Char('\n') + tr("по  тел. ") + InfoNotes::makerPhone() + QLatin1Char(' ') + tr("или на сайт:"),
-                            this);
+    auto *text =
+        new QLabel(tr("Информация в Вашей базе устарела. ") + QLatin1Char('\n') + tr("По вопросам получения обновлений обращайтесь ")
+                       + QLatin1Char('\n') + tr("по  тел. ") + InfoNotes::makerPhone() + QLatin1Char(' ') + tr("или на сайт:"),
+                   this);
     lLink = new QLabel(InfoNotes::updatePage(), this);
     QFont linkFont = lLink->font();
     linkFont.setBold(true);

@@ -123,7 +123,7 @@ void TestBanners::onlyPlacedBannersAreHit()
     QCOMPARE(list.BannerAt(QPoint(650, 100)), list.Item(0)); // the first in list order of two
     QCOMPARE(list.BannerAt(QPoint(450, 101)), list.Item(1)); // the left edge belongs to it too
     QVERIFY(!list.BannerAt(QPoint(20, 20)));                 // the partial column
-    QVERIFY(!list.BannerAt(QPoint(300, 350)));                // below the rows banners may use
+    QVERIFY(!list.BannerAt(QPoint(300, 350)));               // below the rows banners may use
     QVERIFY(!list.Item(9)->Placed);
 
     list.LayOut(QSize(250, 300)); // one full column, one row for banners
@@ -235,8 +235,9 @@ void TestBanners::damagedPictureIsLeftOut()
         urls << list.Item(i)->Url;
         QCOMPARE(list.Item(i)->Bitmap.size(), QSize(200, 100));
     }
-    QCOMPARE(urls, QStringList({QStringLiteral("https://tovira-demo.ua/promo/1"), QStringLiteral("https://tovira-demo.ua/promo/3"),
-                                QStringLiteral("https://tovira-demo.ua/promo/4"), QStringLiteral("https://tovira-demo.ua/promo/5")}));
+    QCOMPARE(urls,
+             QStringList({QStringLiteral("https://tovira-demo.ua/promo/1"), QStringLiteral("https://tovira-demo.ua/promo/3"),
+                          QStringLiteral("https://tovira-demo.ua/promo/4"), QStringLiteral("https://tovira-demo.ua/promo/5")}));
     QFile log(ErrorLog::filePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("banner 2"));
