@@ -153,6 +153,13 @@ void TestNotes::warningSwitchPersists()
         QVERIFY(!note.isVisible());
     }
     {
+        // The next run loads and saves its settings; the switch stays.
+        TSettings next(folder.path(), file);
+        next.LoadSettings();
+        QVERIFY(next.SaveSettings());
+        QVERIFY(!InfoNotes::InfoNoteEnabled(next.store(), InfoNotes::RunFromCd));
+    }
+    {
         QSettings stored(file, QSettings::IniFormat);
         QCOMPARE(stored.value(QStringLiteral("Info/18")).toString(), QStringLiteral("false"));
         QVERIFY(!InfoNotes::InfoNoteEnabled(stored, InfoNotes::RunFromCd));
