@@ -304,6 +304,27 @@
     </message>
 </context>
 <context>
+    <name>TF_About</name>
+    <message>
+        <source>О программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Версия:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Центральный офис: Киев, тел. %1
+Отдел обновлений: тел. %1, доб. 2
+Дилеры в областных центрах: список на сайте %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_AddFolder</name>
     <message>
         <source>Имя:</source>
@@ -491,6 +512,246 @@
     </message>
 </context>
 <context>
+    <name>TF_Info</name>
+    <message>
+        <source>&quot;Темы&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В этом режиме дерево документов представляет 
+собой каталог, в котором все документы 
+упорядочены в зависимости от темы, которую 
+они освещают. Таким образом, вы можете найти 
+документы на интересующую вас тематику, не 
+имея ни малейшего представления о его названии, 
+типе, дате принятия и т.д.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Тип&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данный режим позволяет работать с документами, 
+упорядоченными по их типу. Выбирая подходящий тип 
+документа (ГОСТ, СНиП, ЕНиР) Вы открываете перечень
+документов данного типа. Выборка производится 
+по всей нормативной базе.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Издатель&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения документов &quot;Издатель&quot; предлагает 
+перечень всех госорганов и других негосударственных 
+учреждений-издателей нормативных актов. Выбирая 
+издателя &quot;Держбудівництва та архітектури&quot; Вы получаете 
+перечень всех документов данного органа за весь 
+период его существования.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Личные документы&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В папке &quot;Личное&quot; можно создавать свою базу документов 
+для более быстрого и удобного доступа к ним. Для того, 
+чтобы добавить документ в &quot;Личное&quot;, достаточно 
+перетащить документ на данную панель или же выбрать 
+пункт контекстного меню &quot;Поместить в &quot;Личное&quot;, находясь 
+на наименовании конкретного документа.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Термины&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cловарь юридических и экономико-финансовых 
+терминов позволяет найти официальное 
+законодательное трактование нужного термина. 
+В большинстве терминов имеется ссылка на 
+нормативный документ, который вводит его толкование.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Шаблоны&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Раздел &quot;Шаблоны&quot; содержит более 500 типовых
+форм и образцов документов. Здесь также 
+имеются бланки первичных и отчетных 
+бухгалтерских документов, большинства 
+распространенных в Украине договоров, шаблоны 
+уставных и процессуальных документов, заявлений, 
+протоколов, контрактов, соглашений  и т.п.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Консультации&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В модуле &quot;Консультации&quot; приводятся статьи 
+и аналитические материалы на темы 
+лицензирования, патентования, ведения 
+бухгалтерского и налогового учетов и другие 
+темы из лучших периодических изданий Украины.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Судебные решения&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В данном разделе приводятся материалы 
+судебных решений, выводов, постановлений 
+взятые из реальных судебных дел, а также 
+официальные нормативные акты высших 
+судебных органов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Справочник&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В этом разделе вы найдете нормативно-справочную 
+информацию о финансовых показателях 
+развития экономики Украины таких как: 
+минимальная зарплата и необлагаемый минимум, 
+ставки НБУ и курсы валют, классификаторы, 
+типовые нормы и правила и многое другое.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Поиск&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С помощь данной функции осуществляется поиск
+любых документов в нормативной базе данных по 
+любому из реквизитов: наименование документа, 
+слово(а) в документе, дате принятия документа.
+Существует возможность выбора конкретного типа 
+документа (ГОСТ, СНиП и т.д.), издателя документа 
+(Госстрой, Минпромполитики, и т.д.). 
+Для подробного ознакомления с данной функцией 
+воспользуйтесь справкой F1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Обновление&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модуль получения обновлений предназначен для внесения 
+изменений и дополнений в базу данных программы. Вы 
+можете получать обновления любым удобным способом: 
+интернет, курьерская доставка и доставка по почте. 
+Подробную информацию об условиях можно найти на нашем 
+сайте &lt;%1&gt; или у партнеров.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Режим&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переключение режима работы из 2-х оконного (отображаются 
+деревья разделов и перечень документов) в 3-х оконный 
+(деревья, перечень документов и открытый текущий документ). 
+3-х оконный режим наиболее удобен при работе на 
+производительных компьютерах и при разрешении монитора 
+1024х768, а также позволяет наиболее эффективно 
+использовать экранную область и экономить ваше время 
+благодаря функции предварительного просмотра документа 
+без его полного открытия.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Разработчик&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тел.: %1
+Сайт: %2
+E-mail: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Принятие&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В данном режиме представлен перечень 
+документов отображенных по дате принятия, 
+который представляет собой хронологическое 
+дерево годов и месяцев.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Справочник телефонов&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данный раздел содержит список действующих телефонов 
+органов власти, а также юридических организаций и учреждений
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Региональное законодательство&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В этом режиме дерево документов представляет 
+собой каталог, в котором все документы 
+упорядочены в зависимости от региона и темы, которую 
+они освещают. Таким образом, вы можете найти 
+документы на интересующую вас тематику, не 
+имея ни малейшего представления о его названии, 
+типе, дате принятия и т.д.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Смена базы&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С помощью данной кнопки Вы можете выбирать активную 
+нормативную базу данных, с которой производится работа. 
+Наименование выбранной нормативной базы данных 
+отображается на заголовке программы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Работа производится в режиме запуска с CD.
+Невозможно производить поиск по тексту документа и вносить обновления.
+Для того чтобы данные функции были доступны, Вам необходимо произвести установку программы.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>Закрыть и больше не отображать</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Main</name>
     <message>
         <source>Эта функция появится в следующих версиях.</source>
@@ -499,10 +760,6 @@
     <message>
         <source>Подождите, идёт загрузка...</source>
         <translation>Please wait, loading...</translation>
-    </message>
-    <message>
-        <source>Информация в Вашей базе устарела. По вопросам получения обновлений обращайтесь к поставщику.</source>
-        <translation>The information in your base is out of date. Ask your supplier for updates.</translation>
     </message>
     <message>
         <source>Документов в базе: %1</source>
@@ -525,6 +782,33 @@
     </message>
     <message>
         <source>Нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_OldBase</name>
+    <message>
+        <source>Нормативная база</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация в Вашей базе устарела. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По вопросам получения обновлений обращайтесь </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по  тел. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>или на сайт:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1104,6 +1388,13 @@
     </message>
 </context>
 <context>
+    <name>TMainExtras</name>
+    <message>
+        <source>Ошибка открытия модуля презентации!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMainMenus</name>
     <message>
         <source>Личное</source>
@@ -1348,6 +1639,25 @@
     <message>
         <source>Личное (при запуске с CD недоступно)</source>
         <translation>Personal (not available when run from a CD)</translation>
+    </message>
+    <message>
+        <source>Morvel-News</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvel-Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TNewsWindow</name>
+    <message>
+        <source>Новости</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новостей пока нет.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
