@@ -441,6 +441,9 @@ QList<TRelationRow> TDocPropStore::relations(RelationPage page, qint32 id, DataL
         row.OtherName = titleIn(titles, q.text(2), q.text(3));
         if (row.OtherId == 0) {
             row.OtherName = tr("Действие документа отменено");
+        } else if (row.OtherId < 0) {
+            // A service row: the note says it all.
+            row.OtherName = tr("Запись без документа (см. примечание)");
         }
         row.Note = q.text(4);
         row.Date = q.date(5);

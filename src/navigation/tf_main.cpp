@@ -13,8 +13,10 @@
 #include "windowbar.h"
 #include "windowclosekeys.h"
 
+#include <admin/tf_docprop.h>
 #include <app/dialogs.h>
 #include <app/uitexts.h>
+#include <data/adminright.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
 #include <lists/listcomposer.h>
@@ -111,6 +113,14 @@ void TF_Main::createControllers()
     connect(m_viewers, &TViewerWindows::threeWindowModeLeft, this, &TF_Main::toggleViewMode);
     // What a list asks of the rest: a document's card or picture, a section of the catalog.
     connect(m_lists, &TListWindows::cardRequested, m_viewers, &TViewerWindows::openCard);
+    connect(m_lists, &TListWindows::propertiesRequested, this, &TF_Main::openProperties);
+    // The editor's document belongs to the base it was opened on.
+    connect(this, &TF_Main::baseChanged, this, [this] {
+        if (m_docProp) {
+            m_docProp->close();
+            m_docProp->deleteLater();
+        }
+    });
     connect(m_lists, &TListWindows::pictureRequested, m_viewers, &TViewerWindows::openPicture);
     connect(m_lists, &TListWindows::sectionRequested, m_viewers, &TViewerWindows::sectionRequested);
     connect(m_treePanel, &TTreePanel::termCardRequested, m_viewers, &TViewerWindows::ShowTermCard);
@@ -278,6 +288,30 @@ void TF_Main::setLocalDrive(bool local)
         m_settings.BaseAdmin = false; // for this run only
     }
     retranslate();
+}
+
+void TF_Main::openProperties(qint32 id)
+{
+    // The menu shows the command only with the right; asking again here keeps a stale menu harmless.
+    if (!AdminRight::toolsShown(m_dm.adminRight(), m_settings.BaseAdmin)) {
+        notice(m_dm.adminRight().CanWrite ? tr("Включите «Администрирование базы даных» в параметрах.") : m_dm.adminRight().Reason);
+        return;
+    }
+    if (!m_docProp) {
+        m_docProp = new TF_DocProp(m_dm, dataLanguageOf(m_settings.Language), this);
+        connect(m_docProp, &TF_DocProp::documentChanged, this, &TF_Main::documentEdited);
+        connect(m_docProp, &TF_DocProp::cardRequested, m_viewers, &TViewerWindows::openCard);
+        connect(m_docProp, &TF_DocProp::notified, this, &TF_Main::notice);
+    }
+    if (m_docProp->OpenDocument(id) == TF_DocProp::Opened::NoDocument) {
+        notice(tr("Документа %1 нет в базе.").arg(id));
+    }
+}
+
+void TF_Main::documentEdited(qint32 id)
+{
+    m_lists->reloadAll();
+    m_viewers->reloadDocument(id);
 }
 
 void TF_Main::setBaseCaption(const QString &baseName)
