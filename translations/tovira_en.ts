@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>AdminRight</name>
+    <message>
+        <source>Сервер не ответил, кто подключён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пользователю %1 не предоставлена роль %2: изменять базу может только администратор.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База открыта только для чтения.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось узнать права пользователя: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База открыта не с локального диска: изменять её нельзя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файлы базы недоступны для записи этому пользователю.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База не открыта.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменять базу может только администратор.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>
@@ -124,11 +159,11 @@
     </message>
     <message>
         <source>Издатель</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publisher</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type</translation>
     </message>
     <message>
         <source>Действующий</source>
@@ -169,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>TBusyWindow</name>
+    <message>
+        <source>Подождите пожалуйста ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TContentsPanel</name>
     <message>
         <source>Содержание</source>
@@ -192,6 +234,97 @@
     </message>
     <message>
         <source>Отсутствует содержание для данного документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDocPropStore</name>
+    <message>
+        <source>Документы Word (*.doc *.rtf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документы Excel (*.xls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документы DJVU (*.djvu *.djv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текстовые документы (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунки (*.jpg *.gif *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документы TIFF (*.tiff *.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Страницы (*.html *.htm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документа %1 нет в базе: ничего не сохранено.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ сохранён, но указатель слов не обновлён: поиск по новым словам наименования его не найдёт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Действие документа отменено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись без документа (см. примечание)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения текста документа: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения текста документа: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текст сохранён, но указатель слов не обновлён: поиск по словам текста его не найдёт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База не приняла изменение, ничего не сохранено: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не файл этой папки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файла нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вне папки HTML-файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не рисунок</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -223,11 +356,11 @@
     </message>
     <message>
         <source>Издатель</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publisher</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type</translation>
     </message>
     <message>
         <source>Название (укр.)</source>
@@ -259,6 +392,21 @@
     </message>
 </context>
 <context>
+    <name>TDocumentSectionsBox</name>
+    <message>
+        <source>Нет ссылок на тематический каталог</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разделы каталога:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Двойной щелчок открывает раздел</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDocumentStatus</name>
     <message>
         <source>Утративший силу</source>
@@ -282,10 +430,201 @@
     </message>
 </context>
 <context>
+    <name>TF_DocProp</name>
+    <message>
+        <source>Web-Страница (HTML, HTM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ Word (DOC, RTF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ Excel (XLS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ DJVU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текстовый документ (TXT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок (JPG, GIF, BMP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок (TIFF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузить текст документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наименование украинское:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наименование русское:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер минюста:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата принятия:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата минюста:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата актуальности:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Введен в действие:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Действующий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Утратил действие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не вступил в силу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Актуальный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Специальный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наличие в базе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер в базе:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип текста документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Примечание:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавить запись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить действие документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить запись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перетащите документы из списка в таблицу.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свойства документа %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свойства документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заменяет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменения и дополнения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заменен на.../отменен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поверх всех окон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>&amp;Ок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>О&amp;тмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменения документа %1 не сохранены. Открыть документ %2 без них?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать документ %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать связи документа: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить запись? Вы уверены?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текст документа сохранён: рисунков записано %1, взято из базы %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не взяты ссылки на рисунки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Exit</name>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exit</translation>
     </message>
     <message>
         <source>Завершить работу с программой?</source>
@@ -320,10 +659,6 @@
     </message>
     <message>
         <source>Сортировка</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>По индексу</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -364,7 +699,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Расширенный поиск</source>
@@ -372,6 +707,38 @@
     </message>
     <message>
         <source>В данном разделе нет документов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сортировка списка…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить сортировку (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation type="unfinished">Export to Word</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свойства</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поместить в &quot;Личное&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -413,6 +780,14 @@
         <source>Не удалось открыть адрес %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Документ отправляется на печать...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished">Print</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImageView</name>
@@ -450,6 +825,14 @@
     <message>
         <source>Подключение к базе утеряно. Перезапустите программный комплекс.</source>
         <translation>The connection to the base is lost. Restart the program.</translation>
+    </message>
+    <message>
+        <source>Включите «Администрирование базы даных» в параметрах.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документа %1 нет в базе.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -491,7 +874,7 @@
     </message>
     <message>
         <source>Регионы</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Regions</translation>
     </message>
     <message>
         <source>Текущий перечень документов</source>
@@ -499,7 +882,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Стандартная форма поиска</source>
@@ -527,7 +910,7 @@
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Close</translation>
     </message>
     <message>
         <source>Слова</source>
@@ -579,7 +962,7 @@
     </message>
     <message>
         <source>Принятие</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adoption</translation>
     </message>
     <message>
         <source>По рег.номеру</source>
@@ -651,7 +1034,7 @@
     </message>
     <message>
         <source>Все</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">All</translation>
     </message>
     <message>
         <source>Действующий</source>
@@ -749,7 +1132,7 @@
     <name>TF_SelectBase</name>
     <message>
         <source>Смена базы</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Change base</translation>
     </message>
     <message>
         <source>Автоматически подключать выбранную базу при запуске</source>
@@ -776,7 +1159,7 @@
     </message>
     <message>
         <source>Размещение базы данных</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Location of the database</translation>
     </message>
     <message>
         <source>Укажите папку размещения базы данных</source>
@@ -818,7 +1201,7 @@
     <name>TF_TextSearch</name>
     <message>
         <source>Поиск в тексте</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Find in text</translation>
     </message>
     <message>
         <source>Искать текст:</source>
@@ -834,7 +1217,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -859,12 +1242,20 @@
         <source>Не удалось сохранить файл %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Изображение документа отсутствует в базе.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка открытия изображения</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TListComposer</name>
     <message>
         <source>Шаблоны</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Templates</translation>
     </message>
     <message>
         <source>Консультации</source>
@@ -920,6 +1311,49 @@
     </message>
 </context>
 <context>
+    <name>TListSortMenu</name>
+    <message>
+        <source>Статус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation type="unfinished">Publisher</translation>
+    </message>
+    <message>
+        <source>Название (укр.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название (рус.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. № МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата рег. в МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. №</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спец.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TListWindows</name>
     <message>
         <source>Не удалось получить список документов.</source>
@@ -935,6 +1369,14 @@
     </message>
     <message>
         <source>Не удалось поместить документов: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ помещен в &quot;Личное&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось поместить документ в &quot;Личное&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1186,6 +1628,21 @@
     </message>
 </context>
 <context>
+    <name>TRelationGrid</name>
+    <message>
+        <source>Наименование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSearchCommands</name>
     <message>
         <source>Быстрый поиск: </source>
@@ -1294,10 +1751,6 @@
         <source>Не удалось открыть базу «%1».</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Документов в базе: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TTreePanel</name>
@@ -1331,6 +1784,33 @@
     </message>
 </context>
 <context>
+    <name>TTreeQuickSearch</name>
+    <message>
+        <source>Поиск:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск в дереве</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отобразить панель найденных разделов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скрыть панель найденных разделов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найденные разделы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Раздел не найден!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TViewerCommands</name>
     <message>
         <source>Предыдущий документ</source>
@@ -1350,7 +1830,7 @@
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Print</translation>
     </message>
     <message>
         <source>Поиск текста в документе</source>
@@ -1382,15 +1862,15 @@
     </message>
     <message>
         <source>Увеличить размер шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Larger font</translation>
     </message>
     <message>
         <source>Уменьшить размер шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Smaller font</translation>
     </message>
     <message>
         <source>Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copy</translation>
     </message>
     <message>
         <source>Выделить все</source>
@@ -1398,7 +1878,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Отменить результат поиска</source>
@@ -1406,7 +1886,7 @@
     </message>
     <message>
         <source>Экспорт в Word</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Export to Word</translation>
     </message>
     <message>
         <source>Экспорт выделенного фрагмента в Word</source>
@@ -1418,6 +1898,18 @@
     </message>
     <message>
         <source>Переход в 2-х оконный режим</source>
+        <translation type="unfinished">Switch to the two-pane mode</translation>
+    </message>
+    <message>
+        <source>Назад по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вперед по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1438,6 +1930,17 @@
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TermCard</name>
+    <message>
+        <source>Термин:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

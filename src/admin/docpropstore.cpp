@@ -21,11 +21,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TDocPropStore", text);
-}
-
 // The largest file taken as a body or a picture: far above any real one, so that a wrong file
 // cannot fill the memory.
 constexpr qint64 s_maxFileSize = 256LL * 1024 * 1024;
@@ -90,7 +85,7 @@ TEditOutcome unchanged()
 
 QString failureText(const Fb::Error &error)
 {
-    return tr("База не приняла изменение, ничего не сохранено: %1").arg(error.message());
+    return QCoreApplication::translate("TDocPropStore", "База не приняла изменение, ничего не сохранено: %1").arg(error.message());
 }
 
 // The titles the word index holds for a document, as stored.
@@ -166,11 +161,11 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
     QFile file(path);
     const QFileInfo info(path);
     if (!info.isFile()) {
-        *error = tr("не файл");
+        *error = QCoreApplication::translate("TDocPropStore", "не файл");
         return std::nullopt;
     }
     if (info.size() > s_maxFileSize) {
-        *error = tr("файл слишком велик");
+        *error = QCoreApplication::translate("TDocPropStore", "файл слишком велик");
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -201,7 +196,7 @@ public:
         if (reference.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
             path = QUrl(reference).toLocalFile();
         } else if (reference.contains(QStringLiteral("://")) || reference.startsWith(QStringLiteral("data:"), Qt::CaseInsensitive)) {
-            refuse(reference, tr("не файл этой папки"));
+            refuse(reference, QCoreApplication::translate("TDocPropStore", "не файл этой папки"));
             return;
         } else {
             QString relative = reference;
@@ -210,18 +205,18 @@ public:
         }
         const QString canonical = QFileInfo(path).canonicalFilePath();
         if (canonical.isEmpty()) {
-            refuse(reference, tr("файла нет"));
+            refuse(reference, QCoreApplication::translate("TDocPropStore", "файла нет"));
             return;
         }
         // Only the HTML file's own folder and those below it: a page must not carry any other file
         // of this computer into the base.
         if (!canonical.startsWith(m_folder + QLatin1Char('/'))) {
-            refuse(reference, tr("вне папки HTML-файла"));
+            refuse(reference, QCoreApplication::translate("TDocPropStore", "вне папки HTML-файла"));
             return;
         }
         const QString suffix = QFileInfo(canonical).suffix();
         if (!pictureSuffixes().contains(suffix.toLower())) {
-            refuse(reference, tr("не рисунок"));
+            refuse(reference, QCoreApplication::translate("TDocPropStore", "не рисунок"));
             return;
         }
         QString error;
@@ -288,14 +283,14 @@ int TDocPropStore::choiceOfBodyType(int bodyType)
 QString TDocPropStore::fileFilter(int choice)
 {
     switch (choice) {
-    case 1: return tr("Документы Word (*.doc *.rtf)");
-    case 2: return tr("Документы Excel (*.xls)");
-    case 3: return tr("Документы DJVU (*.djvu *.djv)");
-    case 4: return tr("Документы PDF (*.pdf)");
-    case 5: return tr("Текстовые документы (*.txt)");
-    case 6: return tr("Рисунки (*.jpg *.gif *.bmp)");
-    case 7: return tr("Документы TIFF (*.tiff *.tif)");
-    default: return tr("Web-Страницы (*.html *.htm)");
+    case 1: return QCoreApplication::translate("TDocPropStore", "Документы Word (*.doc *.rtf)");
+    case 2: return QCoreApplication::translate("TDocPropStore", "Документы Excel (*.xls)");
+    case 3: return QCoreApplication::translate("TDocPropStore", "Документы DJVU (*.djvu *.djv)");
+    case 4: return QCoreApplication::translate("TDocPropStore", "Документы PDF (*.pdf)");
+    case 5: return QCoreApplication::translate("TDocPropStore", "Текстовые документы (*.txt)");
+    case 6: return QCoreApplication::translate("TDocPropStore", "Рисунки (*.jpg *.gif *.bmp)");
+    case 7: return QCoreApplication::translate("TDocPropStore", "Документы TIFF (*.tiff *.tif)");
+    default: return QCoreApplication::translate("TDocPropStore", "Web-Страницы (*.html *.htm)");
     }
 }
 
@@ -362,7 +357,7 @@ TEditOutcome TDocPropStore::save(const TDocProps &props)
             Fb::Statement old(writer, QStringLiteral("select NAME, NAME_RU from ARTICLES where ID = ?ID"));
             old.bind(QStringLiteral("ID"), props.Id);
             if (!old.executeFirst()) {
-                return failed(tr("Документа %1 нет в базе: ничего не сохранено.").arg(props.Id));
+                return failed(QCoreApplication::translate("TDocPropStore", "Документа %1 нет в базе: ничего не сохранено.").arg(props.Id));
             }
             before = titleWords(optionalText(old, QStringLiteral("NAME")), optionalText(old, QStringLiteral("NAME_RU")));
         }
@@ -418,7 +413,7 @@ TEditOutcome TDocPropStore::save(const TDocProps &props)
         index.commit();
     } catch (const std::exception &error) {
         ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("TDocPropStore::save index %1").arg(props.Id));
-        outcome.warning = tr("Документ сохранён, но указатель слов не обновлён: поиск по новым словам наименования его не найдёт.");
+        outcome.warning = QCoreApplication::translate("TDocPropStore", "Документ сохранён, но указатель слов не обновлён: поиск по новым словам наименования его не найдёт.");
     }
     return outcome;
 }
@@ -440,10 +435,10 @@ QList<TRelationRow> TDocPropStore::relations(RelationPage page, qint32 id, DataL
         row.OtherId = q.integer(1, 0);
         row.OtherName = titleIn(titles, q.text(2), q.text(3));
         if (row.OtherId == 0) {
-            row.OtherName = tr("Действие документа отменено");
+            row.OtherName = QCoreApplication::translate("TDocPropStore", "Действие документа отменено");
         } else if (row.OtherId < 0) {
             // A service row: the note says it all.
-            row.OtherName = tr("Запись без документа (см. примечание)");
+            row.OtherName = QCoreApplication::translate("TDocPropStore", "Запись без документа (см. примечание)");
         }
         row.Note = q.text(4);
         row.Date = q.date(5);
@@ -595,7 +590,7 @@ TBodyOutcome TDocPropStore::loadBody(qint32 id, int bodyType, const QString &fil
     QString readError;
     const std::optional<QByteArray> bytes = readFile(file, &readError);
     if (!bytes) {
-        return fail(tr("Ошибка сохранения текста документа: %1 (%2)").arg(QDir::toNativeSeparators(file), readError));
+        return fail(QCoreApplication::translate("TDocPropStore", "Ошибка сохранения текста документа: %1 (%2)").arg(QDir::toNativeSeparators(file), readError));
     }
     std::optional<QByteArray> oldStored;
     int oldType = 0;
@@ -605,7 +600,7 @@ TBodyOutcome TDocPropStore::loadBody(qint32 id, int bodyType, const QString &fil
             Fb::Statement q(reader, QStringLiteral("select BODYTYPE from ARTICLES where ID = ?ID"));
             q.bind(QStringLiteral("ID"), id);
             if (!q.executeFirst()) {
-                return fail(tr("Документа %1 нет в базе: ничего не сохранено.").arg(id));
+                return fail(QCoreApplication::translate("TDocPropStore", "Документа %1 нет в базе: ничего не сохранено.").arg(id));
             }
             oldType = q.integer(0, 0);
         }
@@ -613,7 +608,7 @@ TBodyOutcome TDocPropStore::loadBody(qint32 id, int bodyType, const QString &fil
             // A TIFF body is a picture of the document's pictures database.
             QString error;
             if (!TDocumentOps(m_dm).StorePicture(id, file, &error)) {
-                return fail(tr("Ошибка сохранения текста документа: %1").arg(error));
+                return fail(QCoreApplication::translate("TDocPropStore", "Ошибка сохранения текста документа: %1").arg(error));
             }
         } else {
             Fb::Transaction texts(m_dm.DatabaseHTML, Fb::TransactionKind::Writer);
@@ -674,7 +669,7 @@ TBodyOutcome TDocPropStore::loadBody(qint32 id, int bodyType, const QString &fil
         ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDocPropStore::loadBody %1").arg(id));
         outcome.picturesStored = 0;
         outcome.picturesReused = 0;
-        return fail(tr("Ошибка сохранения текста документа: %1").arg(error.message()));
+        return fail(QCoreApplication::translate("TDocPropStore", "Ошибка сохранения текста документа: %1").arg(error.message()));
     }
     // The text's words: the old HTML body leaves the index, the new one enters it.
     if (oldType == 0 && oldStored) {
@@ -687,7 +682,7 @@ TBodyOutcome TDocPropStore::loadBody(qint32 id, int bodyType, const QString &fil
             index.commit();
         } catch (const std::exception &error) {
             ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("TDocPropStore::loadBody index %1").arg(id));
-            outcome.warning = tr("Текст сохранён, но указатель слов не обновлён: поиск по словам текста его не найдёт.");
+            outcome.warning = QCoreApplication::translate("TDocPropStore", "Текст сохранён, но указатель слов не обновлён: поиск по словам текста его не найдёт.");
         }
     }
     return outcome;

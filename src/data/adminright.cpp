@@ -18,11 +18,6 @@ namespace AdminRight {
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("AdminRight", source);
-}
-
 bool localFileWritable(const QString &file)
 {
     const QFileInfo info(file);
@@ -38,7 +33,7 @@ TAdminRight checkServer(TDM &dm)
                                                     "from RDB$DATABASE"));
         who.bind(QStringLiteral("TABLE"), QStringLiteral("ARTICLES"));
         if (!who.executeFirst()) {
-            right.Reason = text("Сервер не ответил, кто подключён.");
+            right.Reason = QCoreApplication::translate("AdminRight", "Сервер не ответил, кто подключён.");
             return right;
         }
         right.User = who.text(0).trimmed();
@@ -51,19 +46,19 @@ TAdminRight checkServer(TDM &dm)
                    || right.Role.compare(QStringLiteral("RDB$ADMIN"), Qt::CaseInsensitive) == 0) {
             right.basis = TAdminRight::Basis::ServerRole;
         } else {
-            right.Reason = text("Пользователю %1 не предоставлена роль %2: изменять базу может только администратор.")
+            right.Reason = QCoreApplication::translate("AdminRight", "Пользователю %1 не предоставлена роль %2: изменять базу может только администратор.")
                                .arg(right.User, roleName());
             return right;
         }
         if (dm.DataBase.isReadOnly()) {
             right.basis = TAdminRight::Basis::None;
-            right.Reason = text("База открыта только для чтения.");
+            right.Reason = QCoreApplication::translate("AdminRight", "База открыта только для чтения.");
             return right;
         }
     } catch (const Fb::Error &error) {
         ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("AdminRight::check"));
         right.basis = TAdminRight::Basis::None;
-        right.Reason = text("Не удалось узнать права пользователя: %1").arg(error.message());
+        right.Reason = QCoreApplication::translate("AdminRight", "Не удалось узнать права пользователя: %1").arg(error.message());
         return right;
     }
     right.CanWrite = true;
@@ -75,20 +70,20 @@ TAdminRight checkLocal(TDM &dm)
     TAdminRight right;
     right.User = dm.connectParams().user;
     if (dm.driveKind() != DriveKind::Local) {
-        right.Reason = text("База открыта не с локального диска: изменять её нельзя.");
+        right.Reason = QCoreApplication::translate("AdminRight", "База открыта не с локального диска: изменять её нельзя.");
         return right;
     }
     try {
         if (dm.DataBase.isReadOnly() || (dm.DatabaseHTML.isConnected() && dm.DatabaseHTML.isReadOnly())) {
-            right.Reason = text("База открыта только для чтения.");
+            right.Reason = QCoreApplication::translate("AdminRight", "База открыта только для чтения.");
             return right;
         }
     } catch (const Fb::Error &error) {
-        right.Reason = text("Не удалось узнать права пользователя: %1").arg(error.message());
+        right.Reason = QCoreApplication::translate("AdminRight", "Не удалось узнать права пользователя: %1").arg(error.message());
         return right;
     }
     if (!localFileWritable(dm.mainFile()) || !localFileWritable(dm.textsFile())) {
-        right.Reason = text("Файлы базы недоступны для записи этому пользователю.");
+        right.Reason = QCoreApplication::translate("AdminRight", "Файлы базы недоступны для записи этому пользователю.");
         return right;
     }
     right.basis = TAdminRight::Basis::LocalFiles;
@@ -107,7 +102,7 @@ TAdminRight check(TDM &dm)
 {
     if (!dm.isOpen()) {
         TAdminRight none;
-        none.Reason = text("База не открыта.");
+        none.Reason = QCoreApplication::translate("AdminRight", "База не открыта.");
         return none;
     }
     return dm.IsServerConnection() ? checkServer(dm) : checkLocal(dm);
@@ -122,7 +117,7 @@ void require(const TDM &dm)
 {
     const TAdminRight &right = dm.adminRight();
     if (!right.CanWrite) {
-        throw AdminRightError(right.Reason.isEmpty() ? text("Изменять базу может только администратор.") : right.Reason);
+        throw AdminRightError(right.Reason.isEmpty() ? QCoreApplication::translate("AdminRight", "Изменять базу может только администратор.") : right.Reason);
     }
 }
 
