@@ -3,6 +3,7 @@
 
 #include <support/testfolder.h>
 
+#include <admin/docpropstore.h>
 #include <basefiles.h>
 #include <core/tempfolder.h>
 #include <data/adminright.h>
@@ -131,6 +132,17 @@ void TestAdminServer::userWithoutTheRoleCannotWrite()
             dm.T_MAIN_W.rollback();
         }
     }
+    // The editor's own save says why and changes nothing.
+    TDocPropStore store(dm);
+    std::optional<TDocProps> props = store.read(5000001);
+    QVERIFY(props);
+    TDocProps edited = *props;
+    edited.Name = QStringLiteral("Змінено діловодом");
+    const TEditOutcome outcome = store.save(edited);
+    QVERIFY(!outcome.ok());
+    QCOMPARE(outcome.error, right.Reason);
+    QCOMPARE(*store.read(5000001), *props);
+    QVERIFY(!store.link(RelationPage::Replaces, 5000001, -2).ok());
     try {
         Fb::Transaction texts(dm.DatabaseHTML, Fb::TransactionKind::Writer);
         Fb::Statement write(texts, QStringLiteral("insert into TEXTS (ID, HTML) values (5000001, ?B)"));
@@ -168,6 +180,17 @@ void TestAdminServer::userWithTheRoleWrites()
     dm.T_KVIR.commit();
     QVERIFY(q.executeFirst());
     QCOMPARE(q.text(0), QStringLiteral("Змінено редактором"));
+    q.close();
+    // And through the editor: the attributes, a relation and the word index.
+    TDocPropStore store(dm);
+    std::optional<TDocProps> props = store.read(5000001);
+    QVERIFY(props);
+    props->Name = QStringLiteral("Положення про пасічників");
+    props->DocInfo = QStringLiteral("Примітка");
+    const TEditOutcome saved = store.save(*props);
+    QVERIFY2(saved.ok() && saved.warning.isEmpty(), qPrintable(saved.error + saved.warning));
+    QCOMPARE(*store.read(5000001), *props);
+    QVERIFY(store.addFreeText(RelationPage::Amendments, 5000001).ok());
 }
 
 QTEST_GUILESS_MAIN(TestAdminServer)
