@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Свойства документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Document properties</translation>
     </message>
     <message>
         <source>Общие</source>
@@ -1625,6 +1625,10 @@
     <message>
         <source>Личное (при запуске с CD недоступно)</source>
         <translation>Personal (not available when run from a CD)</translation>
+    </message>
+    <message>
+        <source>Свойства документа</source>
+        <translation>Document properties</translation>
     </message>
 </context>
 <context>

@@ -1628,6 +1628,10 @@
         <source>Регионы</source>
         <translation>Регіони</translation>
     </message>
+    <message>
+        <source>Свойства документа</source>
+        <translation>Властивості документа</translation>
+    </message>
 </context>
 <context>
     <name>TRelationGrid</name>

@@ -223,8 +223,14 @@ void TF_Main::createMenus()
             }
         }
     });
+    connect(m_menus, &TMainMenus::propertiesRequested, this, [this] {
+        if (TF_HTMLViewer *viewer = activeViewer(); viewer && viewer->currentId() > 0) {
+            openProperties(viewer->currentId());
+        }
+    });
     connect(m_menus, &TMainMenus::documentMenuShowing, this, [this] {
         TF_HTMLViewer *viewer = activeViewer();
+        m_menus->setPropertiesShown(viewer && viewer->currentId() > 0 && AdminRight::toolsShown(m_dm.adminRight(), m_settings.BaseAdmin));
         for (const QString &name : m_menus->documentCommands()) {
             QAction *command = viewer ? viewer->action(name) : nullptr;
             m_menus->setDocumentCommandEnabled(name, command && command->isEnabled() && command->isVisible());

@@ -202,6 +202,7 @@ private:
 
 // Step N saves, through the properties editor, one of a few documents with every attribute and
 // the note made from N: a base that holds a mix of two saves shows attributes of different steps.
+// Each step also adds a free-text amendment, so that the base grows as the editor's work does.
 class TEditorWrites : public TCrashWriteKind
 {
 public:
@@ -231,7 +232,7 @@ public:
         props->Status = int(step % 3) + 1;
         props->SortIndex = int(step);
         props->DocInfo = QStringLiteral("Примітка %1").arg(step);
-        return store.save(*props).ok();
+        return store.save(*props).ok() && store.addFreeText(RelationPage::Amendments, document(step)).ok();
     }
 
     QStringList lost(TDM &dm, const QList<TStep> &steps) override
