@@ -63,7 +63,7 @@ TF_Main::TF_Main(TSettings &settings, TDM &dm, QWidget *parent)
 {
     setObjectName(QStringLiteral("TF_Main"));
     PagePictures::WriteFormPictures();
-    m_source.AdminView = m_settings.BaseAdmin && m_settings.ShowHidden;
+    m_source.AdminView = adminTools() && m_settings.ShowHidden;
     m_source.SortTree = m_settings.SortTree;
     createPanels();
     createMenus();
@@ -143,7 +143,7 @@ void TF_Main::createControllers()
 void TF_Main::createPanels()
 {
     m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_treePanel = new TTreePanel(m_source, m_settings.BaseAdmin, m_splitter);
+    m_treePanel = new TTreePanel(m_source, adminTools(), m_splitter);
     connect(m_treePanel, &TTreePanel::sectionChosen, this,
             [this](const TSectionRef &section) { OpenDocumentList(TListRequest::ofSection(section)); });
     connect(m_treePanel, &TTreePanel::documentsDropped, this,
@@ -230,7 +230,7 @@ void TF_Main::createMenus()
     });
     connect(m_menus, &TMainMenus::documentMenuShowing, this, [this] {
         TF_HTMLViewer *viewer = activeViewer();
-        m_menus->setPropertiesShown(viewer && viewer->currentId() > 0 && AdminRight::toolsShown(m_dm.adminRight(), m_settings.BaseAdmin));
+        m_menus->setPropertiesShown(viewer && viewer->currentId() > 0 && adminTools());
         for (const QString &name : m_menus->documentCommands()) {
             QAction *command = viewer ? viewer->action(name) : nullptr;
             m_menus->setDocumentCommandEnabled(name, command && command->isEnabled() && command->isVisible());
@@ -296,10 +296,15 @@ void TF_Main::setLocalDrive(bool local)
     retranslate();
 }
 
+bool TF_Main::adminTools() const
+{
+    return AdminRight::toolsShown(m_dm.adminRight(), m_settings.BaseAdmin);
+}
+
 void TF_Main::openProperties(qint32 id)
 {
     // The menu shows the command only with the right; asking again here keeps a stale menu harmless.
-    if (!AdminRight::toolsShown(m_dm.adminRight(), m_settings.BaseAdmin)) {
+    if (!adminTools()) {
         notice(m_dm.adminRight().CanWrite ? tr("Включите «Администрирование базы даных» в параметрах.") : m_dm.adminRight().Reason);
         return;
     }
@@ -350,10 +355,10 @@ TSectionTree *TF_Main::TreeOfKind(int kind) const
 
 void TF_Main::LoadAllTrees(const std::function<void(const QString &)> &step)
 {
-    m_source.AdminView = m_settings.BaseAdmin && m_settings.ShowHidden;
+    m_source.AdminView = adminTools() && m_settings.ShowHidden;
     m_source.SortTree = m_settings.SortTree;
     m_source.clearDamage();
-    m_treePanel->loadAll(m_settings.BaseAdmin, step);
+    m_treePanel->loadAll(adminTools(), step);
 }
 
 void TF_Main::familyClick(int kind)
@@ -363,7 +368,7 @@ void TF_Main::familyClick(int kind)
     m_family = kind;
     m_searches->setFamily(kind);
     if (TSectionTree *tree = TreeOfKind(kind)) {
-        if (m_settings.BaseAdmin) {
+        if (adminTools()) {
             tree->LoadTreeTopLevel(true, false);
         }
         tree->setFocus();

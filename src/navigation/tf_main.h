@@ -121,6 +121,8 @@ private:
     void runBaseChange(bool folderOnly);
     void warnIfOutdated(class TF_GridForm *form);
     void notice(const QString &message);
+    // The administrator's tools are shown: the base grants the right and "BaseAdmin" is on.
+    bool adminTools() const;
     // The administrator's properties editor for a document (one editor for the program).
     void openProperties(qint32 id);
     // A document was edited: the lists, cards and viewers showing it read it again.

@@ -81,8 +81,9 @@ private Q_SLOTS:
     void fullEditRoundTrips();
     void nullsStayNull();
     void relationRules();
-    void bodyReplacedByPdfOpensAsAFile();
     void htmlPicturesStoredOnceAndReferencesConfined();
+    // After the HTML body above: the same document's body becomes a file.
+    void bodyReplacedByPdfOpensAsAFile();
     void failedSaveOnAReadOnlyBaseChangesNothing();
 
 private:
@@ -254,10 +255,9 @@ void TestDocProps::relationRules()
 void TestDocProps::bodyReplacedByPdfOpensAsAFile()
 {
     TDocPropStore store(*m_dm);
-    const qint32 id = m_docs.at(5);
+    const qint32 id = m_docs.at(4);
     TDocumentStore documents(*m_dm);
-    const std::optional<QByteArray> oldText = documents.text(id);
-    QVERIFY(oldText);
+    QVERIFY(textSearch(*m_dm, QStringLiteral("газономайстром")).contains(id));
     const QByteArray pdf = QByteArray("%PDF-1.4\n") + QByteArray(4000, '\x9c') + QByteArray("\n%%EOF\n");
     const QString file = m_folder.path() + QStringLiteral("/in/body.pdf");
     writeFile(file, pdf);
@@ -265,6 +265,16 @@ void TestDocProps::bodyReplacedByPdfOpensAsAFile()
     QVERIFY2(outcome.ok(), qPrintable(outcome.error));
     QCOMPARE(TDocumentOps(*m_dm).DocumentBodyType(id), 5);
     QCOMPARE(documents.fileBody(id).value_or(QByteArray()), pdf);
+    // The old HTML text left the word index with its body.
+    QVERIFY(!textSearch(*m_dm, QStringLiteral("газономайстром")).contains(id));
+
+    // A TIFF body is the document's picture in its pictures database.
+    const QByteArray tiff = QByteArray("II*\0") + QByteArray(2000, '\x11');
+    const QString tiffFile = m_folder.path() + QStringLiteral("/in/scan.tif");
+    writeFile(tiffFile, tiff);
+    QVERIFY(store.loadBody(id, TDocPropStore::bodyTypeOfChoice(7), tiffFile).ok());
+    QCOMPARE(TDocumentOps(*m_dm).DocumentBodyType(id), 7);
+    QCOMPARE(documents.pictureDocument(id).value_or(QByteArray()), tiff);
 }
 
 void TestDocProps::htmlPicturesStoredOnceAndReferencesConfined()
@@ -330,6 +340,13 @@ void TestDocProps::failedSaveOnAReadOnlyBaseChangesNothing()
     QCOMPARE(*store.read(id), *props);
     QVERIFY(!store.link(RelationPage::Replaces, id, id + 1).ok());
     QVERIFY(!store.addFreeText(RelationPage::Amendments, id).ok());
+    const QString file = folder.file(QStringLiteral("body.pdf"));
+    writeFile(file, "%PDF-1.4 nothing");
+    const std::optional<QByteArray> before = TDocumentStore(dm).text(id);
+    const TBodyOutcome body = store.loadBody(id, 5, file);
+    QVERIFY(!body.ok() && !body.error.isEmpty());
+    QCOMPARE(TDocumentStore(dm).text(id), before);
+    QCOMPARE(TDocumentOps(dm).DocumentBodyType(id), props->BodyType);
 }
 
 QTEST_GUILESS_MAIN(TestDocProps)
