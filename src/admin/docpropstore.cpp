@@ -203,13 +203,17 @@ public:
             relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
             path = QDir::isAbsolutePath(relative) ? relative : m_folder + QLatin1Char('/') + relative;
         }
+        // Only the HTML file's own folder and those below it: a page must not carry any other file
+        // of this computer into the base. The written path first, then where its links lead.
+        if (!QDir::cleanPath(path).startsWith(m_folder + QLatin1Char('/'))) {
+            refuse(reference, QCoreApplication::translate("TDocPropStore", "вне папки HTML-файла"));
+            return;
+        }
         const QString canonical = QFileInfo(path).canonicalFilePath();
         if (canonical.isEmpty()) {
             refuse(reference, QCoreApplication::translate("TDocPropStore", "файла нет"));
             return;
         }
-        // Only the HTML file's own folder and those below it: a page must not carry any other file
-        // of this computer into the base.
         if (!canonical.startsWith(m_folder + QLatin1Char('/'))) {
             refuse(reference, QCoreApplication::translate("TDocPropStore", "вне папки HTML-файла"));
             return;

@@ -287,10 +287,12 @@ void TestDocProps::htmlPicturesStoredOnceAndReferencesConfined()
     writeFile(folder + QStringLiteral("/pic/same.gif"), gif);
     writeFile(folder + QStringLiteral("/notes.txt"), "secret");
     writeFile(m_folder.path() + QStringLiteral("/outside.gif"), QByteArray("GIF89a") + QByteArray(10, '\x02'));
+    // A link inside the folder to a picture outside it.
+    QVERIFY(QFile::link(m_folder.path() + QStringLiteral("/outside.gif"), folder + QStringLiteral("/pic/link.gif")));
     // Windows-1251 text that is not UTF-8: it must come back byte for byte.
     const QByteArray html = "<html><body><p>\xcf\xf0\xe8\xea\xe0\xe7 \xb3\xe7 \xe3\xe0\xe7\xee\xed\xee\xec\xe0\xe9\xf1\xf2\xf0\xee\xec</p>"
                             "<img src=\"pic\\one.gif\"><img src=pic/same.gif alt=x><table background=\"pic/one.gif\"></table>"
-                            "<img src=\"../outside.gif\"><img src=\"notes.txt\"><img src=\"/etc/passwd\"><img src=\"missing.gif\">"
+                            "<img src=\"../outside.gif\"><img src=\"pic/link.gif\"><img src=\"notes.txt\"><img src=\"/etc/passwd\"><img src=\"missing.gif\">"
                             "</body></html>";
     writeFile(folder + QStringLiteral("/page.html"), html);
     const int imagesBefore = texts(*m_dm, QStringLiteral("select count(*) from IMAGES"));
@@ -298,7 +300,8 @@ void TestDocProps::htmlPicturesStoredOnceAndReferencesConfined()
     QVERIFY2(outcome.ok(), qPrintable(outcome.error));
     QCOMPARE(outcome.picturesStored, 1);
     QCOMPARE(outcome.picturesReused, 2);
-    QCOMPARE(outcome.refused.size(), 4);
+    QCOMPARE(outcome.refused.size(), 5);
+    QVERIFY(outcome.refused.filter(QStringLiteral("pic/link.gif")).size() == 1);
     QCOMPARE(texts(*m_dm, QStringLiteral("select count(*) from IMAGES")), imagesBefore + 1);
     const std::optional<QByteArray> stored = TDocumentStore(*m_dm).text(id);
     QVERIFY(stored);

@@ -163,6 +163,26 @@ void TestDocPropWindow::editShownInTheListAndQuestionsCancel()
     editor->dropDocuments(RelationPage::ReplacedBy, {second});
     QCOMPARE(editor->statusChoice(), 1);
 
+    // A body whose references the administrator must hear about: one taken, one refused.
+    const QString page = m_temp.path() + QStringLiteral("/page");
+    QVERIFY(QDir().mkpath(page));
+    {
+        QFile picture(page + QStringLiteral("/p.gif"));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(QByteArray("GIF89a") + QByteArray(64, '\x05'));
+        QFile html(page + QStringLiteral("/page.htm"));
+        QVERIFY(html.open(QIODevice::WriteOnly));
+        html.write("<p>text</p><img src=\"p.gif\"><img src=\"../../etc/hostname\">");
+    }
+    editor->setFilePicker([&](const QString &) { return page + QStringLiteral("/page.htm"); });
+    editor->loadBody();
+    QVERIFY(editor->messageLabel()->isVisible());
+    QVERIFY2(editor->messageLabel()->text().contains(QStringLiteral("../../etc/hostname: вне папки HTML-файла")),
+             qPrintable(editor->messageLabel()->text()));
+    editor->pages()->setCurrentIndex(0);
+    QTest::qWait(50);
+    shoot(editor, QStringLiteral("body"));
+
     for (int page = 0; page < editor->pages()->count(); ++page) {
         editor->pages()->setCurrentIndex(page);
         QTest::qWait(50);
