@@ -289,8 +289,12 @@ QStringList statements(Database database)
         return out;
     }
     case Database::Pictures:
+        // A pictures file is made from the template when first needed, so it carries its grants
+        // from the start: a TIFF body is the administrator's write like any other.
         return {s("CREATE TABLE IMAGES (ID INTEGER NOT NULL, IMAGE BLOB SUB_TYPE 0, EXT VARCHAR(10), HASH VARCHAR(64), "
-                  "CONSTRAINT PK_IMAGES PRIMARY KEY (ID))")};
+                  "CONSTRAINT PK_IMAGES PRIMARY KEY (ID))"),
+                QStringLiteral("CREATE ROLE %1").arg(adminRole()), s("GRANT SELECT ON TABLE IMAGES TO PUBLIC"),
+                QStringLiteral("GRANT INSERT, UPDATE, DELETE ON TABLE IMAGES TO ROLE %1").arg(adminRole())};
     case Database::User: {
         QStringList out;
         out << s("CREATE TABLE USERS (\n"
