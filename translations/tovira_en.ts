@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>AdminRight</name>
+    <message>
+        <source>Сервер не ответил, кто подключён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пользователю %1 не предоставлена роль %2: изменять базу может только администратор.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База открыта только для чтения.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось узнать права пользователя: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База открыта не с локального диска: изменять её нельзя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файлы базы недоступны для записи этому пользователю.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База не открыта.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменять базу может только администратор.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>
@@ -203,6 +238,97 @@
     </message>
 </context>
 <context>
+    <name>TDocPropStore</name>
+    <message>
+        <source>База не приняла изменение, ничего не сохранено: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не файл этой папки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вне папки HTML-файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файла нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не рисунок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документы Word (*.doc *.rtf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документы Excel (*.xls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документы DJVU (*.djvu *.djv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текстовые документы (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунки (*.jpg *.gif *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документы TIFF (*.tiff *.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Страницы (*.html *.htm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документа %1 нет в базе: ничего не сохранено.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ сохранён, но указатель слов не обновлён: поиск по новым словам наименования его не найдёт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Действие документа отменено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись без документа (см. примечание)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения текста документа: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения текста документа: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текст сохранён, но указатель слов не обновлён: поиск по словам текста его не найдёт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDocumentListModel</name>
     <message>
         <source>Действующий</source>
@@ -340,6 +466,197 @@
     </message>
 </context>
 <context>
+    <name>TF_DocProp</name>
+    <message>
+        <source>Web-Страница (HTML, HTM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ Word (DOC, RTF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ Excel (XLS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ DJVU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текстовый документ (TXT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок (JPG, GIF, BMP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок (TIFF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузить текст документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наименование украинское:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наименование русское:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер минюста:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата принятия:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата минюста:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата актуальности:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Введен в действие:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Действующий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Утратил действие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не вступил в силу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Актуальный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Специальный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наличие в базе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер в базе:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип текста документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Примечание:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавить запись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить действие документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить запись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перетащите документы из списка в таблицу.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свойства документа %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свойства документа</source>
+        <translation>Document properties</translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заменяет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменения и дополнения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заменен на.../отменен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поверх всех окон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>&amp;Ок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>О&amp;тмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменения документа %1 не сохранены. Открыть документ %2 без них?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать документ %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать связи документа: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить запись? Вы уверены?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текст документа сохранён: рисунков записано %1, взято из базы %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не взяты ссылки на рисунки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Exit</name>
     <message>
         <source>Выход</source>
@@ -454,6 +771,10 @@
     </message>
     <message>
         <source>Поместить в &quot;Личное&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свойства</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -772,6 +1093,14 @@ E-mail: %3</source>
     <message>
         <source>Подключение к базе утеряно. Перезапустите программный комплекс.</source>
         <translation>The connection to the base is lost. Restart the program.</translation>
+    </message>
+    <message>
+        <source>Включите «Администрирование базы даных» в параметрах.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документа %1 нет в базе.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1977,10 @@ E-mail: %3</source>
         <source>Morvel-Presentation</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Свойства документа</source>
+        <translation>Document properties</translation>
+    </message>
 </context>
 <context>
     <name>TNewsWindow</name>
@@ -1657,6 +1990,21 @@ E-mail: %3</source>
     </message>
     <message>
         <source>Новостей пока нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRelationGrid</name>
+    <message>
+        <source>Наименование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru_RU">
 <context>
+    <name>AdminRight</name>
+    <message>
+        <source>Сервер не ответил, кто подключён.</source>
+        <translation>Сервер не відповів, хто підключений.</translation>
+    </message>
+    <message>
+        <source>Пользователю %1 не предоставлена роль %2: изменять базу может только администратор.</source>
+        <translation>Користувачеві %1 не надано роль %2: змінювати базу може лише адміністратор.</translation>
+    </message>
+    <message>
+        <source>База открыта только для чтения.</source>
+        <translation>Базу відкрито лише для читання.</translation>
+    </message>
+    <message>
+        <source>Не удалось узнать права пользователя: %1</source>
+        <translation>Не вдалося дізнатися права користувача: %1</translation>
+    </message>
+    <message>
+        <source>База открыта не с локального диска: изменять её нельзя.</source>
+        <translation>Базу відкрито не з локального диска: змінювати її не можна.</translation>
+    </message>
+    <message>
+        <source>Файлы базы недоступны для записи этому пользователю.</source>
+        <translation>Файли бази недоступні для запису цьому користувачеві.</translation>
+    </message>
+    <message>
+        <source>База не открыта.</source>
+        <translation>Базу не відкрито.</translation>
+    </message>
+    <message>
+        <source>Изменять базу может только администратор.</source>
+        <translation>Змінювати базу може лише адміністратор.</translation>
+    </message>
+</context>
+<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>
@@ -205,6 +240,97 @@
     </message>
 </context>
 <context>
+    <name>TDocPropStore</name>
+    <message>
+        <source>База не приняла изменение, ничего не сохранено: %1</source>
+        <translation>База не прийняла зміну, нічого не збережено: %1</translation>
+    </message>
+    <message>
+        <source>не файл</source>
+        <translation>не файл</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>файл занадто великий</translation>
+    </message>
+    <message>
+        <source>не файл этой папки</source>
+        <translation>не файл цієї папки</translation>
+    </message>
+    <message>
+        <source>вне папки HTML-файла</source>
+        <translation>поза папкою HTML-файлу</translation>
+    </message>
+    <message>
+        <source>файла нет</source>
+        <translation>файлу немає</translation>
+    </message>
+    <message>
+        <source>не рисунок</source>
+        <translation>не малюнок</translation>
+    </message>
+    <message>
+        <source>Документы Word (*.doc *.rtf)</source>
+        <translation>Документи Word (*.doc *.rtf)</translation>
+    </message>
+    <message>
+        <source>Документы Excel (*.xls)</source>
+        <translation>Документи Excel (*.xls)</translation>
+    </message>
+    <message>
+        <source>Документы DJVU (*.djvu *.djv)</source>
+        <translation>Документи DJVU (*.djvu *.djv)</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>Документи PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Текстовые документы (*.txt)</source>
+        <translation>Текстові документи (*.txt)</translation>
+    </message>
+    <message>
+        <source>Рисунки (*.jpg *.gif *.bmp)</source>
+        <translation>Малюнки (*.jpg *.gif *.bmp)</translation>
+    </message>
+    <message>
+        <source>Документы TIFF (*.tiff *.tif)</source>
+        <translation>Документи TIFF (*.tiff *.tif)</translation>
+    </message>
+    <message>
+        <source>Web-Страницы (*.html *.htm)</source>
+        <translation>Web-сторінки (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Документа %1 нет в базе: ничего не сохранено.</source>
+        <translation>Документа %1 немає в базі: нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>Документ сохранён, но указатель слов не обновлён: поиск по новым словам наименования его не найдёт.</source>
+        <translation>Документ збережено, але покажчик слів не оновлено: пошук за новими словами назви його не знайде.</translation>
+    </message>
+    <message>
+        <source>Действие документа отменено</source>
+        <translation>Дію документа скасовано</translation>
+    </message>
+    <message>
+        <source>Запись без документа (см. примечание)</source>
+        <translation>Запис без документа (див. примітку)</translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения текста документа: %1 (%2)</source>
+        <translation>Помилка збереження тексту документа: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения текста документа: %1</source>
+        <translation>Помилка збереження тексту документа: %1</translation>
+    </message>
+    <message>
+        <source>Текст сохранён, но указатель слов не обновлён: поиск по словам текста его не найдёт.</source>
+        <translation>Текст збережено, але покажчик слів не оновлено: пошук за словами тексту його не знайде.</translation>
+    </message>
+</context>
+<context>
     <name>TDocumentListModel</name>
     <message>
         <source>Действующий</source>
@@ -344,6 +470,197 @@
     </message>
 </context>
 <context>
+    <name>TF_DocProp</name>
+    <message>
+        <source>Web-Страница (HTML, HTM)</source>
+        <translation>Web-сторінка (HTML, HTM)</translation>
+    </message>
+    <message>
+        <source>Документ Word (DOC, RTF)</source>
+        <translation>Документ Word (DOC, RTF)</translation>
+    </message>
+    <message>
+        <source>Документ Excel (XLS)</source>
+        <translation>Документ Excel (XLS)</translation>
+    </message>
+    <message>
+        <source>Документ DJVU</source>
+        <translation>Документ DJVU</translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>Документ PDF</translation>
+    </message>
+    <message>
+        <source>Текстовый документ (TXT)</source>
+        <translation>Текстовий документ (TXT)</translation>
+    </message>
+    <message>
+        <source>Рисунок (JPG, GIF, BMP)</source>
+        <translation>Малюнок (JPG, GIF, BMP)</translation>
+    </message>
+    <message>
+        <source>Рисунок (TIFF)</source>
+        <translation>Малюнок (TIFF)</translation>
+    </message>
+    <message>
+        <source>Загрузить текст документа</source>
+        <translation>Завантажити текст документа</translation>
+    </message>
+    <message>
+        <source>Наименование украинское:</source>
+        <translation>Назва українська:</translation>
+    </message>
+    <message>
+        <source>Наименование русское:</source>
+        <translation>Назва російська:</translation>
+    </message>
+    <message>
+        <source>Номер минюста:</source>
+        <translation>Номер Мін&apos;юсту:</translation>
+    </message>
+    <message>
+        <source>Номер:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <source>Дата принятия:</source>
+        <translation>Дата прийняття:</translation>
+    </message>
+    <message>
+        <source>Дата минюста:</source>
+        <translation>Дата Мін&apos;юсту:</translation>
+    </message>
+    <message>
+        <source>Дата актуальности:</source>
+        <translation>Дата актуальності:</translation>
+    </message>
+    <message>
+        <source>Введен в действие:</source>
+        <translation>Введено в дію:</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Действующий</source>
+        <translation>Чинний</translation>
+    </message>
+    <message>
+        <source>Утратил действие</source>
+        <translation>Втратив чинність</translation>
+    </message>
+    <message>
+        <source>Не вступил в силу</source>
+        <translation>Не набрав чинності</translation>
+    </message>
+    <message>
+        <source>Актуальный</source>
+        <translation>Актуальний</translation>
+    </message>
+    <message>
+        <source>Специальный</source>
+        <translation>Спеціальний</translation>
+    </message>
+    <message>
+        <source>Наличие в базе</source>
+        <translation>Наявність у базі</translation>
+    </message>
+    <message>
+        <source>Номер в базе:</source>
+        <translation>Номер у базі:</translation>
+    </message>
+    <message>
+        <source>Тип текста документа</source>
+        <translation>Тип тексту документа</translation>
+    </message>
+    <message>
+        <source>Примечание:</source>
+        <translation>Примітка:</translation>
+    </message>
+    <message>
+        <source>Добавить запись</source>
+        <translation>Додати запис</translation>
+    </message>
+    <message>
+        <source>Отменить действие документа</source>
+        <translation>Скасувати дію документа</translation>
+    </message>
+    <message>
+        <source>Удалить запись</source>
+        <translation>Видалити запис</translation>
+    </message>
+    <message>
+        <source>Перетащите документы из списка в таблицу.</source>
+        <translation>Перетягніть документи зі списку до таблиці.</translation>
+    </message>
+    <message>
+        <source>Свойства документа %1</source>
+        <translation>Властивості документа %1</translation>
+    </message>
+    <message>
+        <source>Свойства документа</source>
+        <translation>Властивості документа</translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation>Загальні</translation>
+    </message>
+    <message>
+        <source>Заменяет</source>
+        <translation>Замінює</translation>
+    </message>
+    <message>
+        <source>Изменения и дополнения</source>
+        <translation>Зміни та доповнення</translation>
+    </message>
+    <message>
+        <source>Заменен на.../отменен</source>
+        <translation>Замінено на.../скасовано</translation>
+    </message>
+    <message>
+        <source>Поверх всех окон</source>
+        <translation>Поверх усіх вікон</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>&amp;Ок</source>
+        <translation>&amp;Ок</translation>
+    </message>
+    <message>
+        <source>О&amp;тмена</source>
+        <translation>С&amp;касувати</translation>
+    </message>
+    <message>
+        <source>Изменения документа %1 не сохранены. Открыть документ %2 без них?</source>
+        <translation>Зміни документа %1 не збережено. Відкрити документ %2 без них?</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать документ %1: %2</source>
+        <translation>Не вдалося прочитати документ %1: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать связи документа: %1</source>
+        <translation>Не вдалося прочитати зв&apos;язки документа: %1</translation>
+    </message>
+    <message>
+        <source>Удалить запись? Вы уверены?</source>
+        <translation>Видалити запис? Ви впевнені?</translation>
+    </message>
+    <message>
+        <source>Текст документа сохранён: рисунков записано %1, взято из базы %2.</source>
+        <translation>Текст документа збережено: малюнків записано %1, узято з бази %2.</translation>
+    </message>
+    <message>
+        <source>Не взяты ссылки на рисунки:</source>
+        <translation>Не взято посилання на малюнки:</translation>
+    </message>
+</context>
+<context>
     <name>TF_Exit</name>
     <message>
         <source>Выход</source>
@@ -459,6 +776,10 @@
     <message>
         <source>Поместить в &quot;Личное&quot;</source>
         <translation>Помістити до &quot;Особисте&quot;</translation>
+    </message>
+    <message>
+        <source>Свойства</source>
+        <translation>Властивості</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1182,14 @@ E-mail: %3</translation>
     <message>
         <source>Подключение к базе утеряно. Перезапустите программный комплекс.</source>
         <translation>Підключення до бази втрачено. Перезапустіть програмний комплекс.</translation>
+    </message>
+    <message>
+        <source>Включите «Администрирование базы даных» в параметрах.</source>
+        <translation>Увімкніть «Адміністрування бази даних» у параметрах.</translation>
+    </message>
+    <message>
+        <source>Документа %1 нет в базе.</source>
+        <translation>Документа %1 немає в базі.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +2068,10 @@ E-mail: %3</translation>
         <source>Morvel-Presentation</source>
         <translation>Morvel-Presentation</translation>
     </message>
+    <message>
+        <source>Свойства документа</source>
+        <translation>Властивості документа</translation>
+    </message>
 </context>
 <context>
     <name>TNewsWindow</name>
@@ -1749,6 +2082,21 @@ E-mail: %3</translation>
     <message>
         <source>Новостей пока нет.</source>
         <translation>Новин поки немає.</translation>
+    </message>
+</context>
+<context>
+    <name>TRelationGrid</name>
+    <message>
+        <source>Наименование</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Примітка</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
     </message>
 </context>
 <context>

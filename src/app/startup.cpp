@@ -234,6 +234,8 @@ int TStartup::run()
     SplashStep(QStringLiteral("Open DataBase"));
     if (m_driveKind == DriveKind::Local) {
         m_dm->MakeStartupAdditions();
+        // Migrations run only for a connection that may change the metadata (AdminRight).
+        m_dm->RunMigrations();
         // Program files carried in the base are left alone: the package manager installs the
         // program, and the update subsystem decides what becomes of them.
     }

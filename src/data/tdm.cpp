@@ -137,6 +137,12 @@ void TDM::OpenDatabases()
 {
     CloseDatabases();
     m_lostReported = false;
+    m_adminRight = TAdminRight();
+    // A server applies a role only when the connection names it; one the user was not granted is
+    // ignored there, so asking for it always is harmless and lets the grants decide.
+    if (m_params.role.isEmpty() || m_params.role == AdminRight::roleName()) {
+        m_params.role = Fb::Location::parse(m_mainFile).isServer() ? AdminRight::roleName() : QString();
+    }
     // The builder's marker lies beside the main file it writes; a server's files are not ours to look at.
     if (!Fb::Location::parse(m_mainFile).isServer()) {
         const BuildState::Marker marker = BuildState::read(QFileInfo(m_mainFile).absolutePath());
@@ -177,6 +183,12 @@ void TDM::OpenDatabases()
 
     QFile::remove(m_programFolder + QLatin1Char('/') + TempFolder::EmblemFile);
     loadEmblem();
+    RefreshAdminRight();
+}
+
+void TDM::RefreshAdminRight()
+{
+    m_adminRight = AdminRight::check(*this);
 }
 
 void TDM::loadEmblem()
@@ -211,6 +223,7 @@ void TDM::loadEmblem()
 
 void TDM::CloseDatabases()
 {
+    m_adminRight = TAdminRight();
     for (Fb::Attachment *attachment : {&DataBaseUser, &DataBaseIndex, &DatabaseHTML, &DataBase, &DataBasePic}) {
         try {
             attachment->disconnect();
@@ -287,6 +300,101 @@ QStringList TDM::MakeStartupAdditions()
         T_INDEX_READ.commit();
     }
     return added;
+}
+
+int TDM::SchemaVersion(Fb::Attachment &database)
+{
+    Fb::Transaction reader(database, Fb::TransactionKind::Reader);
+    {
+        Fb::Statement present(reader, QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?NAME"));
+        present.bind(QStringLiteral("NAME"), Schema::versionTable());
+        if (!present.executeFirst()) {
+            return 0;
+        }
+    }
+    Fb::Statement q(reader, Schema::versionQuery());
+    return q.executeFirst() ? q.integer(0, 0) : 0;
+}
+
+QStringList TDM::RunMigrations()
+{
+    QStringList ran;
+    const bool mayChangeMetadata = m_adminRight.basis == TAdminRight::Basis::LocalFiles
+        || m_adminRight.basis == TAdminRight::Basis::ServerOwner;
+    if (!mayChangeMetadata) {
+        return ran;
+    }
+    const std::pair<Fb::Attachment *, Schema::Database> databases[] = {
+        {&DataBase, Schema::Database::Main}, {&DatabaseHTML, Schema::Database::Texts}, {&DataBaseIndex, Schema::Database::Index}};
+    for (const auto &[attachment, kind] : databases) {
+        if (attachment->isConnected()) {
+            ran << migrate(*attachment, int(kind));
+        }
+    }
+    T_KVIR.commit();
+    T_HTML_READ.commit();
+    T_INDEX_READ.commit();
+    return ran;
+}
+
+QStringList TDM::migrate(Fb::Attachment &database, int kind)
+{
+    QStringList ran;
+    int version = 0;
+    try {
+        version = SchemaVersion(database);
+    } catch (const Fb::Error &error) {
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDM::RunMigrations"));
+        return ran;
+    }
+    for (const Schema::Migration &migration : Schema::migrations(Schema::Database(kind))) {
+        if (migration.version <= version) {
+            continue;
+        }
+        for (const Schema::Addition &step : migration.steps) {
+            if (!step.presenceQuery.isEmpty()) {
+                try {
+                    Fb::Transaction reader(database, Fb::TransactionKind::Reader);
+                    Fb::Statement q(reader, step.presenceQuery);
+                    if (q.executeFirst()) {
+                        continue;
+                    }
+                } catch (const Fb::Error &error) {
+                    ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDM::RunMigrations"));
+                    return ran;
+                }
+            }
+            // Each statement in a transaction of its own: later ones refer to what it made.
+            for (const QString &sql : step.statements) {
+                Fb::Transaction writer(database, Fb::TransactionKind::Writer);
+                try {
+                    Fb::Statement write(writer, sql);
+                    write.execute();
+                    writer.commit();
+                    ran << sql;
+                } catch (const Fb::Error &error) {
+                    // The version stays unrecorded: the next run by someone allowed tries again.
+                    ErrorLog::LogErrorAtPlace(error.message() + QStringLiteral(" (") + sql + QLatin1Char(')'),
+                                              QStringLiteral("TDM::RunMigrations"));
+                    writer.rollback();
+                    return ran;
+                }
+            }
+        }
+        Fb::Transaction writer(database, Fb::TransactionKind::Writer);
+        try {
+            Fb::Statement record(writer, QStringLiteral("insert into SCHEMA_VERSIONS (VERSION, APPLIED) values (?VERSION, CURRENT_TIMESTAMP)"));
+            record.bind(QStringLiteral("VERSION"), migration.version);
+            record.execute();
+            writer.commit();
+            ran << QStringLiteral("SCHEMA_VERSIONS %1").arg(migration.version);
+        } catch (const Fb::Error &error) {
+            ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDM::RunMigrations"));
+            writer.rollback();
+            return ran;
+        }
+    }
+    return ran;
 }
 
 QStringList TDM::makeAdditions(Fb::Attachment &database, const QList<Schema::Addition> &additions)

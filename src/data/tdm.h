@@ -1,5 +1,7 @@
 #pragma once
 
+#include "adminright.h"
+
 #include <core/records.h>
 #include <fb/attachment.h>
 #include <fb/statement.h>
@@ -105,8 +107,19 @@ public:
 
     // The start-up additions to an older main database, made only when missing. Returns what was added.
     QStringList MakeStartupAdditions();
+    // Applies the migrations of the main, texts and index databases that SCHEMA_VERSIONS does not
+    // record, when this connection may change their metadata (the owner of a local base, SYSDBA or
+    // the owner on a server). Each step commits on its own and is safe to repeat; the version is
+    // recorded last, so a run cut short is finished by the next one. Returns the statements run.
+    QStringList RunMigrations();
+    // The newest migration recorded in a database (0 for none).
+    static int SchemaVersion(Fb::Attachment &database);
 
     bool IsServerConnection() const;
+    // What the open base lets this connection change (AdminRight::check, asked at every opening).
+    const TAdminRight &adminRight() const { return m_adminRight; }
+    // Asks again (after the base's access mode or the user's grants changed).
+    void RefreshAdminRight();
     QString HistoryUserKey() const;
     // The identification of the open base's description: personal folders belong to it.
     void setBaseId(const QString &id) { m_baseId = id; }
@@ -147,6 +160,7 @@ Q_SIGNALS:
 private:
     // Each missing addition in a transaction of its own; a refused one is logged and left out.
     static QStringList makeAdditions(Fb::Attachment &database, const QList<Schema::Addition> &additions);
+    static QStringList migrate(Fb::Attachment &database, int kind);
     void connectWritable(Fb::Attachment &attachment);
     void makeWritable(Fb::Attachment &attachment);
     void onLost(const Fb::Error &error);
@@ -162,4 +176,5 @@ private:
     QString m_indexFile;
     bool m_lostReported = false;
     QString m_baseId;
+    TAdminRight m_adminRight;
 };

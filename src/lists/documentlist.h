@@ -82,6 +82,8 @@ public:
     int pageReads() const { return m_pageReads; }
     // A personal folder's entry is gone: the list is read again without it.
     void removeDocument(int id);
+    // The rows read so far are read again when next shown (their documents were edited).
+    void forgetRows() { m_rows.clear(); }
 
     static constexpr int PageSize = 100;
     // The standard select part's column of the adoption date (1-based, as sortBy takes it).

@@ -324,7 +324,10 @@ void TDocumentListModel::sort(int column, Qt::SortOrder order)
 
 void TDocumentListModel::reload()
 {
-    readAgain([this] { m_list->openFirst(FirstChunk); });
+    readAgain([this] {
+        m_list->forgetRows();
+        m_list->openFirst(FirstChunk);
+    });
 }
 
 Qt::ItemFlags TDocumentListModel::flags(const QModelIndex &index) const

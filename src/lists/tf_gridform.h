@@ -25,6 +25,8 @@ struct TListDocumentCommands
     bool personalFolders = false; // the program runs from a local drive
     bool wordExport = false;
     std::function<bool(qint32 id)> hasPicture;
+    // The administrator's "Свойства": shown only where the base grants the right (AdminRight).
+    bool properties = false;
 };
 
 // The list window: the documents of one list in a grid (standard or extended view, their layouts
@@ -92,6 +94,7 @@ Q_SIGNALS:
     void cardRequested(qint32 id);
     void pictureRequested(qint32 id, const QString &caption);
     void personalFolderRequested(qint32 id);
+    void propertiesRequested(qint32 id);
     // A section of the focused document's catalog sections was chosen.
     void sectionRequested(int kind, qint32 section);
     // "По умолчанию": every open list window is to take the designed layout.

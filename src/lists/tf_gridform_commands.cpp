@@ -49,6 +49,11 @@ void TF_GridForm::addDocumentCommands(QMenu &menu)
         QAction *picture = menu.addAction(tr("Изображение"), this, [this, id, caption] { Q_EMIT pictureRequested(id, caption); });
         picture->setObjectName(QStringLiteral("mDocImage"));
     }
+    if (m_commands.properties) {
+        QAction *properties = menu.addAction(tr("Свойства"), this, [this, id] { Q_EMIT propertiesRequested(id); });
+        properties->setObjectName(QStringLiteral("mProperties"));
+        properties->setEnabled(id != 0);
+    }
 }
 
 void TF_GridForm::addPersonalCommand(QMenu &menu)

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <platform/drivekind.h>
+#include <data/adminright.h>
+#include <data/tdm.h>
 #include <settings/settings.h>
 
-// Who may edit the catalog trees of the main database. Today that is the administrator's mode: the
-// stored "BaseAdmin" option, and only from a local drive. Every window asks here, so that a right
-// the database itself grants can take the option's place without touching them.
+// Who may edit the catalog trees of the main database: the administrator's tools, shown where the
+// open base grants the right (AdminRight: the database decides, and refuses a write without it)
+// and the "BaseAdmin" preference asks for them. Every window asks here.
 namespace TEditRights {
 
-inline bool catalogEditing(const TSettings &settings, DriveKind drive)
+inline bool catalogEditing(const TSettings &settings, const TDM &dm)
 {
-    return settings.BaseAdmin && drive == DriveKind::Local;
+    return AdminRight::toolsShown(dm.adminRight(), settings.BaseAdmin);
 }
 
 } // namespace TEditRights

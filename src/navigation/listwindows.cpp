@@ -7,6 +7,7 @@
 #include <app/datalanguage.h>
 #include <app/dialogs.h>
 #include <core/errorlog.h>
+#include <data/adminright.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
 #include <lists/documentsectionsbox.h>
@@ -117,7 +118,10 @@ void TListWindows::show(TOpenedList opened)
         m_bar.rename(window, caption);
     });
     connect(form, &TF_GridForm::openDocument, this, [this, form](const TDocumentRequest &request) { chooseDocument(form, request); });
-    form->setDocumentCommands({m_local, true, [this](qint32 id) { return TDocumentOps(m_dm).PictureExists(id); }});
+    TListDocumentCommands commands {m_local, true, [this](qint32 id) { return TDocumentOps(m_dm).PictureExists(id); }};
+    commands.properties = AdminRight::toolsShown(m_dm.adminRight(), m_settings.BaseAdmin);
+    form->setDocumentCommands(std::move(commands));
+    connect(form, &TF_GridForm::propertiesRequested, this, &TListWindows::propertiesRequested);
     connect(form, &TF_GridForm::documentSettled, this, [this, form](const TDocumentRequest &request) { followDocument(form, request); });
     connect(form, &TF_GridForm::cardRequested, this, &TListWindows::cardRequested);
     connect(form, &TF_GridForm::pictureRequested, this, &TListWindows::pictureRequested);
@@ -320,6 +324,13 @@ TF_GridForm *TListWindows::activeList() const
 {
     QMdiSubWindow *active = m_area->activeSubWindow();
     return active ? qobject_cast<TF_GridForm *>(active->widget()) : nullptr;
+}
+
+void TListWindows::reloadAll()
+{
+    for (TF_GridForm *form : lists()) {
+        form->model()->reload();
+    }
 }
 
 QList<TF_GridForm *> TListWindows::lists() const

@@ -46,6 +46,8 @@ public:
     void openWithin(const TListRequest &request, TF_GridForm *within);
     // Shows a composed list (its words are looked up first).
     void open(TListQuery query);
+    // Every open list reads its rows again (a document was edited).
+    void reloadAll();
     // The list of revisions of a document.
     void openRevisions(qint32 base);
 
@@ -83,6 +85,8 @@ Q_SIGNALS:
     void listShown(TF_GridForm *form);
     // The list's commands on a document: its card, its picture; a catalog section to show.
     void cardRequested(qint32 id);
+    // The administrator's properties editor for a document.
+    void propertiesRequested(qint32 id);
     void pictureRequested(qint32 id, const QString &caption);
     void sectionRequested(int kind, qint32 section);
     // A document to export, after the excluded documents are dealt with.

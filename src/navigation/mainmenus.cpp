@@ -140,6 +140,9 @@ TMainMenus::TMainMenus(QMainWindow *window)
     for (const auto &[text, button] : documentItems) {
         m_documentCommands.insert(button, item(m_documentMenu, text, {}, [this, button = button] { Q_EMIT documentCommand(button); }));
     }
+    m_properties = item(m_documentMenu, QT_TR_NOOP("Свойства документа"), {}, [this] { Q_EMIT propertiesRequested(); });
+    m_properties->setObjectName(QStringLiteral("mDocProperties"));
+    m_properties->setVisible(false);
     connect(m_documentMenu, &QMenu::aboutToShow, this, &TMainMenus::documentMenuShowing);
 
     QMenu *search = menu(window, QT_TR_NOOP("&Поиск"));
@@ -312,6 +315,11 @@ void TMainMenus::setDocumentCommandEnabled(const QString &viewerAction, bool ena
     if (QAction *item = m_documentCommands.value(viewerAction)) {
         item->setEnabled(enabled);
     }
+}
+
+void TMainMenus::setPropertiesShown(bool shown)
+{
+    m_properties->setVisible(shown);
 }
 
 QStringList TMainMenus::documentCommands() const

@@ -48,6 +48,8 @@ public:
     void setDocumentMenuVisible(bool visible);
     void setDocumentCommandEnabled(const QString &viewerAction, bool enabled);
     QStringList documentCommands() const;
+    // The administrator's "Свойства документа" of the "Документ" menu.
+    void setPropertiesShown(bool shown);
 
 Q_SIGNALS:
     void familyChosen(int kind);
@@ -68,6 +70,7 @@ Q_SIGNALS:
     void unavailableCommand();
     void documentCommand(const QString &viewerAction);
     void documentMenuShowing();
+    void propertiesRequested();
 
 private:
     QAction *item(QMenu *menu, const char *text, const QKeySequence &shortcut, const std::function<void()> &slot);
@@ -92,4 +95,5 @@ private:
     QMenu *m_windowsMenu = nullptr;
     QList<QAction *> m_languages;
     QMap<QString, QAction *> m_documentCommands;
+    QAction *m_properties = nullptr;
 };

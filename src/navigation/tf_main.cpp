@@ -15,8 +15,10 @@
 #include "windowbar.h"
 #include "windowclosekeys.h"
 
+#include <admin/tf_docprop.h>
 #include <app/dialogs.h>
 #include <app/uitexts.h>
+#include <data/adminright.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
 #include <extras/mainextras.h>
@@ -63,7 +65,7 @@ TF_Main::TF_Main(TSettings &settings, TDM &dm, QWidget *parent)
 {
     setObjectName(QStringLiteral("TF_Main"));
     PagePictures::WriteFormPictures();
-    m_source.AdminView = m_settings.BaseAdmin && m_settings.ShowHidden;
+    m_source.AdminView = adminTools() && m_settings.ShowHidden;
     m_source.SortTree = m_settings.SortTree;
     createPanels();
     createMenus();
@@ -112,6 +114,14 @@ void TF_Main::createControllers()
     connect(m_viewers, &TViewerWindows::threeWindowModeLeft, this, &TF_Main::toggleViewMode);
     // What a list asks of the rest: a document's card or picture, a section of the catalog.
     connect(m_lists, &TListWindows::cardRequested, m_viewers, &TViewerWindows::openCard);
+    connect(m_lists, &TListWindows::propertiesRequested, this, &TF_Main::openProperties);
+    // The editor's document belongs to the base it was opened on.
+    connect(this, &TF_Main::baseChanged, this, [this] {
+        if (m_docProp) {
+            m_docProp->close();
+            m_docProp->deleteLater();
+        }
+    });
     connect(m_lists, &TListWindows::pictureRequested, m_viewers, &TViewerWindows::openPicture);
     connect(m_lists, &TListWindows::wordExportRequested, m_viewers, &TViewerWindows::exportFromList);
     connect(m_lists, &TListWindows::sectionRequested, m_viewers, &TViewerWindows::sectionRequested);
@@ -138,7 +148,7 @@ void TF_Main::createControllers()
 void TF_Main::createPanels()
 {
     m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_treePanel = new TTreePanel(m_source, m_settings.BaseAdmin, m_splitter);
+    m_treePanel = new TTreePanel(m_source, adminTools(), m_splitter);
     connect(m_treePanel, &TTreePanel::sectionChosen, this,
             [this](const TSectionRef &section) { OpenDocumentList(TListRequest::ofSection(section)); });
     connect(m_treePanel, &TTreePanel::documentsDropped, this,
@@ -150,7 +160,7 @@ void TF_Main::createPanels()
                 }
             });
     m_treeEdits = new TTreeEditCommands(m_dm, *m_treePanel, this);
-    m_treeEdits->setCatalogEditing(TEditRights::catalogEditing(m_settings, m_dm.driveKind()));
+    m_treeEdits->setCatalogEditing(TEditRights::catalogEditing(m_settings, m_dm));
     connect(m_treePanel, &TTreePanel::unfoldRequested, this, &TF_Main::ShowTreePanel);
     connect(m_treePanel, &TTreePanel::busyChanged, this, &TF_Main::BusyIndicator);
     m_treePanel->setQuickSearch(new TTreeQuickSearch(m_dm));
@@ -231,8 +241,14 @@ void TF_Main::createMenus()
             }
         }
     });
+    connect(m_menus, &TMainMenus::propertiesRequested, this, [this] {
+        if (TF_HTMLViewer *viewer = activeViewer(); viewer && viewer->currentId() > 0) {
+            openProperties(viewer->currentId());
+        }
+    });
     connect(m_menus, &TMainMenus::documentMenuShowing, this, [this] {
         TF_HTMLViewer *viewer = activeViewer();
+        m_menus->setPropertiesShown(viewer && viewer->currentId() > 0 && adminTools());
         for (const QString &name : m_menus->documentCommands()) {
             QAction *command = viewer ? viewer->action(name) : nullptr;
             m_menus->setDocumentCommandEnabled(name, command && command->isEnabled() && command->isVisible());
@@ -295,8 +311,37 @@ void TF_Main::setLocalDrive(bool local)
     if (!local) {
         m_settings.BaseAdmin = false; // for this run only
     }
-    m_treeEdits->setCatalogEditing(local && TEditRights::catalogEditing(m_settings, m_dm.driveKind()));
+    m_treeEdits->setCatalogEditing(local && TEditRights::catalogEditing(m_settings, m_dm));
     retranslate();
+}
+
+bool TF_Main::adminTools() const
+{
+    return AdminRight::toolsShown(m_dm.adminRight(), m_settings.BaseAdmin);
+}
+
+void TF_Main::openProperties(qint32 id)
+{
+    // The menu shows the command only with the right; asking again here keeps a stale menu harmless.
+    if (!adminTools()) {
+        notice(m_dm.adminRight().CanWrite ? tr("Включите «Администрирование базы даных» в параметрах.") : m_dm.adminRight().Reason);
+        return;
+    }
+    if (!m_docProp) {
+        m_docProp = new TF_DocProp(m_dm, dataLanguageOf(m_settings.Language), this);
+        connect(m_docProp, &TF_DocProp::documentChanged, this, &TF_Main::documentEdited);
+        connect(m_docProp, &TF_DocProp::cardRequested, m_viewers, &TViewerWindows::openCard);
+        connect(m_docProp, &TF_DocProp::notified, this, &TF_Main::notice);
+    }
+    if (m_docProp->OpenDocument(id) == TF_DocProp::Opened::NoDocument) {
+        notice(tr("Документа %1 нет в базе.").arg(id));
+    }
+}
+
+void TF_Main::documentEdited(qint32 id)
+{
+    m_lists->reloadAll();
+    m_viewers->reloadDocument(id);
 }
 
 void TF_Main::setBaseCaption(const QString &baseName)
@@ -329,11 +374,11 @@ TSectionTree *TF_Main::TreeOfKind(int kind) const
 
 void TF_Main::LoadAllTrees(const std::function<void(const QString &)> &step)
 {
-    m_source.AdminView = m_settings.BaseAdmin && m_settings.ShowHidden;
+    m_source.AdminView = adminTools() && m_settings.ShowHidden;
     m_source.SortTree = m_settings.SortTree;
     m_source.clearDamage();
-    m_treePanel->loadAll(m_settings.BaseAdmin, step);
-    m_treeEdits->setCatalogEditing(m_local && TEditRights::catalogEditing(m_settings, m_dm.driveKind()));
+    m_treePanel->loadAll(adminTools(), step);
+    m_treeEdits->setCatalogEditing(m_local && TEditRights::catalogEditing(m_settings, m_dm));
 }
 
 void TF_Main::familyClick(int kind)
@@ -343,7 +388,7 @@ void TF_Main::familyClick(int kind)
     m_family = kind;
     m_searches->setFamily(kind);
     if (TSectionTree *tree = TreeOfKind(kind)) {
-        if (m_settings.BaseAdmin) {
+        if (adminTools()) {
             tree->LoadTreeTopLevel(true, false);
         }
         tree->setFocus();

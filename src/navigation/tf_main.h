@@ -4,6 +4,7 @@
 #include "sectiontree.h"
 
 #include <core/records.h>
+#include <admin/tf_docprop.h>
 #include <lists/listquery.h>
 
 #include <QMainWindow>
@@ -25,6 +26,7 @@ class QToolBar;
 class QToolButton;
 class TBaseSelection;
 class TDM;
+class TF_DocProp;
 class TSectionTree;
 class TListWindows;
 class TSearchCommands;
@@ -125,6 +127,12 @@ private:
     void afterBaseChange();
     void runBaseChange(bool folderOnly);
     void notice(const QString &message);
+    // The administrator's tools are shown: the base grants the right and "BaseAdmin" is on.
+    bool adminTools() const;
+    // The administrator's properties editor for a document (one editor for the program).
+    void openProperties(qint32 id);
+    // A document was edited: the lists, cards and viewers showing it read it again.
+    void documentEdited(qint32 id);
 
     TSettings &m_settings;
     TDM &m_dm;
@@ -154,4 +162,10 @@ private:
     int m_busyDepth = 0;
     bool m_shownOnce = false;
     bool m_closing = false;
+    QPointer<TF_DocProp> m_docProp;
+
+public:
+    // The open properties editor, if any (tests, screenshots).
+    TF_DocProp *propertiesEditor() const { return m_docProp; }
+    void showProperties(qint32 id) { openProperties(id); }
 };

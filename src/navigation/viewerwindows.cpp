@@ -41,6 +41,24 @@ void TViewerWindows::setLocalDrive(bool local)
     m_local = local;
 }
 
+void TViewerWindows::reloadDocument(qint32 id)
+{
+    for (QMdiSubWindow *window : m_area->subWindowList()) {
+        auto *viewer = qobject_cast<TF_HTMLViewer *>(window->widget());
+        if (!viewer || viewer->currentId() != id || viewer->termId() >= 0) {
+            continue;
+        }
+        if (viewer->showsCard()) {
+            viewer->ShowDocumentCard(id);
+        } else {
+            TDocumentRequest request;
+            request.id = id;
+            request.origin = TDocumentRequest::Origin::Edition;
+            viewer->LoadDocument(request);
+        }
+    }
+}
+
 TF_HTMLViewer *TViewerWindows::activeViewer() const
 {
     QMdiSubWindow *window = m_area->activeSubWindow();

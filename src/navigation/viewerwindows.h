@@ -46,6 +46,8 @@ public:
     TWordExport *wordExport() const { return m_export; }
     // The three-window mode was left: the list windows lose their preview panes.
     void removePreviews(const QList<TF_GridForm *> &lists);
+    // Every viewer showing the document shows it again, as the base now holds it.
+    void reloadDocument(qint32 id);
     // The viewer window that is the active document window, if any (never a preview pane).
     TF_HTMLViewer *activeViewer() const;
     // The height the preview pane shares with its list.

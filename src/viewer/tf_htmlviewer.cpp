@@ -242,6 +242,7 @@ bool TF_HTMLViewer::LoadDocument(const TDocumentRequest &request)
         return false;
     }
     m_currentId = document.Id;
+    m_showsCard = false;
     m_currentFamily = document.Family;
     m_status = document.Status;
     m_dateActual = document.DateActual.isValid() ? document.DateActual.toString(QStringLiteral("dd.MM.yyyy")) : QString();
@@ -284,6 +285,7 @@ bool TF_HTMLViewer::ShowDocumentCard(qint32 id)
     }
     m_mode = card.Mode;
     m_currentId = id;
+    m_showsCard = true;
     m_currentFamily = card.Family;
     m_contents->hide();
     for (const char *name : {"ButtPrevPage", "ButtNextPage", "ButtHistory", "ButtDocInfo", "Buttfavorite", "btSFontUp", "btSFontDown"}) {

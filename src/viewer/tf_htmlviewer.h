@@ -77,6 +77,8 @@ public:
     // How the last load ended.
     TLoadedDocument::Outcome lastOutcome() const { return m_lastOutcome; }
     qint32 currentId() const { return m_currentId; }
+    // The window shows a document's card rather than its text.
+    bool showsCard() const { return m_showsCard; }
     // The page's mode (PageComposer::Mode).
     int mode() const { return m_mode; }
     const TViewerHistory &history() const { return m_history; }
@@ -173,6 +175,7 @@ private:
     std::unique_ptr<TFindPrompt> m_findPrompt;
     TViewerHistory m_history;
     bool m_preview = false;
+    bool m_showsCard = false;
     bool m_hasWindowButton = false;
     bool m_local = true;
     bool m_busy = false;

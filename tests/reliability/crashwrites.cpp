@@ -1,5 +1,6 @@
 #include "crashwrites.h"
 
+#include <admin/docpropstore.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
 #include <fb/statement.h>
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QVariantMap>
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -198,13 +200,85 @@ private:
     QList<qint32> m_sections;
 };
 
+// Step N saves, through the properties editor, one of a few documents with every attribute and
+// the note made from N: a base that holds a mix of two saves shows attributes of different steps.
+// Each step also adds a free-text amendment, so that the base grows as the editor's work does.
+class TEditorWrites : public TCrashWriteKind
+{
+public:
+    void prepare(TDM &dm) override
+    {
+        m_documents = column(dm.T_KVIR, QStringLiteral("select first 4 ID from ARTICLES where ID = DOC_ID and ID > 0 order by ID"));
+        if (m_documents.size() < 4) {
+            throw std::runtime_error("the base has too few documents to edit");
+        }
+    }
+
+    QString describe(qint64 step) const override { return QStringLiteral("edit %1 %2").arg(document(step)).arg(step); }
+
+    QString neverWritten() const override { return QStringLiteral("edit %1 %2").arg(m_documents.first()).arg(std::numeric_limits<qint32>::max()); }
+
+    bool write(TDM &dm, qint64 step) override
+    {
+        TDocPropStore store(dm);
+        std::optional<TDocProps> props = store.read(document(step));
+        if (!props) {
+            return false;
+        }
+        props->Name = QStringLiteral("Редакція %1 документа").arg(step);
+        props->NameRu = QStringLiteral("Редакция %1").arg(step);
+        props->NumberVed = QString::number(step);
+        props->DateVed = QDate(2001, 1, 1).addDays(step % 7000);
+        props->Status = int(step % 3) + 1;
+        props->SortIndex = int(step);
+        props->DocInfo = QStringLiteral("Примітка %1").arg(step);
+        return store.save(*props).ok() && store.addFreeText(RelationPage::Amendments, document(step)).ok();
+    }
+
+    QStringList lost(TDM &dm, const QList<TStep> &steps) override
+    {
+        QHash<qint32, qint64> lastCommitted;
+        for (const TStep &step : steps) {
+            const QStringList parts = step.What.split(QLatin1Char(' '));
+            if (parts.size() != 3) {
+                continue;
+            }
+            if (step.Committed) {
+                lastCommitted[parts.at(1).toInt()] = qMax(lastCommitted.value(parts.at(1).toInt(), -1), parts.at(2).toLongLong());
+            }
+        }
+        QStringList out;
+        TDocPropStore store(dm);
+        for (auto it = lastCommitted.cbegin(); it != lastCommitted.cend(); ++it) {
+            const std::optional<TDocProps> props = store.read(it.key());
+            const QString name = props ? props->Name.value_or(QString()) : QString();
+            bool numbered = false;
+            const qint64 n = name.section(QLatin1Char(' '), 1, 1).toLongLong(&numbered);
+            const bool whole = props && numbered && props->NumberVed == QString::number(n) && props->NameRu == QStringLiteral("Редакция %1").arg(n)
+                && props->DateVed == QDate(2001, 1, 1).addDays(n % 7000) && props->Status == int(n % 3) + 1 && props->SortIndex == int(n)
+                && props->DocInfo == QStringLiteral("Примітка %1").arg(n);
+            if (!whole) {
+                out << QStringLiteral("edit %1 %2 (a mix: %3)").arg(it.key()).arg(it.value()).arg(name);
+            } else if (n < it.value()) {
+                out << QStringLiteral("edit %1 %2").arg(it.key()).arg(it.value());
+            }
+        }
+        return out;
+    }
+
+private:
+    qint32 document(qint64 step) const { return m_documents.at(int(step % m_documents.size())); }
+
+    QList<qint32> m_documents;
+};
+
 } // namespace
 
 namespace CrashWrites {
 
 QStringList kinds()
 {
-    return {QStringLiteral("history"), QStringLiteral("folders"), QStringLiteral("sections")};
+    return {QStringLiteral("history"), QStringLiteral("folders"), QStringLiteral("sections"), QStringLiteral("editor")};
 }
 
 std::unique_ptr<TCrashWriteKind> make(const QString &kind)
@@ -217,6 +291,9 @@ std::unique_ptr<TCrashWriteKind> make(const QString &kind)
     }
     if (kind == QLatin1String("sections")) {
         return std::make_unique<TLinkWrites>(SectionKind::Catalog);
+    }
+    if (kind == QLatin1String("editor")) {
+        return std::make_unique<TEditorWrites>();
     }
     return {};
 }

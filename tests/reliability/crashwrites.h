@@ -47,7 +47,7 @@ namespace CrashWrites {
 
 // The kinds of write there are, by name: "history" (a viewed document), "folders" (documents put
 // into and taken out of personal folders), "sections" (documents dropped on and removed from
-// catalog sections).
+// catalog sections), "editor" (documents saved by the properties editor).
 QStringList kinds();
 std::unique_ptr<TCrashWriteKind> make(const QString &kind);
 

@@ -1,5 +1,7 @@
 #include "schema.h"
 
+#include <QRegularExpression>
+
 namespace Schema {
 
 namespace {
@@ -141,10 +143,10 @@ QStringList lastDoc()
     };
 }
 
-QStringList mainBody(bool withStartupAdditions)
+QStringList mainBody(bool withStartupAdditions, bool withEditorColumns = true)
 {
     QStringList out;
-    out << s("CREATE TABLE ARTICLES (\n"
+    out << QString::fromLatin1("CREATE TABLE ARTICLES (\n"
              "  ID INTEGER NOT NULL,\n"
              "  DOC_ID INTEGER,\n"
              "  NAME VARCHAR(500),\n"
@@ -161,11 +163,12 @@ QStringList mainBody(bool withStartupAdditions)
              "  DOCTYPE_ID INTEGER DEFAULT 9999,\n"
              "  AUTHOR_ID INTEGER DEFAULT 9999,\n"
              "  DATEIN DATE,\n"
-             "  DATE_INPUT DATE,\n"
+             "%1"
              "  FOND_NUM VARCHAR(100),\n"
              "  FOND_EXISTS INTEGER DEFAULT 0,\n"
              "  BODYTYPE INTEGER DEFAULT 0,\n"
              "  CONSTRAINT PK_ARTICLES PRIMARY KEY (ID))")
+                   .arg(withEditorColumns ? s("  DATE_INPUT DATE,\n") : QString())
         << s("CREATE INDEX ARTICLES_DOC_ID ON ARTICLES (DOC_ID)")
         << s("CREATE INDEX ARTICLES_DOCTYPE ON ARTICLES (DOCTYPE_ID)")
         << s("CREATE INDEX ARTICLES_AUTHOR ON ARTICLES (AUTHOR_ID)")
@@ -177,14 +180,15 @@ QStringList mainBody(bool withStartupAdditions)
              "  PUBLICS_INFO BLOB SUB_TYPE TEXT,\n"
              "  DOC_INFO BLOB SUB_TYPE TEXT,\n"
              "  CONSTRAINT PK_ARTICLESINFO PRIMARY KEY (ID))")
-        << s("CREATE TABLE DOC_REPLACING (\n"
+        << QString::fromLatin1("CREATE TABLE DOC_REPLACING (\n"
              "  ID INTEGER NOT NULL,\n"
              "  DOC_ID INTEGER,\n"
              "  REPL_ID INTEGER,\n"
              "  DATE_REPL DATE,\n"
              "  REPL_INFO VARCHAR(500),\n"
-             "  REPLACED_INFO VARCHAR(500) CHARACTER SET WIN1251 COLLATE WIN1251,\n"
+             "%1"
              "  CONSTRAINT PK_DOC_REPLACING PRIMARY KEY (ID))")
+                   .arg(withEditorColumns ? s("  REPLACED_INFO VARCHAR(500) CHARACTER SET WIN1251 COLLATE WIN1251,\n") : QString())
         << s("CREATE INDEX DOC_REPLACING_DOC ON DOC_REPLACING (DOC_ID)")
         << s("CREATE INDEX DOC_REPLACING_REPL ON DOC_REPLACING (REPL_ID)");
     addIdTrigger(out, s("DOC_REPLACING"), s("GEN_DOC_REPLACING_ID"));
@@ -285,8 +289,12 @@ QStringList statements(Database database)
         return out;
     }
     case Database::Pictures:
+        // A pictures file is made from the template when first needed, so it carries its grants
+        // from the start: a TIFF body is the administrator's write like any other.
         return {s("CREATE TABLE IMAGES (ID INTEGER NOT NULL, IMAGE BLOB SUB_TYPE 0, EXT VARCHAR(10), HASH VARCHAR(64), "
-                  "CONSTRAINT PK_IMAGES PRIMARY KEY (ID))")};
+                  "CONSTRAINT PK_IMAGES PRIMARY KEY (ID))"),
+                QStringLiteral("CREATE ROLE %1").arg(adminRole()), s("GRANT SELECT ON TABLE IMAGES TO PUBLIC"),
+                QStringLiteral("GRANT INSERT, UPDATE, DELETE ON TABLE IMAGES TO ROLE %1").arg(adminRole())};
     case Database::User: {
         QStringList out;
         out << s("CREATE TABLE USERS (\n"
@@ -323,6 +331,105 @@ QStringList statements(Database database)
 QStringList mainWithoutStartupAdditions()
 {
     return mainBody(false);
+}
+
+QStringList mainBeforeEditorMigration()
+{
+    return mainBody(true, false);
+}
+
+QString versionTable()
+{
+    return s("SCHEMA_VERSIONS");
+}
+
+QString versionQuery()
+{
+    return s("select max(VERSION) from SCHEMA_VERSIONS");
+}
+
+QString adminRole()
+{
+    return s("TOVIRA_ADMIN");
+}
+
+namespace {
+
+// Names that follow a keyword in the database's own statements: what exists to be granted.
+QStringList namesAfter(const QStringList &script, const QString &pattern)
+{
+    QStringList names;
+    const QRegularExpression re(pattern);
+    for (const QString &sql : script) {
+        const QRegularExpressionMatch m = re.match(sql);
+        if (m.hasMatch()) {
+            names << m.captured(1);
+        }
+    }
+    return names;
+}
+
+// Tables everyone writes: the exchange tables and the viewing history.
+bool everyoneWrites(const QString &table)
+{
+    return table == s("TEMP") || table == s("UBASE") || table == s("LASTDOC");
+}
+
+} // namespace
+
+QStringList grants(Database database)
+{
+    QStringList script = statements(database);
+    if (database == Database::Main) {
+        script << lastDoc();
+    }
+    QStringList out;
+    QStringList tables = namesAfter(script, s("^CREATE (?:GLOBAL TEMPORARY )?TABLE (\\S+)"));
+    tables.removeDuplicates();
+    for (const QString &table : tables) {
+        out << QStringLiteral("GRANT SELECT ON TABLE %1 TO PUBLIC").arg(table);
+        if (everyoneWrites(table)) {
+            out << QStringLiteral("GRANT INSERT, UPDATE, DELETE ON TABLE %1 TO PUBLIC").arg(table);
+        } else {
+            out << QStringLiteral("GRANT INSERT, UPDATE, DELETE ON TABLE %1 TO ROLE %2").arg(table, adminRole());
+        }
+    }
+    for (const QString &sequence : namesAfter(script, s("^CREATE SEQUENCE (\\S+)"))) {
+        out << QStringLiteral("GRANT USAGE ON SEQUENCE %1 TO ROLE %2").arg(sequence, adminRole());
+    }
+    return out;
+}
+
+QList<Migration> migrations(Database database)
+{
+    QList<Migration> out;
+    if (database != Database::Main && database != Database::Texts && database != Database::Index) {
+        return out;
+    }
+    Migration editor;
+    editor.version = 1;
+    editor.steps << Addition{s("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'SCHEMA_VERSIONS'"),
+                             {s("CREATE TABLE SCHEMA_VERSIONS (VERSION INTEGER NOT NULL, APPLIED TIMESTAMP, "
+                                "CONSTRAINT PK_SCHEMA_VERSIONS PRIMARY KEY (VERSION))"),
+                              s("GRANT SELECT ON TABLE SCHEMA_VERSIONS TO PUBLIC")}};
+    if (database == Database::Main) {
+        editor.steps << Addition{s("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'ARTICLES' and RDB$FIELD_NAME = 'DATE_INPUT'"),
+                                 {s("ALTER TABLE ARTICLES ADD DATE_INPUT DATE")}}
+                     << Addition{s("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'DOC_REPLACING' and RDB$FIELD_NAME = 'REPLACED_INFO'"),
+                                 {s("ALTER TABLE DOC_REPLACING ADD REPLACED_INFO VARCHAR(500) CHARACTER SET WIN1251 COLLATE WIN1251")}};
+        // The free-text rows of the editor's relation pages: never listed (SORTINDEX -2).
+        for (const char *id : {"-2", "-3", "-4"}) {
+            editor.steps << Addition{QStringLiteral("select 1 from ARTICLES where ID = %1").arg(s(id)),
+                                     {QStringLiteral("INSERT INTO ARTICLES (ID, DOC_ID, DOCTYPE_ID, AUTHOR_ID, SORTINDEX, NAME, NAME_RU) "
+                                                     "VALUES (%1, %1, 9999, 9999, -2, ' ', ' ')")
+                                          .arg(s(id))}};
+        }
+    }
+    editor.steps << Addition{s("select 1 from RDB$ROLES where RDB$ROLE_NAME = 'TOVIRA_ADMIN'"), {QStringLiteral("CREATE ROLE %1").arg(adminRole())}};
+    // Granting again what is granted changes nothing, so the grants need no presence test.
+    editor.steps << Addition{QString(), grants(database)};
+    out << editor;
+    return out;
 }
 
 QList<Addition> indexStartupAdditions()
