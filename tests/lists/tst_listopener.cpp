@@ -6,6 +6,7 @@
 #include <support/testbase.h>
 #include <support/testfolder.h>
 
+#include <admin/docpropstore.h>
 #include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <fb/attachment.h>
@@ -423,7 +424,8 @@ void TestListOpener::keptTitlesFindWhatTheFullPassFinds()
     // be read again to stay right.
     const QStringList typed {QStringLiteral("затвердження"), QStringLiteral("ЗАТВЕРДЖЕННЯ"), QStringLiteral("ЇЗ"),
                              QStringLiteral("про затвердження"), QStringLiteral("ння"), QStringLiteral("1"),
-                             QStringLiteral("-"), QStringLiteral("жнивоприбиральний"), QStringLiteral("Zz-Мітка/7")};
+                             QStringLiteral("-"), QStringLiteral("жнивоприбиральний"), QStringLiteral("Zz-Мітка/7"),
+                             QStringLiteral("мітка редактора")};
     const QString main = m_dm->DataBase.location();
     const TListQuery everything = TListComposer(*m_dm, m_context).compose(titleSearch(QStringLiteral("x")));
     const auto compare = [&] {
@@ -448,6 +450,28 @@ void TestListOpener::keptTitlesFindWhatTheFullPassFinds()
     QVERIFY(list);
     QVERIFY(list->count() > 20);
     QCOMPARE(list->keys(), inPlace(TListComposer(*m_dm, m_context).compose(marked)));
+
+    // Then the program's own editor changes a title and a number: the kept texts follow it too,
+    // and the edited document is found by its new title and no longer by its old one.
+    const qint32 edited = list->keys().first();
+    TDocPropStore editor(*m_dm);
+    std::optional<TDocProps> props = editor.read(edited);
+    QVERIFY(props);
+    props->Name = QStringLiteral("Мітка редактора");
+    props->NameRu = QStringLiteral("Метка редактора");
+    props->NumberVed = QStringLiteral("р-1");
+    const TEditOutcome saved = editor.save(*props);
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    compare();
+    const TListRequest byEditor = titleSearch(QStringLiteral("мітка редактора"));
+    const std::unique_ptr<TDocumentList> found = opened(byEditor);
+    QVERIFY(found);
+    QCOMPARE(found->keys(), inPlace(TListComposer(*m_dm, m_context).compose(byEditor)));
+    QVERIFY(found->keys().contains(edited));
+    const std::unique_ptr<TDocumentList> before = opened(marked);
+    QVERIFY(before);
+    QVERIFY(!before->keys().contains(edited));
+    QCOMPARE(before->keys(), inPlace(TListComposer(*m_dm, m_context).compose(marked)));
 }
 
 QTEST_GUILESS_MAIN(TestListOpener)
