@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>Издатель</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publisher</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type</translation>
     </message>
     <message>
         <source>Действующий</source>
@@ -165,6 +165,13 @@
         <source>Невозможно подключиться к базе данных:
   - По указанном расположении отсутствуют необходимые файлы
   - На указанном сервере не запущена необходимая служба доступа к базам данных Firebird</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBusyWindow</name>
+    <message>
+        <source>Подождите пожалуйста ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -223,11 +230,11 @@
     </message>
     <message>
         <source>Издатель</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publisher</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type</translation>
     </message>
     <message>
         <source>Название (укр.)</source>
@@ -259,6 +266,21 @@
     </message>
 </context>
 <context>
+    <name>TDocumentSectionsBox</name>
+    <message>
+        <source>Нет ссылок на тематический каталог</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разделы каталога:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Двойной щелчок открывает раздел</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDocumentStatus</name>
     <message>
         <source>Утративший силу</source>
@@ -285,7 +307,7 @@
     <name>TF_Exit</name>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exit</translation>
     </message>
     <message>
         <source>Завершить работу с программой?</source>
@@ -320,10 +342,6 @@
     </message>
     <message>
         <source>Сортировка</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>По индексу</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -364,7 +382,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Расширенный поиск</source>
@@ -372,6 +390,34 @@
     </message>
     <message>
         <source>В данном разделе нет документов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сортировка списка…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить сортировку (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation type="unfinished">Export to Word</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поместить в &quot;Личное&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -412,6 +458,37 @@
     <message>
         <source>Не удалось открыть адрес %1.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Телефоны</source>
+        <translation type="unfinished">Phones</translation>
+    </message>
+    <message>
+        <source>Документ отправляется на печать...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished">Print</translation>
+    </message>
+</context>
+<context>
+    <name>TF_HelpWindow</name>
+    <message>
+        <source>Документация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation type="unfinished">Back</translation>
+    </message>
+    <message>
+        <source>Вперед</source>
+        <translation type="unfinished">Forward</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished">Print</translation>
     </message>
 </context>
 <context>
@@ -491,7 +568,7 @@
     </message>
     <message>
         <source>Регионы</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Regions</translation>
     </message>
     <message>
         <source>Текущий перечень документов</source>
@@ -499,7 +576,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Стандартная форма поиска</source>
@@ -527,7 +604,7 @@
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Close</translation>
     </message>
     <message>
         <source>Слова</source>
@@ -579,7 +656,7 @@
     </message>
     <message>
         <source>Принятие</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adoption</translation>
     </message>
     <message>
         <source>По рег.номеру</source>
@@ -651,7 +728,7 @@
     </message>
     <message>
         <source>Все</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">All</translation>
     </message>
     <message>
         <source>Действующий</source>
@@ -749,7 +826,7 @@
     <name>TF_SelectBase</name>
     <message>
         <source>Смена базы</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Change base</translation>
     </message>
     <message>
         <source>Автоматически подключать выбранную базу при запуске</source>
@@ -776,7 +853,7 @@
     </message>
     <message>
         <source>Размещение базы данных</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Location of the database</translation>
     </message>
     <message>
         <source>Укажите папку размещения базы данных</source>
@@ -808,6 +885,305 @@
     </message>
 </context>
 <context>
+    <name>TF_Settings</name>
+    <message>
+        <source>Обычный текст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найденный текст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Черный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Темно-красный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зеленый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оливковый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Темно-синий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фиолетовый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сине-зеленый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серебристый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Салатовый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Желтый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Розовый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Голубой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Белый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Васильковый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стандартный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перспективный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светлый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Плоский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Полосатый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линукс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Луна</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Металлик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Современный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущий документ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующий документ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать выделенный текст:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт в Word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущий найденный фрагмент:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующий найденный фрагмент:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>История просмотра документов:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация о документе:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поместить в &quot;Личное&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation type="unfinished">Options</translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Горячие клавиши</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Принять</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Принять параметры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить изменения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Восстановить значения по умолчанию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид интерфейса:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Язык интерфейса</source>
+        <translation type="unfinished">Interface language</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Украинский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подтверждение выхода из программы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отображать панель быстрого поиска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отображать диалог выбора папки базы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Администрирование базы даных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При запуске с CD недоступно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отображать скрытые разделы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сортировка дерева по наименованию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размер шрифта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвет текста</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвет найденного фрагмента</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвет фона</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фоновый рисунок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В 3-х оконном режиме открывать ссылки в новом окне</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предварительный  просмотр:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если в Word открыт ранее экспортированый документ, то:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всегда экспортировать в открытый документ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всегда экспортировать в новый документ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всегда спрашивать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При экспорте фрагмента документа в Word вставлять информацию о документе</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Splash</name>
     <message>
         <source>Версия </source>
@@ -818,7 +1194,7 @@
     <name>TF_TextSearch</name>
     <message>
         <source>Поиск в тексте</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Find in text</translation>
     </message>
     <message>
         <source>Искать текст:</source>
@@ -834,7 +1210,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -859,12 +1235,20 @@
         <source>Не удалось сохранить файл %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Изображение документа отсутствует в базе.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка открытия изображения</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TListComposer</name>
     <message>
         <source>Шаблоны</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Templates</translation>
     </message>
     <message>
         <source>Консультации</source>
@@ -920,6 +1304,49 @@
     </message>
 </context>
 <context>
+    <name>TListSortMenu</name>
+    <message>
+        <source>Статус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation type="unfinished">Publisher</translation>
+    </message>
+    <message>
+        <source>Название (укр.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название (рус.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. № МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата рег. в МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. №</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спец.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TListWindows</name>
     <message>
         <source>Не удалось получить список документов.</source>
@@ -935,6 +1362,14 @@
     </message>
     <message>
         <source>Не удалось поместить документов: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ помещен в &quot;Личное&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось поместить документ в &quot;Личное&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1093,10 +1528,6 @@
         <translation>Location of the database</translation>
     </message>
     <message>
-        <source>Язык интерфейса</source>
-        <translation>Interface language</translation>
-    </message>
-    <message>
         <source>&amp;История</source>
         <translation>&amp;History</translation>
     </message>
@@ -1183,6 +1614,25 @@
     <message>
         <source>Личное (при запуске с CD недоступно)</source>
         <translation>Personal (not available when run from a CD)</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Правила проведения обновлений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рекомендации по эффективному поиску</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPageWindows</name>
+    <message>
+        <source>Файл справки не доступен!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1294,10 +1744,6 @@
         <source>Не удалось открыть базу «%1».</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Документов в базе: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TTreePanel</name>
@@ -1350,7 +1796,7 @@
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Print</translation>
     </message>
     <message>
         <source>Поиск текста в документе</source>
@@ -1382,15 +1828,15 @@
     </message>
     <message>
         <source>Увеличить размер шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Larger font</translation>
     </message>
     <message>
         <source>Уменьшить размер шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Smaller font</translation>
     </message>
     <message>
         <source>Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copy</translation>
     </message>
     <message>
         <source>Выделить все</source>
@@ -1398,7 +1844,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Отменить результат поиска</source>
@@ -1406,7 +1852,7 @@
     </message>
     <message>
         <source>Экспорт в Word</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Export to Word</translation>
     </message>
     <message>
         <source>Экспорт выделенного фрагмента в Word</source>
@@ -1418,6 +1864,18 @@
     </message>
     <message>
         <source>Переход в 2-х оконный режим</source>
+        <translation type="unfinished">Switch to the two-pane mode</translation>
+    </message>
+    <message>
+        <source>Назад по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вперед по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1438,6 +1896,21 @@
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TelephoneCard</name>
+    <message>
+        <source>тел. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>факс. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В разделе нет записей.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

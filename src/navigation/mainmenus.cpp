@@ -2,7 +2,6 @@
 
 #include "treepictures.h"
 
-#include <app/interfacelanguage.h>
 #include <schema/sectionkinds.h>
 
 #include <QAction>
@@ -52,22 +51,6 @@ const Family s_families[] = {
      false},
     {SectionKind::Regions, QT_TRANSLATE_NOOP("TMainMenus", "Регионы"), QT_TRANSLATE_NOOP("TMainMenus", "Регионы"), u"R", 0xff2f5fa8, false},
 };
-
-// A language by its own name, whatever the interface language is.
-QString languageName(const QString &code)
-{
-    if (code == QLatin1String("ru")) {
-        return QStringLiteral("Русский");
-    }
-    if (code == QLatin1String("uk")) {
-        return QStringLiteral("Українська");
-    }
-    if (code == QLatin1String("en")) {
-        return QStringLiteral("English");
-    }
-    const QString name = QLocale(code).nativeLanguageName();
-    return name.isEmpty() ? code : name.left(1).toUpper() + name.mid(1);
-}
 
 } // namespace
 
@@ -143,25 +126,11 @@ TMainMenus::TMainMenus(QMainWindow *window)
          [this] { Q_EMIT searchWithinRequested(); });
 
     QMenu *service = menu(window, QT_TR_NOOP("&Сервис"));
-    item(service, QT_TR_NOOP("Параметры"), QKeySequence(Qt::CTRL | Qt::Key_O), notYet);
+    item(service, QT_TR_NOOP("Параметры"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Q_EMIT settingsRequested(); });
     m_changeBaseItem =
         item(service, QT_TR_NOOP("Смена базы ..."), QKeySequence(Qt::CTRL | Qt::Key_B), [this] { Q_EMIT changeBaseRequested(); });
     m_baseFolderItem = item(service, QT_TR_NOOP("Размещение базы данных"), {}, [this] { Q_EMIT changeFolderRequested(); });
     m_baseFolderItem->setVisible(false);
-    service->addSeparator();
-    QMenu *language = service->addMenu(QString());
-    m_texts.append({language->menuAction(), QT_TR_NOOP("Язык интерфейса")});
-    auto *languages = new QActionGroup(this);
-    const QStringList codes = TInterfaceLanguage::codes();
-    for (int l = 0; l < codes.size(); ++l) {
-        QAction *a = language->addAction(languageName(codes.at(l)));
-        a->setCheckable(true);
-        a->setData(l);
-        languages->addAction(a);
-        m_languages.append(a);
-        connect(a, &QAction::triggered, this, [this, l] { Q_EMIT languageChosen(l); });
-    }
-    setCurrentLanguage(0);
 
     m_historyMenu = menu(window, QT_TR_NOOP("&История"));
     const std::pair<const char *, int> periods[] = {
@@ -192,6 +161,11 @@ TMainMenus::TMainMenus(QMainWindow *window)
     m_windowsMenu->addSeparator(); // the window bar lists the windows below
 
     QMenu *help = menu(window, QT_TR_NOOP("Спр&авка"));
+    item(help, QT_TR_NOOP("Справка"), QKeySequence(Qt::Key_F1), [this] { Q_EMIT helpRequested(QStringLiteral("help.htm")); });
+    item(help, QT_TR_NOOP("Правила проведения обновлений"), {}, [this] { Q_EMIT helpRequested(QStringLiteral("updaterules.htm")); });
+    item(help, QT_TR_NOOP("Рекомендации по эффективному поиску"), {},
+         [this] { Q_EMIT helpRequested(QStringLiteral("advicesearch.htm")); });
+    help->addSeparator();
     item(help, QT_TR_NOOP("О программе ..."), {}, [this] { Q_EMIT aboutRequested(); });
     retranslate();
 }
@@ -210,13 +184,6 @@ QAction *TMainMenus::item(QMenu *menu, const char *text, const QKeySequence &sho
     m_texts.append({added, text});
     connect(added, &QAction::triggered, this, slot);
     return added;
-}
-
-void TMainMenus::setCurrentLanguage(int language)
-{
-    for (QAction *choice : std::as_const(m_languages)) {
-        choice->setChecked(choice->data().toInt() == language);
-    }
 }
 
 void TMainMenus::setViewMode(bool threeWindows)

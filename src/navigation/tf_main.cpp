@@ -3,6 +3,7 @@
 #include "basechange.h"
 #include "listwindows.h"
 #include "mainmenus.h"
+#include "pagewindows.h"
 #include "searchcommands.h"
 #include "sectiontree.h"
 #include "treepanel.h"
@@ -97,6 +98,9 @@ void TF_Main::createControllers()
     connect(m_searches, &TSearchCommands::notice, this, &TF_Main::notice);
     connect(this, &TF_Main::baseChanged, m_searches, &TSearchCommands::reloadTrees);
     connect(m_viewers, &TViewerWindows::notice, this, &TF_Main::notice);
+    m_pages = new TPageWindows(m_dm, m_settings, m_area, *m_windowBar, this, this);
+    connect(m_pages, &TPageWindows::notice, this, &TF_Main::notice);
+    connect(m_pages, &TPageWindows::busyChanged, this, &TF_Main::BusyIndicator);
     connect(m_viewers, &TViewerWindows::busyChanged, this, &TF_Main::BusyIndicator);
     connect(m_viewers, &TViewerWindows::sectionRequested, this, [this](int kind, qint32 section) {
         familyClick(kind);
@@ -129,7 +133,13 @@ void TF_Main::createPanels()
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_treePanel = new TTreePanel(m_source, m_settings.BaseAdmin, m_splitter);
     connect(m_treePanel, &TTreePanel::sectionChosen, this,
-            [this](const TSectionRef &section) { OpenDocumentList(TListRequest::ofSection(section)); });
+            [this](const TSectionRef &section) {
+                if (section.Kind == SectionKind::Telephones) {
+                    m_pages->openTelephoneCard(section.Id, section.Name);
+                    return;
+                }
+                OpenDocumentList(TListRequest::ofSection(section));
+            });
     connect(m_treePanel, &TTreePanel::documentsDropped, this,
             [this](int kind, qint32 section, const TSectionTree::TDroppedDocuments &documents, bool copy) {
                 m_lists->dropDocuments(kind, section, documents, copy);
@@ -177,7 +187,6 @@ void TF_Main::createPanels()
 void TF_Main::createMenus()
 {
     m_menus = new TMainMenus(this);
-    m_menus->setCurrentLanguage(m_settings.Language);
     m_menus->setViewMode(m_settings.ViewMode);
     connect(m_menus, &TMainMenus::familyChosen, this, &TF_Main::familyClick);
     connect(m_menus, &TMainMenus::exitRequested, this, &QWidget::close);
@@ -189,7 +198,8 @@ void TF_Main::createMenus()
     connect(m_menus, &TMainMenus::listRequested, this, &TF_Main::OpenDocumentList);
     connect(m_menus, &TMainMenus::closeAllRequested, this, &TF_Main::closeAllWindows);
     connect(m_menus, &TMainMenus::aboutRequested, this, [this] { QMessageBox::about(this, windowTitle(), UiText::productCaption()); });
-    connect(m_menus, &TMainMenus::languageChosen, this, [this](int language) { setLanguage(language); });
+    connect(m_menus, &TMainMenus::settingsRequested, this, &TF_Main::openSettings);
+    connect(m_menus, &TMainMenus::helpRequested, this, [this](const QString &file) { m_pages->openHelp(file); });
     connect(m_menus, &TMainMenus::searchRequested, this, [this] { m_searches->openSearch(); });
     connect(m_menus, &TMainMenus::searchWithinRequested, this, [this] {
         if (TF_GridForm *form = m_lists->activeList()) {
@@ -246,7 +256,6 @@ void TF_Main::setLanguage(int language)
 {
     m_settings.Language = language;
     m_settings.SaveSettings();
-    m_menus->setCurrentLanguage(language);
     Q_EMIT languageChanged(language);
 }
 

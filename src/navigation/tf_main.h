@@ -53,6 +53,9 @@ public:
     TListWindows *lists() const { return m_lists; }
     TViewerWindows *viewers() const { return m_viewers; }
     TSearchCommands *searches() const { return m_searches; }
+    class TPageWindows *pages() const { return m_pages; }
+    // The settings dialog, modal; what it accepted the windows follow.
+    void openSettings();
     void setBaseCaption(const QString &baseName);
     // The base's number of documents for the status line (-1: not known, the line stays empty).
     void setDocumentCount(qint32 count);
@@ -134,6 +137,7 @@ private:
     TListWindows *m_lists = nullptr;
     TViewerWindows *m_viewers = nullptr;
     TSearchCommands *m_searches = nullptr;
+    class TPageWindows *m_pages = nullptr;
     QSplitter *m_splitter = nullptr;
     class TTreePanel *m_treePanel = nullptr;
     QLabel *m_status = nullptr;

@@ -63,6 +63,10 @@ public:
     // The document card of an edition, written anew as its page file.
     TLoadedDocument loadCard(qint32 id, DataLanguage titles);
 
+    // A page of the program's own text (Windows-1251), written anew under the name in the temporary
+    // folder.
+    TLoadedDocument loadComposedPage(const QByteArray &text, int mode, const QString &pageName);
+
     // The page without writing it (for the command-line tool); Page holds it.
     TLoadedDocument compose(qint32 id, qint32 family, bool resolveEditions);
 

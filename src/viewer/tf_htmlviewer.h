@@ -48,6 +48,11 @@ public:
     // The card of a document in this (new) window: links open documents in new windows.
     bool ShowDocumentCard(qint32 id);
 
+    // The card of a telephone directory section under its caption ("Телефоны" when empty); the
+    // number of entries shown, -1 on a failure told with notice(). A section without entries shows
+    // nothing (0) unless asked to show it as such (a card open already takes the new section).
+    int ShowTelephoneCard(qint32 section, const QString &caption, bool evenWithoutEntries);
+
     // The preview pane of a list of the kind (-1: not known); its history holds only what was
     // followed from the document the list showed last.
     void setPreviewMode(bool preview, int listKind = -1);
@@ -183,6 +188,7 @@ private:
     qint32 m_status = 0;
     QString m_dateActual; // dd.MM.yyyy
     int m_mode = 0;
+    QString m_cardCaption; // a card's given caption; empty: the card's own name
 
     TViewerCommands *m_commands = nullptr;
     TDocumentStatus *m_statusLabel = nullptr;
