@@ -101,6 +101,7 @@ void TF_Main::createControllers()
     m_pages = new TPageWindows(m_dm, m_settings, m_area, *m_windowBar, this, this);
     connect(m_pages, &TPageWindows::notice, this, &TF_Main::notice);
     connect(m_pages, &TPageWindows::busyChanged, this, &TF_Main::BusyIndicator);
+    connect(m_searches, &TSearchCommands::helpRequested, m_pages, &TPageWindows::openHelp);
     connect(m_viewers, &TViewerWindows::busyChanged, this, &TF_Main::BusyIndicator);
     connect(m_viewers, &TViewerWindows::sectionRequested, this, [this](int kind, qint32 section) {
         familyClick(kind);

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineHistory>
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void helpPagesByLanguage_data();
     void helpPagesByLanguage();
     void helpPagesRunTheirScriptsInsideTheirFolder();
+    void shippedHelpPages_data();
+    void shippedHelpPages();
 
 private:
     QString bodyText(HtmlView *view);
@@ -171,6 +174,37 @@ void TestBuiltInPages::helpPagesRunTheirScriptsInsideTheirFolder()
         QVERIFY2(!item.url().toLocalFile().endsWith(QLatin1String("outside.htm")), qPrintable(item.url().toString()));
     }
     QVERIFY(window.browser()->currentFile().endsWith(QLatin1String("help/second.htm")));
+}
+
+void TestBuiltInPages::shippedHelpPages_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const char *language : {"", "uk/"}) {
+        for (const char *name : {"help.htm", "advicesearch.htm", "updaterules.htm"}) {
+            const QString page = QString::fromLatin1(language) + QString::fromLatin1(name);
+            QTest::newRow(qPrintable(page)) << page;
+        }
+    }
+}
+
+void TestBuiltInPages::shippedHelpPages()
+{
+    // Every page the menus name is there in both languages, titled, and links only to pages of
+    // its own folder that are there.
+    QFETCH(QString, page);
+    const QString path = QStringLiteral(TOVIRA_HELP_DIR "/") + page;
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(QRegularExpression(QStringLiteral("<title>[^<]+</title>")).match(text).hasMatch());
+    const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#]+)"));
+    for (auto it = link.globalMatch(text); it.hasNext();) {
+        const QString target = it.next().captured(1);
+        const QFileInfo linked(QFileInfo(path).dir(), target);
+        QVERIFY2(linked.isFile(), qPrintable(page + QStringLiteral(" -> ") + target));
+        QVERIFY2(HelpFolder::contains(QFileInfo(QStringLiteral(TOVIRA_HELP_DIR)).canonicalFilePath(), linked.filePath()),
+                 qPrintable(target));
+    }
 }
 
 QTEST_MAIN(TestBuiltInPages)
