@@ -53,6 +53,10 @@ public:
     // nothing (0) unless asked to show it as such (a card open already takes the new section).
     int ShowTelephoneCard(qint32 section, const QString &caption, bool evenWithoutEntries);
 
+    // A page of the program's own (UTF-8 HTML, every text of the base escaped) written under the
+    // name in the temporary folder, to read and print.
+    bool ShowListPage(const QString &caption, const QString &html, const QString &pageName);
+
     // The preview pane of a list of the kind (-1: not known); its history holds only what was
     // followed from the document the list showed last.
     void setPreviewMode(bool preview, int listKind = -1);

@@ -1,4 +1,5 @@
-// The viewer as the card of a telephone directory section.
+// The viewer over pages the program makes itself: the card of a telephone directory section and
+// the page of a list.
 
 #include "tf_htmlviewer.h"
 
@@ -6,6 +7,7 @@
 #include "telephonecard.h"
 
 #include <core/cp1251.h>
+#include <core/tempfolder.h>
 #include <core/textutils.h>
 #include <fb/fberror.h>
 
@@ -48,4 +50,33 @@ int TF_HTMLViewer::ShowTelephoneCard(qint32 section, const QString &caption, boo
     showPage(card, {});
     m_statusAction->setVisible(false);
     return int(entries.size());
+}
+
+bool TF_HTMLViewer::ShowListPage(const QString &caption, const QString &html, const QString &pageName)
+{
+    setBusy(true);
+    TLoadedDocument page;
+    page.Mode = PageComposer::HelpPage;
+    page.PageFile = TempFolder::filePath(pageName + QStringLiteral(".htm"));
+    if (!TempFolder::WriteTempTextFile(html.toUtf8(), pageName + QStringLiteral(".htm"), true)) {
+        Q_EMIT notice(tr("Ошибка открытия документа") + QStringLiteral("\n\n") + page.PageFile);
+        setBusy(false);
+        return false;
+    }
+    page.Result = TLoadedDocument::Outcome::Shown;
+    m_lastOutcome = page.Result;
+    m_mode = page.Mode;
+    m_currentId = 0;
+    m_contents->hide();
+    for (const char *name : {"ButtPrevPage", "ButtNextPage", "ButtHistory", "ButtDocInfo", "Buttfavorite", "btSFontUp", "btSFontDown"}) {
+        action(QString::fromLatin1(name))->setVisible(false);
+    }
+    m_cardCaption = caption;
+    m_caption = caption;
+    m_buttonCaption.clear();
+    setWindowTitle(m_caption);
+    Q_EMIT captionChanged(m_caption);
+    showPage(page, {});
+    m_statusAction->setVisible(false);
+    return true;
 }
