@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>BuiltInPages</name>
+    <message>
+        <source>Юмор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анонс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспресс-панель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменения в даной версии</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>
@@ -1625,6 +1648,26 @@
     </message>
     <message>
         <source>Рекомендации по эффективному поиску</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспресс-панель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анонс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменения в данной версии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На досуге</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru_RU">
 <context>
+    <name>BuiltInPages</name>
+    <message>
+        <source>Юмор</source>
+        <translation>Гумор</translation>
+    </message>
+    <message>
+        <source>Анонс</source>
+        <translation>Анонс</translation>
+    </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation>Перелік документів</translation>
+    </message>
+    <message>
+        <source>Экспресс-панель</source>
+        <translation>Експрес-панель</translation>
+    </message>
+    <message>
+        <source>Изменения в даной версии</source>
+        <translation>Зміни в цій версії</translation>
+    </message>
+</context>
+<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>
@@ -1628,6 +1651,26 @@
     <message>
         <source>Рекомендации по эффективному поиску</source>
         <translation>Рекомендації щодо ефективного пошуку</translation>
+    </message>
+    <message>
+        <source>Экспресс-панель</source>
+        <translation>Експрес-панель</translation>
+    </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation>Перелік документів</translation>
+    </message>
+    <message>
+        <source>Анонс</source>
+        <translation>Анонс</translation>
+    </message>
+    <message>
+        <source>Изменения в данной версии</source>
+        <translation>Зміни в цій версії</translation>
+    </message>
+    <message>
+        <source>На досуге</source>
+        <translation>На дозвіллі</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,10 @@
 #include "treepictures.h"
 
 #include <schema/sectionkinds.h>
+#include <viewer/builtinpages.h>
 
 #include <QAction>
 #include <QActionGroup>
-#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -162,6 +162,16 @@ TMainMenus::TMainMenus(QMainWindow *window)
 
     QMenu *help = menu(window, QT_TR_NOOP("Спр&авка"));
     item(help, QT_TR_NOOP("Справка"), QKeySequence(Qt::Key_F1), [this] { Q_EMIT helpRequested(QStringLiteral("help.htm")); });
+    const std::pair<const char *, BuiltInPages::Page> pages[] = {
+        {QT_TR_NOOP("Экспресс-панель"), BuiltInPages::Page::ExpressPanel},
+        {QT_TR_NOOP("Перечень документов"), BuiltInPages::Page::AllDocuments},
+        {QT_TR_NOOP("Анонс"), BuiltInPages::Page::Announcement},
+        {QT_TR_NOOP("Изменения в данной версии"), BuiltInPages::Page::NewDocuments},
+        {QT_TR_NOOP("На досуге"), BuiltInPages::Page::Humor},
+    };
+    for (const auto &[text, page] : pages) {
+        item(help, text, {}, [this, page = page] { Q_EMIT builtInPageRequested(int(page)); });
+    }
     item(help, QT_TR_NOOP("Правила проведения обновлений"), {}, [this] { Q_EMIT helpRequested(QStringLiteral("updaterules.htm")); });
     item(help, QT_TR_NOOP("Рекомендации по эффективному поиску"), {},
          [this] { Q_EMIT helpRequested(QStringLiteral("advicesearch.htm")); });

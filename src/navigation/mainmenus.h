@@ -54,6 +54,8 @@ Q_SIGNALS:
     void settingsRequested();
     // A page of the help folder by its file name.
     void helpRequested(const QString &file);
+    // A built-in page (a BuiltInPages::Page).
+    void builtInPageRequested(int page);
     // The history periods and the new arrivals.
     void listRequested(const TListRequest &request);
     void closeAllRequested();

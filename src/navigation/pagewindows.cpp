@@ -58,6 +58,33 @@ bool TPageWindows::openHelp(const QString &fileName)
     return true;
 }
 
+QMdiSubWindow *TPageWindows::openBuiltIn(BuiltInPages::Page which)
+{
+    const BuiltInPages::TPage &entry = BuiltInPages::of(which);
+    const QString page = HelpFolder::page(m_dm.programFolder(), QString::fromLatin1(entry.file), m_settings.Language);
+    if (page.isEmpty()) {
+        if (entry.missingTold) {
+            QMessageBox::information(m_dialogParent, m_dialogParent->windowTitle(), tr("Файл справки не доступен!"));
+        }
+        return nullptr;
+    }
+    if (QMdiSubWindow *open = m_builtIn.value(which)) {
+        bringToFront(open);
+        return open;
+    }
+    Q_EMIT busyChanged(true);
+    auto *content = new TF_HelpWindow(HelpFolder::path(m_dm.programFolder()), page, entry.storesOption);
+    content->setHelpToolbarVisible(entry.helpToolbar);
+    const QString kind = QString::fromLatin1(entry.kind);
+    connect(content, &TF_HelpWindow::newWindowRefused, this,
+            [this, kind](bool hasBox, bool ticked) { BuiltInPages::StorePageOption(m_settings, kind, hasBox, ticked); });
+    QMdiSubWindow *window = show(content, BuiltInPages::caption(which), entry.picture);
+    m_builtIn.insert(which, window);
+    connect(content, &TF_HelpWindow::closeRequested, window, &QWidget::close);
+    Q_EMIT busyChanged(false);
+    return window;
+}
+
 TF_HTMLViewer *TPageWindows::openTelephoneCard(qint32 section, const QString &caption)
 {
     if (m_telephoneCard) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <viewer/builtinpages.h>
 #include <viewer/tf_htmlviewer.h>
 
 class QMdiArea;
@@ -26,6 +27,10 @@ public:
     // A page of the help folder by its file name: its window brought to the front when it is open.
     // False when the page is not there (the user is told).
     bool openHelp(const QString &fileName);
+    // A built-in page: its window brought to the front when it is open. A missing page opens
+    // nothing; only the humor page tells the user so.
+    QMdiSubWindow *openBuiltIn(BuiltInPages::Page page);
+
     // The card of a telephone directory section. A section without entries opens nothing; an
     // open card shows that it has none under the section's caption.
     TF_HTMLViewer *openTelephoneCard(qint32 section, const QString &caption);
@@ -47,5 +52,6 @@ private:
     QWidget *m_dialogParent;
     // Open help windows by their page's canonical path.
     QMap<QString, QPointer<QMdiSubWindow>> m_help;
+    QMap<BuiltInPages::Page, QPointer<QMdiSubWindow>> m_builtIn;
     QPointer<TF_HTMLViewer> m_telephoneCard;
 };

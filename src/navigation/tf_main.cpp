@@ -201,6 +201,8 @@ void TF_Main::createMenus()
     connect(m_menus, &TMainMenus::aboutRequested, this, [this] { QMessageBox::about(this, windowTitle(), UiText::productCaption()); });
     connect(m_menus, &TMainMenus::settingsRequested, this, &TF_Main::openSettings);
     connect(m_menus, &TMainMenus::helpRequested, this, [this](const QString &file) { m_pages->openHelp(file); });
+    connect(m_menus, &TMainMenus::builtInPageRequested, this,
+            [this](int page) { m_pages->openBuiltIn(static_cast<BuiltInPages::Page>(page)); });
     connect(m_menus, &TMainMenus::searchRequested, this, [this] { m_searches->openSearch(); });
     connect(m_menus, &TMainMenus::searchWithinRequested, this, [this] {
         if (TF_GridForm *form = m_lists->activeList()) {
@@ -507,6 +509,10 @@ void TF_Main::showEvent(QShowEvent *event)
         familyClick(SectionKind::Catalog);
         showMaximized();
         Q_EMIT firstShown();
+        // The express panel, unless its page's box said not to show it again.
+        if (m_settings.WebPanel) {
+            QTimer::singleShot(0, this, [this] { m_pages->openBuiltIn(BuiltInPages::Page::ExpressPanel); });
+        }
     }
 }
 

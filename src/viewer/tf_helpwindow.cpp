@@ -1,5 +1,6 @@
 #include "tf_helpwindow.h"
 
+#include "builtinpages.h"
 #include "helpfolder.h"
 #include "htmlview.h"
 
@@ -13,8 +14,9 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWebEngineSettings>
 
-TF_HelpWindow::TF_HelpWindow(const QString &helpFolder, const QString &page, QWidget *parent)
+TF_HelpWindow::TF_HelpWindow(const QString &helpFolder, const QString &page, bool builtInPage, QWidget *parent)
     : QWidget(parent)
     , m_folder(helpFolder)
     , m_page(page)
@@ -62,9 +64,23 @@ TF_HelpWindow::TF_HelpWindow(const QString &helpFolder, const QString &page, QWi
     });
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
+    if (builtInPage) {
+        // The page's request comes from its own script; it is always refused (no window opens).
+        m_view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+        connect(m_view, &HtmlView::newWindowRequested, this, [this] {
+            m_view->runScript(BuiltInPages::optionBoxScript(), this, [this](const QVariant &box) {
+                Q_EMIT newWindowRefused(box.isValid() && !box.isNull(), box.toBool());
+            });
+        });
+    }
     retranslate();
     // The page and the pages followed from it go into the view's own history.
     m_view->navigate(m_page, HtmlView::NoCacheWrite);
+}
+
+void TF_HelpWindow::setHelpToolbarVisible(bool visible)
+{
+    m_toolbar->setVisible(visible);
 }
 
 QString TF_HelpWindow::caption() const

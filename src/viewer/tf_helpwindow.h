@@ -13,15 +13,19 @@ class TF_HelpWindow : public QWidget
     Q_OBJECT
 
 public:
-    TF_HelpWindow(const QString &helpFolder, const QString &page, QWidget *parent = nullptr);
+    // A built-in page may run scripts that ask for new windows: each request is refused and
+    // answered by newWindowRefused() with the state of the page's option box.
+    TF_HelpWindow(const QString &helpFolder, const QString &page, bool builtInPage = false, QWidget *parent = nullptr);
 
     QString page() const { return m_page; }
+    void setHelpToolbarVisible(bool visible);
     QString caption() const;
     HtmlView *browser() const { return m_view; }
 
 Q_SIGNALS:
     void captionChanged(const QString &caption);
     void closeRequested();
+    void newWindowRefused(bool hasBox, bool ticked);
 
 protected:
     void changeEvent(QEvent *event) override;

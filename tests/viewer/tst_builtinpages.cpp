@@ -5,6 +5,7 @@
 #include <settings/settings.h>
 #include <support/testbase.h>
 #include <support/testfolder.h>
+#include <viewer/builtinpages.h>
 #include <viewer/helpfolder.h>
 #include <viewer/htmlview.h>
 #include <viewer/telephonecard.h>
@@ -29,6 +30,9 @@ private Q_SLOTS:
     void helpPagesByLanguage_data();
     void helpPagesByLanguage();
     void helpPagesRunTheirScriptsInsideTheirFolder();
+    void pageOptions_data();
+    void pageOptions();
+    void expressPanelBoxIsStoredAndNoWindowOpens();
     void shippedHelpPages_data();
     void shippedHelpPages();
 
@@ -176,11 +180,74 @@ void TestBuiltInPages::helpPagesRunTheirScriptsInsideTheirFolder()
     QVERIFY(window.browser()->currentFile().endsWith(QLatin1String("help/second.htm")));
 }
 
+void TestBuiltInPages::pageOptions_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("hasBox");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("option"); // the one that changes, to false
+    QTest::newRow("announcement ticked") << "Announc" << true << true << true << "Announcement";
+    QTest::newRow("express panel ticked") << "WebPanel" << true << true << true << "WebPanel";
+    QTest::newRow("new documents ticked") << "NewDocs" << true << true << true << "NewDocs";
+    QTest::newRow("express panel not ticked") << "WebPanel" << true << false << true << "";
+    QTest::newRow("a page without the box") << "WebPanel" << false << true << false << "";
+    QTest::newRow("the full list keeps none") << "AllDocs" << true << true << false << "";
+}
+
+void TestBuiltInPages::pageOptions()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, hasBox);
+    QFETCH(bool, ticked);
+    QFETCH(bool, stored);
+    QFETCH(QString, option);
+    TestFolder folder;
+    TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    settings.WebPanel = true; // not yet saved: a stored option saves every value
+    QCOMPARE(BuiltInPages::StorePageOption(settings, kind, hasBox, ticked), stored);
+    TSettings reread(folder.path(), settings.fileName());
+    reread.LoadSettings();
+    QCOMPARE(reread.Announcement, option != QLatin1String("Announcement"));
+    QCOMPARE(reread.WebPanel, option != QLatin1String("WebPanel"));
+    QCOMPARE(reread.NewDocs, option != QLatin1String("NewDocs"));
+}
+
+void TestBuiltInPages::expressPanelBoxIsStoredAndNoWindowOpens()
+{
+    TestFolder program;
+    QDir(program.path()).mkpath(QStringLiteral("help"));
+    QFile page(program.path() + QStringLiteral("/help/webpanel.htm"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>Panel</title></head><body><form><input type='checkbox' id='box'"
+               " onclick='window.open(\"about:blank\")'></form></body></html>");
+    page.close();
+    TSettings settings(program.path(), program.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    QVERIFY(settings.WebPanel);
+    const QString folder = HelpFolder::path(program.path());
+    TF_HelpWindow window(folder, HelpFolder::page(program.path(), QStringLiteral("webpanel.htm"), 0), true);
+    QSignalSpy refused(&window, &TF_HelpWindow::newWindowRefused);
+    connect(&window, &TF_HelpWindow::newWindowRefused, this,
+            [&settings](bool hasBox, bool ticked) { BuiltInPages::StorePageOption(settings, QStringLiteral("WebPanel"), hasBox, ticked); });
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(window.caption(), QStringLiteral("Panel"), 30000);
+    window.browser()->runScript(QStringLiteral("document.getElementById('box').click()"), this, {});
+    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, 30000);
+    QCOMPARE(refused.first().at(0).toBool(), true);
+    QCOMPARE(refused.first().at(1).toBool(), true);
+    TSettings reread(program.path(), settings.fileName());
+    reread.LoadSettings();
+    QCOMPARE(reread.WebPanel, false);
+}
+
 void TestBuiltInPages::shippedHelpPages_data()
 {
     QTest::addColumn<QString>("page");
     for (const char *language : {"", "uk/"}) {
-        for (const char *name : {"help.htm", "advicesearch.htm", "updaterules.htm"}) {
+        for (const char *name : {"help.htm", "advicesearch.htm", "updaterules.htm", "webpanel.htm", "announce.htm", "alldocs.htm",
+                                 "newdocs.htm", "humor.htm"}) {
             const QString page = QString::fromLatin1(language) + QString::fromLatin1(name);
             QTest::newRow(qPrintable(page)) << page;
         }
