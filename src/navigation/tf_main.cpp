@@ -124,7 +124,11 @@ void TF_Main::createControllers()
         },
         [this] { return m_treePanel->CurrentPersonalFolder(); });
     // The menu of the viewer that is the active window.
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { m_menus->setDocumentMenuVisible(activeViewer() != nullptr); });
+    // The program's own pages (a telephone card, a list's page) have no document to command.
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this] {
+        const TF_HTMLViewer *viewer = activeViewer();
+        m_menus->setDocumentMenuVisible(viewer && viewer->mode() != PageComposer::TelephoneCard && viewer->mode() != PageComposer::HelpPage);
+    });
     // Every document window, whoever opened it, closes with the same keys.
     connect(m_area, &QMdiArea::subWindowActivated, this, &WindowCloseKeys::install);
 }
