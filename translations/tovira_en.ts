@@ -443,6 +443,10 @@
         <source>Поместить в &quot;Личное&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Перечень документов:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TF_HTMLViewer</name>

@@ -445,6 +445,10 @@
         <source>Поместить в &quot;Личное&quot;</source>
         <translation>Помістити до &quot;Особисте&quot;</translation>
     </message>
+    <message>
+        <source>Перечень документов:</source>
+        <translation>Перелік документів:</translation>
+    </message>
 </context>
 <context>
     <name>TF_HTMLViewer</name>

@@ -4,7 +4,6 @@
 #include "windowbar.h"
 
 #include <app/datalanguage.h>
-#include <viewer/tf_htmlviewer.h>
 #include <core/errorlog.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
@@ -13,6 +12,7 @@
 #include <lists/tf_gridform.h>
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
+#include <viewer/tf_htmlviewer.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -173,8 +173,7 @@ TMainMenus::TMainMenus(QMainWindow *window)
         item(help, text, {}, [this, page = page] { Q_EMIT builtInPageRequested(int(page)); });
     }
     item(help, QT_TR_NOOP("Правила проведения обновлений"), {}, [this] { Q_EMIT helpRequested(QStringLiteral("updaterules.htm")); });
-    item(help, QT_TR_NOOP("Рекомендации по эффективному поиску"), {},
-         [this] { Q_EMIT helpRequested(QStringLiteral("advicesearch.htm")); });
+    item(help, QT_TR_NOOP("Рекомендации по эффективному поиску"), {}, [this] { Q_EMIT helpRequested(QStringLiteral("advicesearch.htm")); });
     help->addSeparator();
     item(help, QT_TR_NOOP("О программе ..."), {}, [this] { Q_EMIT aboutRequested(); });
     retranslate();

@@ -127,7 +127,8 @@ void TF_Main::createControllers()
     // The program's own pages (a telephone card, a list's page) have no document to command.
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] {
         const TF_HTMLViewer *viewer = activeViewer();
-        m_menus->setDocumentMenuVisible(viewer && viewer->mode() != PageComposer::TelephoneCard && viewer->mode() != PageComposer::HelpPage);
+        m_menus->setDocumentMenuVisible(viewer && viewer->mode() != PageComposer::TelephoneCard
+                                        && viewer->mode() != PageComposer::HelpPage);
     });
     // Every document window, whoever opened it, closes with the same keys.
     connect(m_area, &QMdiArea::subWindowActivated, this, &WindowCloseKeys::install);
@@ -137,14 +138,13 @@ void TF_Main::createPanels()
 {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_treePanel = new TTreePanel(m_source, m_settings.BaseAdmin, m_splitter);
-    connect(m_treePanel, &TTreePanel::sectionChosen, this,
-            [this](const TSectionRef &section) {
-                if (section.Kind == SectionKind::Telephones) {
-                    m_pages->openTelephoneCard(section.Id, section.Name);
-                    return;
-                }
-                OpenDocumentList(TListRequest::ofSection(section));
-            });
+    connect(m_treePanel, &TTreePanel::sectionChosen, this, [this](const TSectionRef &section) {
+        if (section.Kind == SectionKind::Telephones) {
+            m_pages->openTelephoneCard(section.Id, section.Name);
+            return;
+        }
+        OpenDocumentList(TListRequest::ofSection(section));
+    });
     connect(m_treePanel, &TTreePanel::documentsDropped, this,
             [this](int kind, qint32 section, const TSectionTree::TDroppedDocuments &documents, bool copy) {
                 m_lists->dropDocuments(kind, section, documents, copy);

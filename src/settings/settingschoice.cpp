@@ -34,10 +34,9 @@ bool TSettingsChoice::operator==(const TSettingsChoice &other) const
 
 QStringList TSettingsChoice::hotKeyCommands()
 {
-    return {QStringLiteral("HKeyBack"),     QStringLiteral("HKeyForvard"),  QStringLiteral("HKeyClipboard"),
-            QStringLiteral("HKeyToWord"),   QStringLiteral("HKeyPrint"),    QStringLiteral("HKeyFind"),
-            QStringLiteral("HKeyFindPrev"), QStringLiteral("HKeyFindNext"), QStringLiteral("HKeyHistory"),
-            QStringLiteral("HKeyDocInfo"),  QStringLiteral("HKeyFavorite")};
+    return {QStringLiteral("HKeyBack"),    QStringLiteral("HKeyForvard"), QStringLiteral("HKeyClipboard"), QStringLiteral("HKeyToWord"),
+            QStringLiteral("HKeyPrint"),   QStringLiteral("HKeyFind"),    QStringLiteral("HKeyFindPrev"),  QStringLiteral("HKeyFindNext"),
+            QStringLiteral("HKeyHistory"), QStringLiteral("HKeyDocInfo"), QStringLiteral("HKeyFavorite")};
 }
 
 TSettingsChoice TSettingsChoice::of(const TSettings &s)

@@ -33,8 +33,8 @@ QString page(const TSettingsChoice &choice, const QString &groundAddress)
         out += QStringLiteral(">");
     }
     out += QStringLiteral("<PRE>") + QCoreApplication::translate("TF_Settings", "Обычный текст").toHtmlEscaped()
-        + QStringLiteral("<BR> <BR><BR><SPAN class=\"find\">") + QCoreApplication::translate("TF_Settings", "Найденный текст").toHtmlEscaped()
-        + QStringLiteral("</SPAN></PRE></BODY></HTML>");
+        + QStringLiteral("<BR> <BR><BR><SPAN class=\"find\">")
+        + QCoreApplication::translate("TF_Settings", "Найденный текст").toHtmlEscaped() + QStringLiteral("</SPAN></PRE></BODY></HTML>");
     return out;
 }
 

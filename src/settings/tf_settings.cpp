@@ -34,14 +34,14 @@ struct NamedColour
 
 // The colours the lists offer, the system's sixteen and the found fragments' own.
 constexpr NamedColour s_colours[] = {
-    {QT_TRANSLATE_NOOP("TF_Settings", "Черный"), "000000"},      {QT_TRANSLATE_NOOP("TF_Settings", "Темно-красный"), "800000"},
-    {QT_TRANSLATE_NOOP("TF_Settings", "Зеленый"), "008000"},     {QT_TRANSLATE_NOOP("TF_Settings", "Оливковый"), "808000"},
-    {QT_TRANSLATE_NOOP("TF_Settings", "Темно-синий"), "000080"}, {QT_TRANSLATE_NOOP("TF_Settings", "Фиолетовый"), "800080"},
+    {QT_TRANSLATE_NOOP("TF_Settings", "Черный"), "000000"},       {QT_TRANSLATE_NOOP("TF_Settings", "Темно-красный"), "800000"},
+    {QT_TRANSLATE_NOOP("TF_Settings", "Зеленый"), "008000"},      {QT_TRANSLATE_NOOP("TF_Settings", "Оливковый"), "808000"},
+    {QT_TRANSLATE_NOOP("TF_Settings", "Темно-синий"), "000080"},  {QT_TRANSLATE_NOOP("TF_Settings", "Фиолетовый"), "800080"},
     {QT_TRANSLATE_NOOP("TF_Settings", "Сине-зеленый"), "008080"}, {QT_TRANSLATE_NOOP("TF_Settings", "Серый"), "808080"},
-    {QT_TRANSLATE_NOOP("TF_Settings", "Серебристый"), "C0C0C0"}, {QT_TRANSLATE_NOOP("TF_Settings", "Красный"), "FF0000"},
-    {QT_TRANSLATE_NOOP("TF_Settings", "Салатовый"), "00FF00"},   {QT_TRANSLATE_NOOP("TF_Settings", "Желтый"), "FFFF00"},
-    {QT_TRANSLATE_NOOP("TF_Settings", "Синий"), "0000FF"},       {QT_TRANSLATE_NOOP("TF_Settings", "Розовый"), "FF00FF"},
-    {QT_TRANSLATE_NOOP("TF_Settings", "Голубой"), "00FFFF"},     {QT_TRANSLATE_NOOP("TF_Settings", "Белый"), "FFFFFF"},
+    {QT_TRANSLATE_NOOP("TF_Settings", "Серебристый"), "C0C0C0"},  {QT_TRANSLATE_NOOP("TF_Settings", "Красный"), "FF0000"},
+    {QT_TRANSLATE_NOOP("TF_Settings", "Салатовый"), "00FF00"},    {QT_TRANSLATE_NOOP("TF_Settings", "Желтый"), "FFFF00"},
+    {QT_TRANSLATE_NOOP("TF_Settings", "Синий"), "0000FF"},        {QT_TRANSLATE_NOOP("TF_Settings", "Розовый"), "FF00FF"},
+    {QT_TRANSLATE_NOOP("TF_Settings", "Голубой"), "00FFFF"},      {QT_TRANSLATE_NOOP("TF_Settings", "Белый"), "FFFFFF"},
     {QT_TRANSLATE_NOOP("TF_Settings", "Васильковый"), "4680E1"},
 };
 
@@ -170,7 +170,9 @@ QWidget *TF_Settings::createGeneralPage()
     const QStringList codes = TInterfaceLanguage::codes();
     for (int l = 0; l < codes.size(); ++l) {
         auto *choice = new QRadioButton(m_languageGroup);
-        choice->setObjectName(l == 0 ? QStringLiteral("rbLangRus") : l == 1 ? QStringLiteral("rbLangUkr") : QStringLiteral("rbLang_") + codes.at(l));
+        choice->setObjectName(l == 0       ? QStringLiteral("rbLangRus")
+                                  : l == 1 ? QStringLiteral("rbLangUkr")
+                                           : QStringLiteral("rbLang_") + codes.at(l));
         languages->addWidget(choice);
         m_languages.append(choice);
         connect(choice, &QRadioButton::toggled, this, [this, l](bool on) {

@@ -13,13 +13,14 @@ namespace {
 using P = Page;
 constexpr TPage s_pages[] = {
     {P::Humor, "humor.htm", "", QT_TRANSLATE_NOOP("BuiltInPages", "Юмор"), PageComposer::HumorPage, 9, false, true, false},
-    {P::Announcement, "announce.htm", "Announc", QT_TRANSLATE_NOOP("BuiltInPages", "Анонс"), PageComposer::BuiltInPage, 7, true, false, true},
-    {P::AllDocuments, "alldocs.htm", "AllDocs", QT_TRANSLATE_NOOP("BuiltInPages", "Перечень документов"), PageComposer::BuiltInPage, 7, true,
-     false, true},
+    {P::Announcement, "announce.htm", "Announc", QT_TRANSLATE_NOOP("BuiltInPages", "Анонс"), PageComposer::BuiltInPage, 7, true, false,
+     true},
+    {P::AllDocuments, "alldocs.htm", "AllDocs", QT_TRANSLATE_NOOP("BuiltInPages", "Перечень документов"), PageComposer::BuiltInPage, 7,
+     true, false, true},
     {P::ExpressPanel, "webpanel.htm", "WebPanel", QT_TRANSLATE_NOOP("BuiltInPages", "Экспресс-панель"), PageComposer::BuiltInPage, 7, true,
      false, true},
-    {P::NewDocuments, "newdocs.htm", "NewDocs", QT_TRANSLATE_NOOP("BuiltInPages", "Изменения в даной версии"), PageComposer::NewDocumentsPage,
-     7, false, false, true},
+    {P::NewDocuments, "newdocs.htm", "NewDocs", QT_TRANSLATE_NOOP("BuiltInPages", "Изменения в даной версии"),
+     PageComposer::NewDocumentsPage, 7, false, false, true},
 };
 
 } // namespace

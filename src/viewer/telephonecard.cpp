@@ -9,7 +9,8 @@ namespace TelephoneCard {
 
 QList<TTelephoneEntry> read(TDM &dm, qint32 section)
 {
-    Fb::Statement q(dm.T_KVIR, QStringLiteral("select NAME, ADRESSFULL, TEL, FAX from TELEPHONES where TREELEVEL_ID = ?SECTION order by ID"));
+    Fb::Statement q(dm.T_KVIR,
+                    QStringLiteral("select NAME, ADRESSFULL, TEL, FAX from TELEPHONES where TREELEVEL_ID = ?SECTION order by ID"));
     q.bind(QStringLiteral("SECTION"), section);
     q.execute();
     QList<TTelephoneEntry> out;

@@ -68,9 +68,8 @@ TF_HelpWindow::TF_HelpWindow(const QString &helpFolder, const QString &page, boo
         // The page's request comes from its own script; it is always refused (no window opens).
         m_view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
         connect(m_view, &HtmlView::newWindowRequested, this, [this] {
-            m_view->runScript(BuiltInPages::optionBoxScript(), this, [this](const QVariant &box) {
-                Q_EMIT newWindowRefused(box.isValid() && !box.isNull(), box.toBool());
-            });
+            m_view->runScript(BuiltInPages::optionBoxScript(), this,
+                              [this](const QVariant &box) { Q_EMIT newWindowRefused(box.isValid() && !box.isNull(), box.toBool()); });
         });
     }
     retranslate();

@@ -28,8 +28,8 @@ int TF_HTMLViewer::ShowTelephoneCard(qint32 section, const QString &caption, boo
         setBusy(false);
         return 0;
     }
-    const TLoadedDocument card = m_loader->loadComposedPage(Cp1251::fromUnicode(TelephoneCard::build(entries)),
-                                                            PageComposer::TelephoneCard, TelephoneCard::pageName());
+    const TLoadedDocument card = m_loader->loadComposedPage(Cp1251::fromUnicode(TelephoneCard::build(entries)), PageComposer::TelephoneCard,
+                                                            TelephoneCard::pageName());
     m_lastOutcome = card.Result;
     if (card.Result != TLoadedDocument::Outcome::Shown) {
         Q_EMIT notice(tr("Ошибка открытия документа") + QStringLiteral("\n\n") + card.Error);
