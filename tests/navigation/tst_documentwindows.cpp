@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -207,6 +208,10 @@ void TestDocumentWindows::keysOfDocumentWindows()
     QVERIFY(listPage->browser()->hasDocument());
     QTRY_VERIFY(listPage->browser()->readyState() == HtmlView::ReadyState::Complete);
     QVERIFY(listPage->action(QStringLiteral("ButtPrint"))->isEnabled());
+    // It is no document: the "Документ" menu stays hidden over it.
+    for (QAction *menu : m_main->menuBar()->actions()) {
+        QVERIFY2(menu->text() != QStringLiteral("&Документ") || !menu->isVisible(), "the document menu over a list's page");
+    }
     listPage->browser()->focusPage();
     QTest::keyClick(listPage->browser()->focusProxy(), Qt::Key_Escape);
     QTRY_COMPARE(windows(), 1);
