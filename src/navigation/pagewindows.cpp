@@ -78,6 +78,8 @@ QMdiSubWindow *TPageWindows::openBuiltIn(BuiltInPages::Page which)
     const QString kind = QString::fromLatin1(entry.kind);
     connect(content, &TF_HelpWindow::newWindowRefused, this,
             [this, kind](bool hasBox, bool ticked) { BuiltInPages::StorePageOption(m_settings, kind, hasBox, ticked); });
+    connect(content, &TF_HelpWindow::documentRequested, this,
+            [this](qint32 id) { Q_EMIT documentRequested(TDocumentRequest::fromLink(id)); });
     QMdiSubWindow *window = show(content, BuiltInPages::caption(which), entry.picture);
     m_builtIn.insert(which, window);
     connect(content, &TF_HelpWindow::closeRequested, window, &QWidget::close);

@@ -40,6 +40,8 @@ public:
 Q_SIGNALS:
     void notice(const QString &message);
     void busyChanged(bool busy);
+    // A built-in page's link to a document: it opens in a viewer window of its own.
+    void documentRequested(const TDocumentRequest &request);
 
 private:
     QMdiSubWindow *show(QWidget *content, const QString &caption, int picture);

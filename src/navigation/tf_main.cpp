@@ -102,6 +102,7 @@ void TF_Main::createControllers()
     connect(m_pages, &TPageWindows::notice, this, &TF_Main::notice);
     connect(m_pages, &TPageWindows::busyChanged, this, &TF_Main::BusyIndicator);
     connect(m_searches, &TSearchCommands::helpRequested, m_pages, &TPageWindows::openHelp);
+    connect(m_pages, &TPageWindows::documentRequested, m_viewers, [this](const TDocumentRequest &request) { m_viewers->open(request); });
     connect(m_viewers, &TViewerWindows::busyChanged, this, &TF_Main::BusyIndicator);
     connect(m_viewers, &TViewerWindows::sectionRequested, this, [this](int kind, qint32 section) {
         familyClick(kind);

@@ -58,6 +58,20 @@ bool StorePageOption(TSettings &settings, const QString &kind, bool hasBox, bool
     return true;
 }
 
+qint32 documentOfLink(const QUrl &url)
+{
+    if (!url.isLocalFile()) {
+        return 0;
+    }
+    QString name = url.fileName();
+    if (name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)) {
+        name.chop(4);
+    }
+    bool ok = false;
+    const qint32 id = name.toInt(&ok);
+    return ok && id > 0 && !name.startsWith(QLatin1Char('+')) ? id : 0;
+}
+
 QString optionBoxScript()
 {
     return QStringLiteral("(function () { var form = document.forms[0]; if (!form || !form.elements.length) { return null; }"

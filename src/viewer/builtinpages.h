@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 class TSettings;
 
@@ -34,6 +35,10 @@ QString caption(Page page);
 // box read (`ticked`, or no box at all), the page's option becomes "not ticked" and the settings
 // are saved. True when an option was stored.
 bool StorePageOption(TSettings &settings, const QString &kind, bool hasBox, bool ticked);
+
+// The document a link of a built-in page names: its last part is a number, bare or with ".htm"
+// ("12345", "12345.htm"); 0 for any other link.
+qint32 documentOfLink(const QUrl &url);
 
 // The script that reads the box in the page (null when its first form does not start with one).
 QString optionBoxScript();

@@ -20,6 +20,7 @@ TF_HelpWindow::TF_HelpWindow(const QString &helpFolder, const QString &page, boo
     : QWidget(parent)
     , m_folder(helpFolder)
     , m_page(page)
+    , m_builtIn(builtInPage)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,6 +44,10 @@ TF_HelpWindow::TF_HelpWindow(const QString &helpFolder, const QString &page, boo
             return;
         }
         *cancel = true;
+        if (const qint32 id = m_builtIn ? BuiltInPages::documentOfLink(url) : 0) {
+            Q_EMIT documentRequested(id);
+            return;
+        }
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
             Platform::openInShell(url.toString(), QString());

@@ -26,6 +26,8 @@ Q_SIGNALS:
     void captionChanged(const QString &caption);
     void closeRequested();
     void newWindowRefused(bool hasBox, bool ticked);
+    // A built-in page's link to a document.
+    void documentRequested(qint32 id);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -36,6 +38,7 @@ private:
 
     QString m_folder;
     QString m_page;
+    bool m_builtIn = false;
     HtmlView *m_view = nullptr;
     QToolBar *m_toolbar = nullptr;
     QAction *m_back = nullptr;

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void pageOptions_data();
     void pageOptions();
     void expressPanelBoxIsStoredAndNoWindowOpens();
+    void documentLinks_data();
+    void documentLinks();
     void shippedHelpPages_data();
     void shippedHelpPages();
 
@@ -221,7 +223,7 @@ void TestBuiltInPages::expressPanelBoxIsStoredAndNoWindowOpens()
     QFile page(program.path() + QStringLiteral("/help/webpanel.htm"));
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.write("<html><head><title>Panel</title></head><body><form><input type='checkbox' id='box'"
-               " onclick='window.open(\"about:blank\")'></form></body></html>");
+               " onclick='window.open(\"about:blank\")'></form><a id='doc' href='300001.htm'>doc</a></body></html>");
     page.close();
     TSettings settings(program.path(), program.file(QStringLiteral("s.ini")));
     settings.LoadSettings();
@@ -240,6 +242,32 @@ void TestBuiltInPages::expressPanelBoxIsStoredAndNoWindowOpens()
     TSettings reread(program.path(), settings.fileName());
     reread.LoadSettings();
     QCOMPARE(reread.WebPanel, false);
+    // A link to a document is asked for, not followed.
+    QSignalSpy document(&window, &TF_HelpWindow::documentRequested);
+    window.browser()->runScript(QStringLiteral("document.getElementById('doc').click()"), this, {});
+    QTRY_COMPARE_WITH_TIMEOUT(document.size(), 1, 30000);
+    QCOMPARE(document.first().first().toInt(), 300001);
+    QVERIFY(window.browser()->currentFile().endsWith(QLatin1String("webpanel.htm")));
+}
+
+void TestBuiltInPages::documentLinks_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("document");
+    QTest::newRow("bare number") << "file:///opt/tovira/help/12345" << 12345;
+    QTest::newRow("page of a number") << "file:///opt/tovira/help/12345.HTM" << 12345;
+    QTest::newRow("other extension") << "file:///opt/tovira/help/12345.html" << 0;
+    QTest::newRow("a page") << "file:///opt/tovira/help/help.htm" << 0;
+    QTest::newRow("zero") << "file:///opt/tovira/help/0" << 0;
+    QTest::newRow("signed") << "file:///opt/tovira/help/+12" << 0;
+    QTest::newRow("web address") << "http://example.org/12345" << 0;
+}
+
+void TestBuiltInPages::documentLinks()
+{
+    QFETCH(QString, address);
+    QFETCH(int, document);
+    QCOMPARE(BuiltInPages::documentOfLink(QUrl(address)), document);
 }
 
 void TestBuiltInPages::shippedHelpPages_data()
