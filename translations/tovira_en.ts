@@ -37,6 +37,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInPages</name>
+    <message>
+        <source>Юмор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анонс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспресс-панель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменения в даной версии</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>
@@ -777,6 +800,10 @@
         <source>Свойства</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Перечень документов:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TF_HTMLViewer</name>
@@ -815,6 +842,29 @@
     <message>
         <source>Документ отправляется на печать...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished">Print</translation>
+    </message>
+    <message>
+        <source>Телефоны</source>
+        <translation type="unfinished">Phones</translation>
+    </message>
+</context>
+<context>
+    <name>TF_HelpWindow</name>
+    <message>
+        <source>Документация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation type="unfinished">Back</translation>
+    </message>
+    <message>
+        <source>Вперед</source>
+        <translation type="unfinished">Forward</translation>
     </message>
     <message>
         <source>Печать</source>
@@ -1486,6 +1536,305 @@ E-mail: %3</source>
     </message>
 </context>
 <context>
+    <name>TF_Settings</name>
+    <message>
+        <source>Обычный текст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найденный текст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Черный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Темно-красный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зеленый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оливковый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Темно-синий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фиолетовый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сине-зеленый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серебристый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Салатовый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Желтый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Розовый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Голубой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Белый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Васильковый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стандартный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перспективный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светлый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Плоский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Полосатый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линукс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Луна</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Металлик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Современный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущий документ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующий документ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать выделенный текст:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт в Word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущий найденный фрагмент:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующий найденный фрагмент:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>История просмотра документов:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация о документе:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поместить в &quot;Личное&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation type="unfinished">Options</translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Горячие клавиши</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Принять</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Принять параметры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить изменения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Восстановить значения по умолчанию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид интерфейса:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Язык интерфейса</source>
+        <translation type="unfinished">Interface language</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Украинский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подтверждение выхода из программы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отображать панель быстрого поиска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отображать диалог выбора папки базы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Администрирование базы даных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При запуске с CD недоступно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отображать скрытые разделы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сортировка дерева по наименованию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размер шрифта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвет текста</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвет найденного фрагмента</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвет фона</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фоновый рисунок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В 3-х оконном режиме открывать ссылки в новом окне</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предварительный  просмотр:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если в Word открыт ранее экспортированый документ, то:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всегда экспортировать в открытый документ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всегда экспортировать в новый документ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всегда спрашивать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При экспорте фрагмента документа в Word вставлять информацию о документе</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Splash</name>
     <message>
         <source>Версия </source>
@@ -1878,10 +2227,6 @@ E-mail: %3</source>
         <translation>Location of the database</translation>
     </message>
     <message>
-        <source>Язык интерфейса</source>
-        <translation>Interface language</translation>
-    </message>
-    <message>
         <source>&amp;История</source>
         <translation>&amp;History</translation>
     </message>
@@ -1981,6 +2326,38 @@ E-mail: %3</source>
         <source>Свойства документа</source>
         <translation>Document properties</translation>
     </message>
+    <message>
+        <source>Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспресс-панель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анонс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменения в данной версии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На досуге</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Правила проведения обновлений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рекомендации по эффективному поиску</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TNewsWindow</name>
@@ -1990,6 +2367,13 @@ E-mail: %3</source>
     </message>
     <message>
         <source>Новостей пока нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPageWindows</name>
+    <message>
+        <source>Файл справки не доступен!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2457,6 +2841,21 @@ E-mail: %3</source>
         <source>Документ добавлен в файл
 %1
 Если файл открыт, загрузите его заново.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TelephoneCard</name>
+    <message>
+        <source>тел. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>факс. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В разделе нет записей.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

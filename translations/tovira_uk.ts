@@ -37,6 +37,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInPages</name>
+    <message>
+        <source>Юмор</source>
+        <translation>Гумор</translation>
+    </message>
+    <message>
+        <source>Анонс</source>
+        <translation>Анонс</translation>
+    </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation>Перелік документів</translation>
+    </message>
+    <message>
+        <source>Экспресс-панель</source>
+        <translation>Експрес-панель</translation>
+    </message>
+    <message>
+        <source>Изменения в даной версии</source>
+        <translation>Зміни в цій версії</translation>
+    </message>
+</context>
+<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>
@@ -781,6 +804,10 @@
         <source>Свойства</source>
         <translation>Властивості</translation>
     </message>
+    <message>
+        <source>Перечень документов:</source>
+        <translation>Перелік документів:</translation>
+    </message>
 </context>
 <context>
     <name>TF_HTMLViewer</name>
@@ -819,6 +846,29 @@
     <message>
         <source>Документ отправляется на печать...</source>
         <translation>Документ надсилається на друк...</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Телефоны</source>
+        <translation>Телефони</translation>
+    </message>
+</context>
+<context>
+    <name>TF_HelpWindow</name>
+    <message>
+        <source>Документация</source>
+        <translation>Документація</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Вперед</source>
+        <translation>Вперед</translation>
     </message>
     <message>
         <source>Печать</source>
@@ -1575,6 +1625,305 @@ E-mail: %3</translation>
     </message>
 </context>
 <context>
+    <name>TF_Settings</name>
+    <message>
+        <source>Обычный текст</source>
+        <translation>Звичайний текст</translation>
+    </message>
+    <message>
+        <source>Найденный текст</source>
+        <translation>Знайдений текст</translation>
+    </message>
+    <message>
+        <source>Черный</source>
+        <translation>Чорний</translation>
+    </message>
+    <message>
+        <source>Темно-красный</source>
+        <translation>Темно-червоний</translation>
+    </message>
+    <message>
+        <source>Зеленый</source>
+        <translation>Зелений</translation>
+    </message>
+    <message>
+        <source>Оливковый</source>
+        <translation>Оливковий</translation>
+    </message>
+    <message>
+        <source>Темно-синий</source>
+        <translation>Темно-синій</translation>
+    </message>
+    <message>
+        <source>Фиолетовый</source>
+        <translation>Фіолетовий</translation>
+    </message>
+    <message>
+        <source>Сине-зеленый</source>
+        <translation>Синьо-зелений</translation>
+    </message>
+    <message>
+        <source>Серый</source>
+        <translation>Сірий</translation>
+    </message>
+    <message>
+        <source>Серебристый</source>
+        <translation>Сріблястий</translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation>Червоний</translation>
+    </message>
+    <message>
+        <source>Салатовый</source>
+        <translation>Салатовий</translation>
+    </message>
+    <message>
+        <source>Желтый</source>
+        <translation>Жовтий</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Синій</translation>
+    </message>
+    <message>
+        <source>Розовый</source>
+        <translation>Рожевий</translation>
+    </message>
+    <message>
+        <source>Голубой</source>
+        <translation>Блакитний</translation>
+    </message>
+    <message>
+        <source>Белый</source>
+        <translation>Білий</translation>
+    </message>
+    <message>
+        <source>Васильковый</source>
+        <translation>Волошковий</translation>
+    </message>
+    <message>
+        <source>Стандартный</source>
+        <translation>Стандартний</translation>
+    </message>
+    <message>
+        <source>Перспективный</source>
+        <translation>Перспективний</translation>
+    </message>
+    <message>
+        <source>Светлый</source>
+        <translation>Світлий</translation>
+    </message>
+    <message>
+        <source>Плоский</source>
+        <translation>Плаский</translation>
+    </message>
+    <message>
+        <source>Полосатый</source>
+        <translation>Смугастий</translation>
+    </message>
+    <message>
+        <source>Линукс</source>
+        <translation>Лінукс</translation>
+    </message>
+    <message>
+        <source>Линии</source>
+        <translation>Лінії</translation>
+    </message>
+    <message>
+        <source>Луна</source>
+        <translation>Місяць</translation>
+    </message>
+    <message>
+        <source>Металлик</source>
+        <translation>Металік</translation>
+    </message>
+    <message>
+        <source>Современный</source>
+        <translation>Сучасний</translation>
+    </message>
+    <message>
+        <source>Предыдущий документ:</source>
+        <translation>Попередній документ:</translation>
+    </message>
+    <message>
+        <source>Следующий документ:</source>
+        <translation>Наступний документ:</translation>
+    </message>
+    <message>
+        <source>Копировать выделенный текст:</source>
+        <translation>Копіювати виділений текст:</translation>
+    </message>
+    <message>
+        <source>Экспорт в Word:</source>
+        <translation>Експорт у Word:</translation>
+    </message>
+    <message>
+        <source>Печать:</source>
+        <translation>Друк:</translation>
+    </message>
+    <message>
+        <source>Поиск:</source>
+        <translation>Пошук:</translation>
+    </message>
+    <message>
+        <source>Предыдущий найденный фрагмент:</source>
+        <translation>Попередній знайдений фрагмент:</translation>
+    </message>
+    <message>
+        <source>Следующий найденный фрагмент:</source>
+        <translation>Наступний знайдений фрагмент:</translation>
+    </message>
+    <message>
+        <source>История просмотра документов:</source>
+        <translation>Історія перегляду документів:</translation>
+    </message>
+    <message>
+        <source>Информация о документе:</source>
+        <translation>Інформація про документ:</translation>
+    </message>
+    <message>
+        <source>Поместить в &quot;Личное&quot;</source>
+        <translation>Помістити в &quot;Особисте&quot;</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation>Загальні</translation>
+    </message>
+    <message>
+        <source>Документ</source>
+        <translation>Документ</translation>
+    </message>
+    <message>
+        <source>Горячие клавиши</source>
+        <translation>Гарячі клавіші</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Принять</source>
+        <translation>Прийняти</translation>
+    </message>
+    <message>
+        <source>Принять параметры</source>
+        <translation>Прийняти параметри</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Отменить изменения</source>
+        <translation>Скасувати зміни</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>За замовчуванням</translation>
+    </message>
+    <message>
+        <source>Восстановить значения по умолчанию</source>
+        <translation>Відновити значення за замовчуванням</translation>
+    </message>
+    <message>
+        <source>Вид интерфейса:</source>
+        <translation>Вигляд інтерфейсу:</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса</source>
+        <translation>Мова інтерфейсу</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Російська</translation>
+    </message>
+    <message>
+        <source>Украинский</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Подтверждение выхода из программы</source>
+        <translation>Підтвердження виходу з програми</translation>
+    </message>
+    <message>
+        <source>Отображать панель быстрого поиска</source>
+        <translation>Показувати панель швидкого пошуку</translation>
+    </message>
+    <message>
+        <source>Отображать диалог выбора папки базы</source>
+        <translation>Показувати діалог вибору папки бази</translation>
+    </message>
+    <message>
+        <source>Администрирование базы даных</source>
+        <translation>Адміністрування бази даних</translation>
+    </message>
+    <message>
+        <source>При запуске с CD недоступно</source>
+        <translation>При запуску з CD недоступно</translation>
+    </message>
+    <message>
+        <source>Отображать скрытые разделы</source>
+        <translation>Показувати приховані розділи</translation>
+    </message>
+    <message>
+        <source>Сортировка дерева по наименованию</source>
+        <translation>Сортування дерева за найменуванням</translation>
+    </message>
+    <message>
+        <source>Размер шрифта</source>
+        <translation>Розмір шрифту</translation>
+    </message>
+    <message>
+        <source>Цвет текста</source>
+        <translation>Колір тексту</translation>
+    </message>
+    <message>
+        <source>Цвет найденного фрагмента</source>
+        <translation>Колір знайденого фрагмента</translation>
+    </message>
+    <message>
+        <source>Цвет фона</source>
+        <translation>Колір фону</translation>
+    </message>
+    <message>
+        <source>Фоновый рисунок</source>
+        <translation>Фоновий малюнок</translation>
+    </message>
+    <message>
+        <source>В 3-х оконном режиме открывать ссылки в новом окне</source>
+        <translation>У 3-віконному режимі відкривати посилання в новому вікні</translation>
+    </message>
+    <message>
+        <source>Предварительный  просмотр:</source>
+        <translation>Попередній  перегляд:</translation>
+    </message>
+    <message>
+        <source>Если в Word открыт ранее экспортированый документ, то:</source>
+        <translation>Якщо у Word відкрито раніше експортований документ, то:</translation>
+    </message>
+    <message>
+        <source>Всегда экспортировать в открытый документ</source>
+        <translation>Завжди експортувати у відкритий документ</translation>
+    </message>
+    <message>
+        <source>Всегда экспортировать в новый документ</source>
+        <translation>Завжди експортувати в новий документ</translation>
+    </message>
+    <message>
+        <source>Всегда спрашивать</source>
+        <translation>Завжди питати</translation>
+    </message>
+    <message>
+        <source>При экспорте фрагмента документа в Word вставлять информацию о документе</source>
+        <translation>При експорті фрагмента документа у Word вставляти інформацію про документ</translation>
+    </message>
+</context>
+<context>
     <name>TF_Splash</name>
     <message>
         <source>Версия </source>
@@ -1925,10 +2274,6 @@ E-mail: %3</translation>
         <translation>Розміщення бази даних</translation>
     </message>
     <message>
-        <source>Язык интерфейса</source>
-        <translation>Мова інтерфейсу</translation>
-    </message>
-    <message>
         <source>&amp;История</source>
         <translation>&amp;Історія</translation>
     </message>
@@ -2072,6 +2417,38 @@ E-mail: %3</translation>
         <source>Свойства документа</source>
         <translation>Властивості документа</translation>
     </message>
+    <message>
+        <source>Справка</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Экспресс-панель</source>
+        <translation>Експрес-панель</translation>
+    </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation>Перелік документів</translation>
+    </message>
+    <message>
+        <source>Анонс</source>
+        <translation>Анонс</translation>
+    </message>
+    <message>
+        <source>Изменения в данной версии</source>
+        <translation>Зміни в цій версії</translation>
+    </message>
+    <message>
+        <source>На досуге</source>
+        <translation>На дозвіллі</translation>
+    </message>
+    <message>
+        <source>Правила проведения обновлений</source>
+        <translation>Правила проведення оновлень</translation>
+    </message>
+    <message>
+        <source>Рекомендации по эффективному поиску</source>
+        <translation>Рекомендації щодо ефективного пошуку</translation>
+    </message>
 </context>
 <context>
     <name>TNewsWindow</name>
@@ -2082,6 +2459,13 @@ E-mail: %3</translation>
     <message>
         <source>Новостей пока нет.</source>
         <translation>Новин поки немає.</translation>
+    </message>
+</context>
+<context>
+    <name>TPageWindows</name>
+    <message>
+        <source>Файл справки не доступен!</source>
+        <translation>Файл довідки недоступний!</translation>
     </message>
 </context>
 <context>
@@ -2556,6 +2940,21 @@ E-mail: %3</translation>
         <translation>Документ додано до файлу
 %1
 Якщо файл відкрито, завантажте його знову.</translation>
+    </message>
+</context>
+<context>
+    <name>TelephoneCard</name>
+    <message>
+        <source>тел. </source>
+        <translation>тел. </translation>
+    </message>
+    <message>
+        <source>факс. </source>
+        <translation>факс. </translation>
+    </message>
+    <message>
+        <source>В разделе нет записей.</source>
+        <translation>У розділі немає записів.</translation>
     </message>
 </context>
 <context>

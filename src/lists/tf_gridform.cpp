@@ -318,7 +318,8 @@ void TF_GridForm::showMenu(const QPoint &at)
         });
     }
     addDocumentCommands(menu);
-    menu.addAction(tr("Перечень"), this, [this] { Q_EMIT showPage(m_caption, listPage()); });
+    menu.addAction(tr("Перечень"), this,
+                   [this] { Q_EMIT showPage(tr("Перечень документов:") + QLatin1Char(' ') + m_caption, listPage()); });
     addPersonalCommand(menu);
     QMenu *sort = menu.addMenu(tr("Сортировка"));
     sort->setObjectName(QStringLiteral("mSort"));

@@ -16,13 +16,12 @@
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
 #include <viewer/documentstore.h>
+#include <viewer/tf_htmlviewer.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
-#include <QTextBrowser>
 
 TListWindows::TListWindows(TDM &dm, TSettings &settings, QMdiArea *area, TWindowBar &bar, QObject *parent)
     : QObject(parent)
@@ -172,13 +171,17 @@ void TListWindows::show(TOpenedList opened)
         }
     });
     connect(form, &TF_GridForm::showPage, this, [this](const QString &title, const QString &html) {
-        auto *page = new QTextBrowser;
-        page->setHtml(html);
+        // In a viewer: the page prints, and closes with the viewer's keys.
+        auto *page = new TF_HTMLViewer(m_settings, m_dm);
+        page->setHasWindowButton(true);
+        if (!page->ShowListPage(title, html, QStringLiteral("list%1").arg(++m_listPages))) {
+            delete page;
+            return;
+        }
         QMdiSubWindow *pageWindow = m_area->addSubWindow(page);
         pageWindow->setAttribute(Qt::WA_DeleteOnClose);
         pageWindow->setWindowTitle(title);
-        // Esc closes the page as it closes a viewer (Ctrl+W and Ctrl+F4 close every document window).
-        new QShortcut(QKeySequence(Qt::Key_Escape), pageWindow, pageWindow, &QWidget::close, Qt::WidgetWithChildrenShortcut);
+        connect(page, &TF_HTMLViewer::closeRequested, pageWindow, &QWidget::close);
         m_bar.add(pageWindow, title, 2);
         pageWindow->showMaximized();
         m_bar.activate(pageWindow);

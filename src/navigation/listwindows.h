@@ -109,6 +109,7 @@ private:
     TWindowBar &m_bar;
     TListOpener m_opener;
     QPointer<QMdiSubWindow> m_sectionList;
+    int m_listPages = 0; // names the page files of "Перечень"
     QPointer<QMdiSubWindow> m_searchList;
     bool m_local = true;
     std::function<qint32()> m_catalogSection;

@@ -2,12 +2,11 @@
 
 #include "treepictures.h"
 
-#include <app/interfacelanguage.h>
 #include <schema/sectionkinds.h>
+#include <viewer/builtinpages.h>
 
 #include <QAction>
 #include <QActionGroup>
-#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,22 +51,6 @@ const Family s_families[] = {
      false},
     {SectionKind::Regions, QT_TRANSLATE_NOOP("TMainMenus", "Регионы"), QT_TRANSLATE_NOOP("TMainMenus", "Регионы"), u"R", 0xff2f5fa8, false},
 };
-
-// A language by its own name, whatever the interface language is.
-QString languageName(const QString &code)
-{
-    if (code == QLatin1String("ru")) {
-        return QStringLiteral("Русский");
-    }
-    if (code == QLatin1String("uk")) {
-        return QStringLiteral("Українська");
-    }
-    if (code == QLatin1String("en")) {
-        return QStringLiteral("English");
-    }
-    const QString name = QLocale(code).nativeLanguageName();
-    return name.isEmpty() ? code : name.left(1).toUpper() + name.mid(1);
-}
 
 } // namespace
 
@@ -151,25 +134,11 @@ TMainMenus::TMainMenus(QMainWindow *window)
          [this] { Q_EMIT searchWithinRequested(); });
 
     QMenu *service = menu(window, QT_TR_NOOP("&Сервис"));
-    item(service, QT_TR_NOOP("Параметры"), QKeySequence(Qt::CTRL | Qt::Key_O), notYet);
+    item(service, QT_TR_NOOP("Параметры"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Q_EMIT settingsRequested(); });
     m_changeBaseItem =
         item(service, QT_TR_NOOP("Смена базы ..."), QKeySequence(Qt::CTRL | Qt::Key_B), [this] { Q_EMIT changeBaseRequested(); });
     m_baseFolderItem = item(service, QT_TR_NOOP("Размещение базы данных"), {}, [this] { Q_EMIT changeFolderRequested(); });
     m_baseFolderItem->setVisible(false);
-    service->addSeparator();
-    QMenu *language = service->addMenu(QString());
-    m_texts.append({language->menuAction(), QT_TR_NOOP("Язык интерфейса")});
-    auto *languages = new QActionGroup(this);
-    const QStringList codes = TInterfaceLanguage::codes();
-    for (int l = 0; l < codes.size(); ++l) {
-        QAction *a = language->addAction(languageName(codes.at(l)));
-        a->setCheckable(true);
-        a->setData(l);
-        languages->addAction(a);
-        m_languages.append(a);
-        connect(a, &QAction::triggered, this, [this, l] { Q_EMIT languageChosen(l); });
-    }
-    setCurrentLanguage(0);
 
     m_historyMenu = menu(window, QT_TR_NOOP("&История"));
     const std::pair<const char *, int> periods[] = {
@@ -200,8 +169,22 @@ TMainMenus::TMainMenus(QMainWindow *window)
     m_windowsMenu->addSeparator(); // the window bar lists the windows below
 
     QMenu *help = menu(window, QT_TR_NOOP("Спр&авка"));
+    item(help, QT_TR_NOOP("Справка"), QKeySequence(Qt::Key_F1), [this] { Q_EMIT helpRequested(QStringLiteral("help.htm")); });
+    const std::pair<const char *, BuiltInPages::Page> pages[] = {
+        {QT_TR_NOOP("Экспресс-панель"), BuiltInPages::Page::ExpressPanel},
+        {QT_TR_NOOP("Перечень документов"), BuiltInPages::Page::AllDocuments},
+        {QT_TR_NOOP("Анонс"), BuiltInPages::Page::Announcement},
+        {QT_TR_NOOP("Изменения в данной версии"), BuiltInPages::Page::NewDocuments},
+        {QT_TR_NOOP("На досуге"), BuiltInPages::Page::Humor},
+    };
+    for (const auto &[text, page] : pages) {
+        item(help, text, {}, [this, page = page] { Q_EMIT builtInPageRequested(int(page)); });
+    }
+    item(help, QT_TR_NOOP("Правила проведения обновлений"), {}, [this] { Q_EMIT helpRequested(QStringLiteral("updaterules.htm")); });
+    item(help, QT_TR_NOOP("Рекомендации по эффективному поиску"), {}, [this] { Q_EMIT helpRequested(QStringLiteral("advicesearch.htm")); });
     item(help, QT_TR_NOOP("Morvel-News"), {}, [this] { Q_EMIT newsRequested(); });
     item(help, QT_TR_NOOP("Morvel-Presentation"), {}, [this] { Q_EMIT presentationRequested(); });
+    help->addSeparator();
     item(help, QT_TR_NOOP("О программе ..."), {}, [this] { Q_EMIT aboutRequested(); });
     retranslate();
 }
@@ -220,13 +203,6 @@ QAction *TMainMenus::item(QMenu *menu, const char *text, const QKeySequence &sho
     m_texts.append({added, text});
     connect(added, &QAction::triggered, this, slot);
     return added;
-}
-
-void TMainMenus::setCurrentLanguage(int language)
-{
-    for (QAction *choice : std::as_const(m_languages)) {
-        choice->setChecked(choice->data().toInt() == language);
-    }
 }
 
 void TMainMenus::setViewMode(bool threeWindows)

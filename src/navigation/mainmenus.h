@@ -28,8 +28,6 @@ public:
 
     // Sets every text again (the main window calls it when the translation changes).
     void retranslate();
-    // The language checked in the language menu (a number of TInterfaceLanguage).
-    void setCurrentLanguage(int language);
     // The mode button names the mode it switches to.
     void setViewMode(bool threeWindows);
     // From a CD or a network folder there are no personal folders and no history.
@@ -58,7 +56,11 @@ Q_SIGNALS:
     void viewModeToggled();
     void changeBaseRequested();
     void changeFolderRequested();
-    void languageChosen(int language);
+    void settingsRequested();
+    // A page of the help folder by its file name.
+    void helpRequested(const QString &file);
+    // A built-in page (a BuiltInPages::Page).
+    void builtInPageRequested(int page);
     // The history periods and the new arrivals.
     void listRequested(const TListRequest &request);
     void closeAllRequested();
@@ -93,7 +95,6 @@ private:
     QMenu *m_documentMenu = nullptr;
     QMenu *m_historyMenu = nullptr;
     QMenu *m_windowsMenu = nullptr;
-    QList<QAction *> m_languages;
     QMap<QString, QAction *> m_documentCommands;
     QAction *m_properties = nullptr;
 };

@@ -7,7 +7,6 @@
 #include <app/uitexts.h>
 #include <data/tdm.h>
 #include <lists/tf_gridform.h>
-#include <platform/shell.h>
 #include <schema/sectionkinds.h>
 #include <search/searchoptions.h>
 #include <search/searchstore.h>
@@ -16,7 +15,6 @@
 #include <search/tindex.h>
 #include <settings/settings.h>
 
-#include <QFileInfo>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QThreadPool>
@@ -173,12 +171,7 @@ void TSearchCommands::showNothingFound(const QString &description)
     Q_EMIT notice(tr("На Ваш запрос ничего не найдено:") + QStringLiteral("\n\n") + description);
     auto *dialog = new TF_SearchNotFound(TF_SearchNotFound::Kind::Search, description, UiText::productCaption(), m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &TF_SearchNotFound::adviceRequested, this, [this] {
-        const QString page = m_dm.programFolder() + QStringLiteral("/help/advicesearch.htm");
-        if (!QFileInfo::exists(page) || !Platform::openInShell(page, m_dm.programFolder())) {
-            Q_EMIT notice(page);
-        }
-    });
+    connect(dialog, &TF_SearchNotFound::adviceRequested, this, [this] { Q_EMIT helpRequested(QStringLiteral("advicesearch.htm")); });
     connect(dialog, &TF_SearchNotFound::searchFormRequested, this, [this] { QTimer::singleShot(0, this, [this] { openSearch(); }); });
     dialog->open();
 }
@@ -187,12 +180,7 @@ void TSearchCommands::showQuickNothingFound(const QString &text)
 {
     auto *dialog = new TF_SearchNotFound(TF_SearchNotFound::Kind::QuickSearch, text, UiText::productCaption(), m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &TF_SearchNotFound::adviceRequested, this, [this] {
-        const QString page = m_dm.programFolder() + QStringLiteral("/help/advicesearch.htm");
-        if (!QFileInfo::exists(page) || !Platform::openInShell(page, m_dm.programFolder())) {
-            Q_EMIT notice(page);
-        }
-    });
+    connect(dialog, &TF_SearchNotFound::adviceRequested, this, [this] { Q_EMIT helpRequested(QStringLiteral("advicesearch.htm")); });
     // The search window opens once this window has gone, its title box holding the text.
     connect(dialog, &TF_SearchNotFound::searchFormRequested, this,
             [this, text] { QTimer::singleShot(0, this, [this, text] { openSearch(nullptr, text); }); });

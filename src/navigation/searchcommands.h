@@ -51,6 +51,8 @@ public:
 
 Q_SIGNALS:
     void notice(const QString &message);
+    // A page of the help folder by its file name.
+    void helpRequested(const QString &file);
 
 private:
     void showProgress(bool searching);

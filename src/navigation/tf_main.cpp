@@ -4,6 +4,7 @@
 #include "editrights.h"
 #include "listwindows.h"
 #include "mainmenus.h"
+#include "pagewindows.h"
 #include "searchcommands.h"
 #include "sectiontree.h"
 #include "terminologypage.h"
@@ -102,6 +103,11 @@ void TF_Main::createControllers()
     connect(m_searches, &TSearchCommands::notice, this, &TF_Main::notice);
     connect(this, &TF_Main::baseChanged, m_searches, &TSearchCommands::reloadTrees);
     connect(m_viewers, &TViewerWindows::notice, this, &TF_Main::notice);
+    m_pages = new TPageWindows(m_dm, m_settings, m_area, *m_windowBar, this, this);
+    connect(m_pages, &TPageWindows::notice, this, &TF_Main::notice);
+    connect(m_pages, &TPageWindows::busyChanged, this, &TF_Main::BusyIndicator);
+    connect(m_searches, &TSearchCommands::helpRequested, m_pages, &TPageWindows::openHelp);
+    connect(m_pages, &TPageWindows::documentRequested, m_viewers, [this](const TDocumentRequest &request) { m_viewers->open(request); });
     connect(m_viewers, &TViewerWindows::busyChanged, this, &TF_Main::BusyIndicator);
     connect(m_viewers, &TViewerWindows::sectionRequested, this, [this](int kind, qint32 section) {
         familyClick(kind);
@@ -136,10 +142,12 @@ void TF_Main::createControllers()
             return selected ? selected->Id : 0;
         },
         [this] { return m_treePanel->CurrentPersonalFolder(); });
-    // The menu of the viewer that is the active window. The term card has no document to address: the menu is not there while it is in front.
+    // The menu of the viewer that is the active window. The term card and the program's own pages
+    // (a telephone card, a list's page) have no document to command: the menu is not there then.
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] {
         const TF_HTMLViewer *viewer = activeViewer();
-        m_menus->setDocumentMenuVisible(viewer && viewer->termId() < 0);
+        m_menus->setDocumentMenuVisible(viewer && viewer->termId() < 0 && viewer->mode() != PageComposer::TelephoneCard
+                                        && viewer->mode() != PageComposer::HelpPage);
     });
     // Every document window, whoever opened it, closes with the same keys.
     connect(m_area, &QMdiArea::subWindowActivated, this, &WindowCloseKeys::install);
@@ -149,8 +157,13 @@ void TF_Main::createPanels()
 {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_treePanel = new TTreePanel(m_source, adminTools(), m_splitter);
-    connect(m_treePanel, &TTreePanel::sectionChosen, this,
-            [this](const TSectionRef &section) { OpenDocumentList(TListRequest::ofSection(section)); });
+    connect(m_treePanel, &TTreePanel::sectionChosen, this, [this](const TSectionRef &section) {
+        if (section.Kind == SectionKind::Telephones) {
+            m_pages->openTelephoneCard(section.Id, section.Name);
+            return;
+        }
+        OpenDocumentList(TListRequest::ofSection(section));
+    });
     connect(m_treePanel, &TTreePanel::documentsDropped, this,
             [this](int kind, qint32 section, const TSectionTree::TDroppedDocuments &documents, bool copy) {
                 m_lists->dropDocuments(kind, section, documents, copy);
@@ -171,6 +184,8 @@ void TF_Main::createPanels()
     m_area->setBackground(QColor(0xE9, 0xEC, 0xF1));
     m_extras = new TMainExtras(m_dm, m_settings, this, m_area);
     connect(m_extras, &TMainExtras::expressPanelRequested, this, &TF_Main::expressPanelRequested);
+    // The express panel at the first activation, unless its page's box said not to show it again.
+    connect(this, &TF_Main::expressPanelRequested, this, [this] { m_pages->openBuiltIn(BuiltInPages::Page::ExpressPanel); });
     connect(m_extras, &TMainExtras::notice, this, &TF_Main::notice);
     m_splitter->addWidget(m_treePanel);
     m_splitter->addWidget(m_area);
@@ -210,7 +225,6 @@ void TF_Main::createPanels()
 void TF_Main::createMenus()
 {
     m_menus = new TMainMenus(this);
-    m_menus->setCurrentLanguage(m_settings.Language);
     m_menus->setViewMode(m_settings.ViewMode);
     connect(m_menus, &TMainMenus::familyChosen, this, &TF_Main::familyClick);
     connect(m_menus, &TMainMenus::exitRequested, this, &QWidget::close);
@@ -226,7 +240,10 @@ void TF_Main::createMenus()
     connect(m_menus, &TMainMenus::presentationRequested, m_extras, &TMainExtras::runPresentation);
     // The outdated-base notice leads to the updates.
     connect(m_extras, &TMainExtras::updateRequested, m_menus, &TMainMenus::runUpdate);
-    connect(m_menus, &TMainMenus::languageChosen, this, [this](int language) { setLanguage(language); });
+    connect(m_menus, &TMainMenus::settingsRequested, this, &TF_Main::openSettings);
+    connect(m_menus, &TMainMenus::helpRequested, this, [this](const QString &file) { m_pages->openHelp(file); });
+    connect(m_menus, &TMainMenus::builtInPageRequested, this,
+            [this](int page) { m_pages->openBuiltIn(static_cast<BuiltInPages::Page>(page)); });
     connect(m_menus, &TMainMenus::searchRequested, this, [this] { m_searches->openSearch(); });
     connect(m_menus, &TMainMenus::searchWithinRequested, this, [this] {
         if (TF_GridForm *form = m_lists->activeList()) {
@@ -289,7 +306,6 @@ void TF_Main::setLanguage(int language)
 {
     m_settings.Language = language;
     m_settings.SaveSettings();
-    m_menus->setCurrentLanguage(language);
     Q_EMIT languageChanged(language);
 }
 

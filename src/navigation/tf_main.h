@@ -56,6 +56,9 @@ public:
     TViewerWindows *viewers() const { return m_viewers; }
     TSearchCommands *searches() const { return m_searches; }
     class TTreeEditCommands *treeEdits() const { return m_treeEdits; }
+    class TPageWindows *pages() const { return m_pages; }
+    // The settings dialog, modal; what it accepted the windows follow.
+    void openSettings();
     void setBaseCaption(const QString &baseName);
     // The base's number of documents for the status line (-1: not known, the line stays empty).
     void setDocumentCount(qint32 count);
@@ -148,6 +151,7 @@ private:
     TListWindows *m_lists = nullptr;
     TViewerWindows *m_viewers = nullptr;
     TSearchCommands *m_searches = nullptr;
+    class TPageWindows *m_pages = nullptr;
     QSplitter *m_splitter = nullptr;
     class TTreePanel *m_treePanel = nullptr;
     class TTreeEditCommands *m_treeEdits = nullptr;

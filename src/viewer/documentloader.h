@@ -67,6 +67,10 @@ public:
     // is only composed, for the command-line tool). Name holds the term's name.
     TLoadedDocument loadTermCard(qint32 id, bool write = true);
 
+    // A page of the program's own text (Windows-1251), written anew under the name in the temporary
+    // folder.
+    TLoadedDocument loadComposedPage(const QByteArray &text, int mode, const QString &pageName);
+
     // The page without writing it (for the command-line tool); Page holds it.
     TLoadedDocument compose(qint32 id, qint32 family, bool resolveEditions);
 

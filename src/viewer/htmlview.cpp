@@ -298,6 +298,11 @@ void HtmlView::setAllowedLocalPaths(const QStringList &paths)
     m_guard->setAllowedPaths(paths);
 }
 
+void HtmlView::setPageScriptsEnabled(bool enabled)
+{
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, enabled);
+}
+
 bool HtmlView::acceptNavigation(const QUrl &url, bool isMainFrame, bool typed, bool link)
 {
     if (!isMainFrame) {

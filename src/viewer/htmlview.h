@@ -49,6 +49,9 @@ public:
     // files themselves. A picture, style sheet or frame from anywhere else is refused, and a frame
     // goes only where these allow. Unset, the engine's settings alone decide.
     void setAllowedLocalPaths(const QStringList &paths);
+    // Lets this view's pages run their own scripts: only for pages of the program's own help
+    // folder, in a view whose navigation is kept inside that folder.
+    void setPageScriptsEnabled(bool enabled);
 
     // Shows a local file path, a file:// URL, or "about:" followed by text (HTML) to show;
     // "about:blank" is the empty page. Flags are NavigationFlag values.

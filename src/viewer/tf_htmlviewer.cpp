@@ -160,6 +160,11 @@ void TF_HTMLViewer::retranslate()
     if (m_currentId != 0) {
         m_statusLabel->setStatus(m_status, m_dateActual);
     }
+    if (m_mode == PageComposer::TelephoneCard && m_cardCaption.isEmpty()) {
+        m_caption = tr("Телефоны");
+        setWindowTitle(m_caption);
+        Q_EMIT captionChanged(m_caption);
+    }
 }
 
 void TF_HTMLViewer::changeEvent(QEvent *event)

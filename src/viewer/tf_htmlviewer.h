@@ -54,6 +54,15 @@ public:
     // The term the window shows as a term card; -1 for none.
     qint32 termId() const { return m_termId; }
 
+    // The card of a telephone directory section under its caption ("Телефоны" when empty); the
+    // number of entries shown, -1 on a failure told with notice(). A section without entries shows
+    // nothing (0) unless asked to show it as such (a card open already takes the new section).
+    int ShowTelephoneCard(qint32 section, const QString &caption, bool evenWithoutEntries);
+
+    // A page of the program's own (UTF-8 HTML, every text of the base escaped) written under the
+    // name in the temporary folder, to read and print.
+    bool ShowListPage(const QString &caption, const QString &html, const QString &pageName);
+
     // The preview pane of a list of the kind (-1: not known); its history holds only what was
     // followed from the document the list showed last.
     void setPreviewMode(bool preview, int listKind = -1);
@@ -196,6 +205,7 @@ private:
     QString m_dateActual; // dd.MM.yyyy
     int m_mode = 0;
     qint32 m_termId = -1;
+    QString m_cardCaption; // a card's given caption; empty: the card's own name
 
     TViewerCommands *m_commands = nullptr;
     TDocumentStatus *m_statusLabel = nullptr;

@@ -60,10 +60,7 @@ TKeyCommand commandFor(const QKeyEvent *event, const QMap<QString, THotKey> &hot
     if (event->key() == Qt::Key_Escape || (modifiers == Qt::ControlModifier && (event->key() == Qt::Key_W || event->key() == Qt::Key_F4))) {
         return command(Kind::Close);
     }
-    // F1 alone: with Ctrl it opens a tree of the main window.
-    if (event->key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
-        return command(Kind::Taken);
-    }
+    // F1 is the main window's help key, in a document too (with Ctrl it opens a tree there).
     if (event->key() == Qt::Key_Menu) {
         return command(Kind::ContextMenu);
     }

@@ -17,10 +17,15 @@
 #include <viewer/tf_htmlviewer.h>
 #include <viewer/viewerkeys.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
-#include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -34,6 +39,7 @@ private Q_SLOTS:
     void cleanup();
     void titlesAndButtons();
     void keysOfDocumentWindows();
+    void languageFromTheSettingsReachesOpenWindows();
 
 private:
     TF_GridForm *openList();
@@ -198,18 +204,61 @@ void TestDocumentWindows::keysOfDocumentWindows()
     QTest::keyClick(page, Qt::Key_W, Qt::ControlModifier);
     QTRY_COMPARE(windows(), 1);
     list->grid()->setFocus();
-    // The list as a page ("Перечень") closes with Esc.
+    // The list as a page ("Перечень") is a viewer's page, to print, and closes with Esc.
     Q_EMIT list->showPage(QStringLiteral("Перечень документов: Угоди"), QStringLiteral("<p>1. Угода</p>"));
     QCOMPARE(windows(), 2);
-    auto *listPage = qobject_cast<QTextBrowser *>(m_main->documentArea()->activeSubWindow()->widget());
+    auto *listPage = qobject_cast<TF_HTMLViewer *>(m_main->documentArea()->activeSubWindow()->widget());
     QVERIFY(listPage);
-    listPage->setFocus();
-    QTest::keyClick(listPage, Qt::Key_Escape);
+    QVERIFY(listPage->browser()->hasDocument());
+    QTRY_VERIFY(listPage->browser()->readyState() == HtmlView::ReadyState::Complete);
+    QVERIFY(listPage->action(QStringLiteral("ButtPrint"))->isEnabled());
+    // It is no document: the "Документ" menu stays hidden over it.
+    for (QAction *menu : m_main->menuBar()->actions()) {
+        QVERIFY2(menu->text() != QStringLiteral("&Документ") || !menu->isVisible(), "the document menu over a list's page");
+    }
+    listPage->browser()->focusPage();
+    QTest::keyClick(listPage->browser()->focusProxy(), Qt::Key_Escape);
     QTRY_COMPARE(windows(), 1);
     list->grid()->setFocus();
     QTest::keyClick(list->grid(), Qt::Key_F4, Qt::ControlModifier);
     QTRY_COMPARE(windows(), 0);
     QCOMPARE(closing.count(), 0);
+}
+
+void TestDocumentWindows::languageFromTheSettingsReachesOpenWindows()
+{
+    connect(m_main.get(), &TF_Main::languageChanged, this, [this](int language) { QVERIFY(m_language->setLanguage(language)); });
+    TF_GridForm *list = openList();
+    QVERIFY(list);
+    TF_HTMLViewer *viewer = openDocument(list->model()->list().keys().first());
+    QVERIFY(viewer);
+    QCOMPARE(viewer->action(QStringLiteral("ButtPrint"))->toolTip(), QStringLiteral("Печать (Ctrl+P)"));
+    QVERIFY(list->windowCaption().startsWith(QStringLiteral("[1 из ")));
+
+    // The user's way: the language's button in "Параметры", then "Принять".
+    bool chosen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *ukrainian = dialog->findChild<QRadioButton *>(QStringLiteral("rbLangUkr"));
+        QVERIFY(ukrainian);
+        ukrainian->click();
+        chosen = true;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Принять")) {
+                button->click();
+            }
+        }
+    });
+    m_main->openSettings();
+    QVERIFY(chosen);
+    QCOMPARE(m_settings->Language, 1);
+    // Both open windows speak the new language, and the main window's bar names them so.
+    QCOMPARE(viewer->action(QStringLiteral("ButtPrint"))->toolTip(), QStringLiteral("Друк (Ctrl+P)"));
+    QTRY_VERIFY2(list->windowCaption().startsWith(QStringLiteral("[1 з ")), qPrintable(list->windowCaption()));
+    QVERIFY(buttonOf(list->windowCaption()));
+    m_settings->Language = 0;
+    m_settings->SaveSettings();
 }
 
 QTEST_MAIN(TestDocumentWindows)

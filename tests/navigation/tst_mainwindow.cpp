@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
@@ -37,8 +38,8 @@ private Q_SLOTS:
     void closingActivatesTheNeighbour_data();
     void closingActivatesTheNeighbour();
     void languageSwitchesEveryText();
-    void languageMenuOffersEveryTranslation_data();
-    void languageMenuOffersEveryTranslation();
+    void languageChosenInTheSettings_data();
+    void languageChosenInTheSettings();
     void firstActivationFromACdWarnsAndButtonsShowTips();
 
 private:
@@ -240,14 +241,14 @@ void TestMainWindow::languageSwitchesEveryText()
     QCOMPARE(titles(), russian);
 }
 
-void TestMainWindow::languageMenuOffersEveryTranslation_data()
+void TestMainWindow::languageChosenInTheSettings_data()
 {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("status");
-    QTest::newRow("ukrainian") << QStringLiteral("Українська") << QStringLiteral("&Сервіс")
+    QTest::newRow("ukrainian") << QStringLiteral("Украинский") << QStringLiteral("&Сервіс")
                                << QStringLiteral("Tovira Нормативна база вер. 2.5.0 [База]") << QStringLiteral("Тематичний каталог")
                                << QStringLiteral("Документів у базі: ");
     // Partly translated: what it lacks stays Russian.
@@ -259,7 +260,7 @@ void TestMainWindow::languageMenuOffersEveryTranslation_data()
                              << QStringLiteral("Документов в базе: ");
 }
 
-void TestMainWindow::languageMenuOffersEveryTranslation()
+void TestMainWindow::languageChosenInTheSettings()
 {
     QFETCH(QString, choice);
     QFETCH(QString, service);
@@ -276,20 +277,32 @@ void TestMainWindow::languageMenuOffersEveryTranslation()
     connect(&main, &TF_Main::languageChanged, this, [&interface](int language) { QVERIFY(interface.setLanguage(language)); });
     main.setBaseCaption(QStringLiteral("База"));
     main.setDocumentCount(1500);
-    // The choice as the user makes it: the item of the language menu under "Сервис".
-    QAction *chosen = nullptr;
+    // The choice as the user makes it: "Параметры" under "Сервис", the language's button, "Принять".
+    QAction *settingsItem = nullptr;
     for (QAction *menu : main.menuBar()->actions()) {
         for (QAction *item : menu->menu()->actions()) {
-            if (item->menu() && item->text() == QStringLiteral("Язык интерфейса")) {
-                for (QAction *language : item->menu()->actions()) {
-                    chosen = language->text() == choice ? language : chosen;
-                }
-            }
+            settingsItem = item->text() == QStringLiteral("Параметры") ? item : settingsItem;
         }
     }
+    QVERIFY(settingsItem);
+    bool chosen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        for (QRadioButton *language : dialog->findChildren<QRadioButton *>()) {
+            if (language->text() == choice) {
+                language->click();
+                chosen = true;
+            }
+        }
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Принять")) {
+                button->click();
+            }
+        }
+    });
+    settingsItem->trigger();
     QVERIFY(chosen);
-    chosen->trigger();
-    QVERIFY(chosen->isChecked());
     QStringList titles;
     for (QAction *menu : main.menuBar()->actions()) {
         titles << menu->text();

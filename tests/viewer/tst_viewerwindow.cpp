@@ -366,7 +366,7 @@ void TestViewerWindow::hotKeys()
         {Qt::Key_I, Qt::ControlModifier, card, Kind::Taken, ""},           // a card has no card
         {Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier, text, Kind::None, ""},
         {Qt::Key_Escape, Qt::NoModifier, text, Kind::Close, ""},
-        {Qt::Key_F1, Qt::NoModifier, text, Kind::Taken, ""},
+        {Qt::Key_F1, Qt::NoModifier, text, Kind::None, ""}, // the main window's help
         {Qt::Key_F1, Qt::ControlModifier, text, Kind::None, ""}, // the main window's catalog
         {Qt::Key_Menu, Qt::NoModifier, text, Kind::ContextMenu, ""},
         {Qt::Key_F4, Qt::AltModifier, text, Kind::CloseMain, ""},

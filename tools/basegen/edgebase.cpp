@@ -131,6 +131,18 @@ void build(const BaseFiles &files)
                 {{QStringLiteral("S"), QuotedSection}, {QStringLiteral("D"), id}});
         }
         run(t, QStringLiteral("insert into HTMLMACRO (NAME, MACRO) values ('PAGE_BEGIN', '<HTML>')"));
+        // A telephone section whose texts hold markup, a blank telephone beside a fax.
+        const QList<QStringList> phones = {
+            {QStringLiteral("Служба <b>\"Довідка\"</b> & Ко"), QStringLiteral("м. Київ, вул. Хрещатик, 1 <script>x()</script>"),
+             QStringLiteral("   "), QStringLiteral("(044) 123-45-67")},
+            {QStringLiteral("Приймальня"), QStringLiteral("м. Київ, пл. Лесі Українки, 2"), QStringLiteral(" (044) 765-43-21 "),
+             QString()},
+        };
+        for (const QStringList &phone : phones) {
+            run(t, QStringLiteral("insert into TELEPHONES (TREELEVEL_ID, NAME, ADRESSFULL, TEL, FAX) values (?L, ?N, ?A, ?T, ?F)"),
+                {{QStringLiteral("L"), TelephoneSection}, {QStringLiteral("N"), phone.at(0)}, {QStringLiteral("A"), phone.at(1)},
+                 {QStringLiteral("T"), phone.at(2)}, {QStringLiteral("F"), phone.at(3)}});
+        }
         // Documents of publisher 101 and of type 11 show no emblem.
         run(t, QStringLiteral("insert into BASE_INFO (ID, DOC_COUNT, DATE_ACTUAL, DATEMOD, LAST_BLOCK, GERB, GERB_INFO) "
                               "values (1, 9, ?D, ?D, 1, ?GERB, ?INFO)"),

@@ -37,6 +37,8 @@ constexpr int MergedNumber = 4999990;     // no row; DOCVER leads it to EmblemBy
 constexpr int QuotedSection = 1300;      // a catalog section whose name holds double quotes
 constexpr int CycleA = 502;              // PARENT_ID 503
 constexpr int CycleB = 503;              // PARENT_ID 502
+constexpr int TelephoneSection = 700;    // two telephone entries, markup in their texts
+constexpr int EmptyTelephoneSection = 701; // no entries
 
 void build(const BaseFiles &files);
 

@@ -1,0 +1,26 @@
+// "Параметры": the settings dialog and what the windows do after it.
+
+#include "tf_main.h"
+
+#include <core/tempfolder.h>
+#include <settings/tf_settings.h>
+
+#include <QUrl>
+
+void TF_Main::openSettings()
+{
+    const QString ground = QUrl::fromLocalFile(TempFolder::path() + QStringLiteral("/ground.bmp")).toString(QUrl::FullyEncoded);
+    TF_Settings dialog(m_settings, ground, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const TSettingsDraft::TAccepted changed = dialog.outcome();
+    if (changed.languageChanged) {
+        Q_EMIT languageChanged(m_settings.Language);
+    }
+    if (changed.adminChanged) {
+        BusyIndicator(true);
+        LoadAllTrees();
+        BusyIndicator(false);
+    }
+}
