@@ -1079,6 +1079,10 @@
         <source>Не удалось поместить документы.</source>
         <translation>Не вдалося помістити документи.</translation>
     </message>
+    <message>
+        <source>Не удалось удалить документы из раздела.</source>
+        <translation>Не вдалося видалити документи з розділу.</translation>
+    </message>
 </context>
 <context>
     <name>TMainMenus</name>
@@ -1376,6 +1380,14 @@
         <source>Раздел нельзя переместить в него самого или в его подраздел.</source>
         <translation>Розділ не можна перемістити в нього самого або в його підрозділ.</translation>
     </message>
+    <message>
+        <source>Раздел нельзя скопировать в него самого или в его подраздел.</source>
+        <translation>Розділ не можна скопіювати в нього самого або в його підрозділ.</translation>
+    </message>
+    <message>
+        <source>Из этого списка документы не удаляются.</source>
+        <translation>З цього списку документи не видаляються.</translation>
+    </message>
 </context>
 <context>
     <name>TSectionSource</name>
@@ -1430,6 +1442,17 @@
     <message>
         <source>Личные папки</source>
         <translation>Особисті папки</translation>
+    </message>
+</context>
+<context>
+    <name>TSectionTree</name>
+    <message>
+        <source>Переместить</source>
+        <translation>Перемістити</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Копіювати</translation>
     </message>
 </context>
 <context>
