@@ -10,8 +10,10 @@ packages=(
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
     libbz2-dev liblz4-dev libsodium-dev qtkeychain-qt6-dev libquazip1-qt6-dev
     libbenchmark-dev
+    clang libclang-rt-14-dev  # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
     xvfb xauth fonts-dejavu-core imagemagick djvulibre-bin poppler-utils
     xdg-utils
+    libreoffice-writer-nogui
 )
 
 missing=()

@@ -169,6 +169,13 @@
     </message>
 </context>
 <context>
+    <name>TBusyWindow</name>
+    <message>
+        <source>Подождите пожалуйста ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TContentsPanel</name>
     <message>
         <source>Содержание</source>
@@ -297,6 +304,27 @@
     </message>
 </context>
 <context>
+    <name>TF_About</name>
+    <message>
+        <source>О программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Версия:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Центральный офис: Киев, тел. %1
+Отдел обновлений: тел. %1, доб. 2
+Дилеры в областных центрах: список на сайте %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_AddFolder</name>
     <message>
         <source>Имя:</source>
@@ -350,10 +378,6 @@
     </message>
     <message>
         <source>Сортировка</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>По индексу</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -452,10 +476,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Эта команда появится в следующей версии программы.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Не удалось напечатать документ.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -471,6 +491,14 @@
         <source>Не удалось открыть адрес %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Документ отправляется на печать...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished">Print</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImageView</name>
@@ -484,6 +512,246 @@
     </message>
 </context>
 <context>
+    <name>TF_Info</name>
+    <message>
+        <source>&quot;Темы&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В этом режиме дерево документов представляет 
+собой каталог, в котором все документы 
+упорядочены в зависимости от темы, которую 
+они освещают. Таким образом, вы можете найти 
+документы на интересующую вас тематику, не 
+имея ни малейшего представления о его названии, 
+типе, дате принятия и т.д.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Тип&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данный режим позволяет работать с документами, 
+упорядоченными по их типу. Выбирая подходящий тип 
+документа (ГОСТ, СНиП, ЕНиР) Вы открываете перечень
+документов данного типа. Выборка производится 
+по всей нормативной базе.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Издатель&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения документов &quot;Издатель&quot; предлагает 
+перечень всех госорганов и других негосударственных 
+учреждений-издателей нормативных актов. Выбирая 
+издателя &quot;Держбудівництва та архітектури&quot; Вы получаете 
+перечень всех документов данного органа за весь 
+период его существования.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Личные документы&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В папке &quot;Личное&quot; можно создавать свою базу документов 
+для более быстрого и удобного доступа к ним. Для того, 
+чтобы добавить документ в &quot;Личное&quot;, достаточно 
+перетащить документ на данную панель или же выбрать 
+пункт контекстного меню &quot;Поместить в &quot;Личное&quot;, находясь 
+на наименовании конкретного документа.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Термины&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cловарь юридических и экономико-финансовых 
+терминов позволяет найти официальное 
+законодательное трактование нужного термина. 
+В большинстве терминов имеется ссылка на 
+нормативный документ, который вводит его толкование.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Шаблоны&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Раздел &quot;Шаблоны&quot; содержит более 500 типовых
+форм и образцов документов. Здесь также 
+имеются бланки первичных и отчетных 
+бухгалтерских документов, большинства 
+распространенных в Украине договоров, шаблоны 
+уставных и процессуальных документов, заявлений, 
+протоколов, контрактов, соглашений  и т.п.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Консультации&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В модуле &quot;Консультации&quot; приводятся статьи 
+и аналитические материалы на темы 
+лицензирования, патентования, ведения 
+бухгалтерского и налогового учетов и другие 
+темы из лучших периодических изданий Украины.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Судебные решения&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В данном разделе приводятся материалы 
+судебных решений, выводов, постановлений 
+взятые из реальных судебных дел, а также 
+официальные нормативные акты высших 
+судебных органов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Справочник&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В этом разделе вы найдете нормативно-справочную 
+информацию о финансовых показателях 
+развития экономики Украины таких как: 
+минимальная зарплата и необлагаемый минимум, 
+ставки НБУ и курсы валют, классификаторы, 
+типовые нормы и правила и многое другое.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Поиск&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С помощь данной функции осуществляется поиск
+любых документов в нормативной базе данных по 
+любому из реквизитов: наименование документа, 
+слово(а) в документе, дате принятия документа.
+Существует возможность выбора конкретного типа 
+документа (ГОСТ, СНиП и т.д.), издателя документа 
+(Госстрой, Минпромполитики, и т.д.). 
+Для подробного ознакомления с данной функцией 
+воспользуйтесь справкой F1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Обновление&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модуль получения обновлений предназначен для внесения 
+изменений и дополнений в базу данных программы. Вы 
+можете получать обновления любым удобным способом: 
+интернет, курьерская доставка и доставка по почте. 
+Подробную информацию об условиях можно найти на нашем 
+сайте &lt;%1&gt; или у партнеров.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Режим&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переключение режима работы из 2-х оконного (отображаются 
+деревья разделов и перечень документов) в 3-х оконный 
+(деревья, перечень документов и открытый текущий документ). 
+3-х оконный режим наиболее удобен при работе на 
+производительных компьютерах и при разрешении монитора 
+1024х768, а также позволяет наиболее эффективно 
+использовать экранную область и экономить ваше время 
+благодаря функции предварительного просмотра документа 
+без его полного открытия.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Разработчик&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тел.: %1
+Сайт: %2
+E-mail: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Принятие&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В данном режиме представлен перечень 
+документов отображенных по дате принятия, 
+который представляет собой хронологическое 
+дерево годов и месяцев.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Справочник телефонов&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данный раздел содержит список действующих телефонов 
+органов власти, а также юридических организаций и учреждений
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Региональное законодательство&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В этом режиме дерево документов представляет 
+собой каталог, в котором все документы 
+упорядочены в зависимости от региона и темы, которую 
+они освещают. Таким образом, вы можете найти 
+документы на интересующую вас тематику, не 
+имея ни малейшего представления о его названии, 
+типе, дате принятия и т.д.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Смена базы&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С помощью данной кнопки Вы можете выбирать активную 
+нормативную базу данных, с которой производится работа. 
+Наименование выбранной нормативной базы данных 
+отображается на заголовке программы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Работа производится в режиме запуска с CD.
+Невозможно производить поиск по тексту документа и вносить обновления.
+Для того чтобы данные функции были доступны, Вам необходимо произвести установку программы.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>Закрыть и больше не отображать</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Main</name>
     <message>
         <source>Эта функция появится в следующих версиях.</source>
@@ -492,10 +760,6 @@
     <message>
         <source>Подождите, идёт загрузка...</source>
         <translation>Please wait, loading...</translation>
-    </message>
-    <message>
-        <source>Информация в Вашей базе устарела. По вопросам получения обновлений обращайтесь к поставщику.</source>
-        <translation>The information in your base is out of date. Ask your supplier for updates.</translation>
     </message>
     <message>
         <source>Документов в базе: %1</source>
@@ -518,6 +782,33 @@
     </message>
     <message>
         <source>Нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_OldBase</name>
+    <message>
+        <source>Нормативная база</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация в Вашей базе устарела. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По вопросам получения обновлений обращайтесь </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по  тел. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>или на сайт:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -900,6 +1191,35 @@
     </message>
 </context>
 <context>
+    <name>TF_WordExportQuestion</name>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation type="unfinished">Export to Word</translation>
+    </message>
+    <message>
+        <source>Существует открытый документ Word:
+%1
+Экспортировать в:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открытый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всегда поступать таким образом</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFileBodyOpener</name>
     <message>
         <source>Текст документа отсутствует в базе.</source>
@@ -986,6 +1306,49 @@
     </message>
 </context>
 <context>
+    <name>TListSortMenu</name>
+    <message>
+        <source>Статус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation type="unfinished">Publisher</translation>
+    </message>
+    <message>
+        <source>Название (укр.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название (рус.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. № МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата рег. в МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. №</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спец.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TListWindows</name>
     <message>
         <source>Не удалось получить список документов.</source>
@@ -1021,6 +1384,13 @@
     </message>
     <message>
         <source>Не удалось поместить документы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMainExtras</name>
+    <message>
+        <source>Ошибка открытия модуля презентации!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1269,6 +1639,25 @@
     <message>
         <source>Личное (при запуске с CD недоступно)</source>
         <translation>Personal (not available when run from a CD)</translation>
+    </message>
+    <message>
+        <source>Morvel-News</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvel-Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TNewsWindow</name>
+    <message>
+        <source>Новости</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новостей пока нет.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1916,33 @@
     </message>
 </context>
 <context>
+    <name>TTreeQuickSearch</name>
+    <message>
+        <source>Поиск:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск в дереве</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отобразить панель найденных разделов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скрыть панель найденных разделов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найденные разделы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Раздел не найден!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TViewerCommands</name>
     <message>
         <source>Предыдущий документ</source>
@@ -1616,6 +2032,18 @@
         <source>Переход в 2-х оконный режим</source>
         <translation type="unfinished">Switch to the two-pane mode</translation>
     </message>
+    <message>
+        <source>Назад по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вперед по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TViewerWindows</name>
@@ -1634,6 +2062,65 @@
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TWordExport</name>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation type="unfinished">Export to Word</translation>
+    </message>
+    <message>
+        <source>Документ сохранен в файле
+%1
+
+Программа, которая открывает такие файлы, не найдена.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт документа...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текст документа недоступен.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось экспортировать документ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл в папке экспорта %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ добавлен в файл
+%1
+Если файл открыт, загрузите его заново.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TermCard</name>
+    <message>
+        <source>Термин:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,7 @@ int TStartup::run()
     }
     SplashStep(QStringLiteral("Loaded Data"));
     SplashStep(QStringLiteral("PreLoad Banners"));
+    m_main->LoadBanners();
     SplashStep(QStringLiteral("Loaded Banners"));
     try {
         const TBaseInfo info = m_dm->ReadBaseInfo();

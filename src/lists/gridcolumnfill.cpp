@@ -9,8 +9,9 @@
 TGridColumnFill::TGridColumnFill(QTableView *view)
     : QObject(view)
     , m_view(view)
+    , m_viewport(view->viewport())
 {
-    m_view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     QHeaderView *header = m_view->horizontalHeader();
     // Hiding and showing a column come as resizes too.
     connect(header, &QHeaderView::sectionResized, this, [this](int column, int oldSize, int newSize) {
@@ -107,7 +108,7 @@ void TGridColumnFill::fill()
 
 bool TGridColumnFill::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    if (watched == m_viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         schedule();
     }
     return QObject::eventFilter(watched, event);

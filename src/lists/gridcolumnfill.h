@@ -33,6 +33,9 @@ private:
     void schedule();
 
     QTableView *m_view;
+    // Kept apart: the viewport's last events come while the view is half destroyed, when nothing
+    // may be asked of it.
+    QObject *m_viewport;
     QList<int> m_stretching;
     bool m_scheduled = false;
     bool m_filling = false;

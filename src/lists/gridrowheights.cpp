@@ -19,8 +19,9 @@ constexpr int s_padding = 4;
 TGridRowHeights::TGridRowHeights(QTableView *view)
     : QObject(view)
     , m_view(view)
+    , m_viewport(view->viewport())
 {
-    m_view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     // Scrolling is measured at once, so a row never shows at the height it had elsewhere.
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fit(); });
     connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, &TGridRowHeights::schedule);
@@ -148,7 +149,7 @@ void TGridRowHeights::fit()
 
 bool TGridRowHeights::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    if (watched == m_viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         schedule();
     }
     return QObject::eventFilter(watched, event);

@@ -30,6 +30,9 @@ private:
     void schedule();
 
     QTableView *m_view;
+    // Kept apart: the viewport's last events come while the view is half destroyed, when nothing
+    // may be asked of it.
+    QObject *m_viewport;
     int m_least = 1;
     int m_most = 1;
     bool m_scheduled = false;

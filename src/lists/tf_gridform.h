@@ -78,6 +78,8 @@ public:
 
 Q_SIGNALS:
     void openDocument(const TDocumentRequest &request);
+    // The focused document to a word-processor file.
+    void wordExportRequested(qint32 id, const QString &caption);
     void captionChanged(const QString &caption);
     // A personal-folder list asks to remove a document from its folder.
     void removeFromFolder(int folder, int document);

@@ -39,7 +39,8 @@ void TF_GridForm::addDocumentCommands(QMenu &menu)
     QAction *card = menu.addAction(tr("Информация"), this, [this, id] { Q_EMIT cardRequested(id); });
     card->setObjectName(QStringLiteral("N2_old"));
     card->setEnabled(id != 0);
-    QAction *word = menu.addAction(tr("Экспорт в Word"));
+    const QString wordCaption = focused ? focused->caption : QString();
+    QAction *word = menu.addAction(tr("Экспорт в Word"), this, [this, id, wordCaption] { Q_EMIT wordExportRequested(id, wordCaption); });
     word->setObjectName(QStringLiteral("mExport"));
     word->setEnabled(id != 0 && m_commands.wordExport);
     // Offered only for a document that has a picture: asking costs a look-up, so it is made here.

@@ -11,11 +11,15 @@
 
 namespace {
 
+// A value as text content that reads back as it is: "]]>" may not stand in content, and a carriage
+// return written as it is would read back as a line feed. Other values keep the bytes they always had.
 QString escaped(const QString &value)
 {
     QString out = value;
     out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    out.replace(QLatin1String("]]>"), QLatin1String("]]&gt;"));
+    out.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
     return out;
 }
 
@@ -55,8 +59,9 @@ TXMLBASEINFOType TXMLBASEINFOType::parse(const QByteArray &xml)
                 if (n == QLatin1String("NAME")) {
                     result.description.name = t;
                 } else if (n == QLatin1String("INFO")) {
+                    // The reader has made every line end of the file a line feed; a carriage
+                    // return left is one the file wrote as a reference and is kept.
                     QString info = t;
-                    info.replace(QLatin1String("\r\n"), QLatin1String("\n"));
                     if (info.endsWith(QLatin1Char('\n'))) {
                         info.chop(1);
                     }

@@ -15,6 +15,7 @@
 #include <lists/tf_gridform.h>
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
+#include <viewer/documentstore.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -117,10 +118,31 @@ void TListWindows::show(TOpenedList opened)
         m_bar.rename(window, caption);
     });
     connect(form, &TF_GridForm::openDocument, this, [this, form](const TDocumentRequest &request) { chooseDocument(form, request); });
-    form->setDocumentCommands({m_local, false, [this](qint32 id) { return TDocumentOps(m_dm).PictureExists(id); }});
+    form->setDocumentCommands({m_local, true, [this](qint32 id) { return TDocumentOps(m_dm).PictureExists(id); }});
     connect(form, &TF_GridForm::documentSettled, this, [this, form](const TDocumentRequest &request) { followDocument(form, request); });
     connect(form, &TF_GridForm::cardRequested, this, &TListWindows::cardRequested);
     connect(form, &TF_GridForm::pictureRequested, this, &TListWindows::pictureRequested);
+    connect(form, &TF_GridForm::wordExportRequested, this, [this](qint32 id, const QString &caption) {
+        bool excluded = false;
+        try {
+            excluded = TDocumentOps(m_dm).IsExcludedDocument(id);
+        } catch (const std::exception &e) {
+            ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("TListWindows: export %1").arg(id));
+        }
+        if (excluded) {
+            Q_EMIT notice(tr("Этот документ недоступен в данной версии программы."));
+            return;
+        }
+        // A document that is a TIFF picture is neither exported nor opened from here.
+        try {
+            if (const std::optional<TArticle> row = TDocumentStore(m_dm).article(id); row && row->BodyType == 7) {
+                return;
+            }
+        } catch (const std::exception &) {
+            // The export then reads the row itself and says what failed.
+        }
+        Q_EMIT wordExportRequested(id, caption);
+    });
     connect(form, &TF_GridForm::sectionRequested, this, &TListWindows::sectionRequested);
     connect(form, &TF_GridForm::personalFolderRequested, this, &TListWindows::putIntoPersonalFolder);
     if (const std::optional<TDocumentRequest> first = form->focusedRequest()) {

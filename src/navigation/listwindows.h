@@ -87,6 +87,8 @@ Q_SIGNALS:
     void sectionRequested(int kind, qint32 section);
     // A section's documents were counted again after some left it.
     void documentCountChanged(int kind, qint32 section, int count);
+    // A document to export, after the excluded documents are dealt with.
+    void wordExportRequested(qint32 id, const QString &caption);
 
 private:
     void show(TOpenedList opened);

@@ -95,6 +95,11 @@ TMainMenus::TMainMenus(QMainWindow *window)
     m_update = m_toolbar->addAction(TreePictures::tile(QColor(0x3c, 0x8d, 0x5a), QStringLiteral("\u21bb")), QString());
     m_gridMode = m_toolbar->addAction(TreePictures::tile(QColor(0x56, 0x65, 0x73), QStringLiteral("\u25eb")), QString());
     m_changeBaseButton = m_toolbar->addAction(TreePictures::tile(QColor(0x8a, 0x5a, 0x2b), QStringLiteral("\u26c1")), QString());
+    // The buttons' tags: the number of the note each one's right click shows.
+    m_search->setData(9);
+    m_update->setData(10);
+    m_gridMode->setData(11);
+    m_changeBaseButton->setData(17);
     connect(m_gridMode, &QAction::triggered, this, &TMainMenus::viewModeToggled);
     connect(m_changeBaseButton, &QAction::triggered, this, &TMainMenus::changeBaseRequested);
     const auto notYet = [this] { Q_EMIT unavailableCommand(); };
@@ -192,6 +197,8 @@ TMainMenus::TMainMenus(QMainWindow *window)
     m_windowsMenu->addSeparator(); // the window bar lists the windows below
 
     QMenu *help = menu(window, QT_TR_NOOP("Спр&авка"));
+    item(help, QT_TR_NOOP("Morvel-News"), {}, [this] { Q_EMIT newsRequested(); });
+    item(help, QT_TR_NOOP("Morvel-Presentation"), {}, [this] { Q_EMIT presentationRequested(); });
     item(help, QT_TR_NOOP("О программе ..."), {}, [this] { Q_EMIT aboutRequested(); });
     retranslate();
 }
@@ -278,6 +285,16 @@ void TMainMenus::setBaseChoice(bool severalBases, bool movableBase)
     m_changeBaseButton->setVisible(severalBases);
     m_changeBaseItem->setVisible(severalBases);
     m_baseFolderItem->setVisible(movableBase);
+}
+
+void TMainMenus::runUpdate()
+{
+    m_update->trigger();
+}
+
+QToolBar *TMainMenus::toolbar() const
+{
+    return m_toolbar;
 }
 
 QMenu *TMainMenus::windowsMenu() const

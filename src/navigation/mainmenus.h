@@ -40,6 +40,9 @@ public:
     QString familyCaption(int kind) const;
 
     QMenu *windowsMenu() const;
+    QToolBar *toolbar() const;
+    // Runs the command of the "Обновл." button, whatever it is bound to.
+    void runUpdate();
     // The "Документ" menu: shown while a viewer is the active window; its items run the viewer's
     // own commands, named by the viewer's action names.
     void setDocumentMenuVisible(bool visible);
@@ -58,6 +61,8 @@ Q_SIGNALS:
     void listRequested(const TListRequest &request);
     void closeAllRequested();
     void aboutRequested();
+    void newsRequested();
+    void presentationRequested();
     void exitRequested();
     // A command whose function comes in a later version.
     void unavailableCommand();

@@ -19,6 +19,7 @@
 #include <app/uitexts.h>
 #include <data/documentops.h>
 #include <data/tdm.h>
+#include <extras/mainextras.h>
 #include <lists/listcomposer.h>
 #include <lists/searchwarmup.h>
 #include <lists/tf_gridform.h>
@@ -49,7 +50,6 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QToolTip>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,7 +96,6 @@ void TF_Main::createControllers()
     connect(m_lists, &TListWindows::documentRequested, m_viewers, &TViewerWindows::openFromList);
     connect(m_lists, &TListWindows::notice, this, &TF_Main::notice);
     connect(m_lists, &TListWindows::busyChanged, this, &TF_Main::BusyIndicator);
-    connect(m_lists, &TListWindows::listShown, this, &TF_Main::warnIfOutdated);
     m_searches = new TSearchCommands(m_dm, m_settings, m_source, *m_lists, this);
     connect(m_searches, &TSearchCommands::notice, this, &TF_Main::notice);
     connect(this, &TF_Main::baseChanged, m_searches, &TSearchCommands::reloadTrees);
@@ -114,6 +113,7 @@ void TF_Main::createControllers()
     // What a list asks of the rest: a document's card or picture, a section of the catalog.
     connect(m_lists, &TListWindows::cardRequested, m_viewers, &TViewerWindows::openCard);
     connect(m_lists, &TListWindows::pictureRequested, m_viewers, &TViewerWindows::openPicture);
+    connect(m_lists, &TListWindows::wordExportRequested, m_viewers, &TViewerWindows::exportFromList);
     connect(m_lists, &TListWindows::sectionRequested, m_viewers, &TViewerWindows::sectionRequested);
     connect(m_treePanel, &TTreePanel::termCardRequested, m_viewers, &TViewerWindows::ShowTermCard);
     connect(m_treeEdits, &TTreeEditCommands::notice, this, &TF_Main::notice);
@@ -164,6 +164,9 @@ void TF_Main::createPanels()
 
     m_area = new QMdiArea(m_splitter);
     m_area->setBackground(QColor(0xE9, 0xEC, 0xF1));
+    m_extras = new TMainExtras(m_dm, m_settings, this, m_area);
+    connect(m_extras, &TMainExtras::expressPanelRequested, this, &TF_Main::expressPanelRequested);
+    connect(m_extras, &TMainExtras::notice, this, &TF_Main::notice);
     m_splitter->addWidget(m_treePanel);
     m_splitter->addWidget(m_area);
     m_splitter->setStretchFactor(1, 1);
@@ -213,7 +216,11 @@ void TF_Main::createMenus()
             [this] { QMessageBox::information(this, windowTitle(), tr("Эта функция появится в следующих версиях.")); });
     connect(m_menus, &TMainMenus::listRequested, this, &TF_Main::OpenDocumentList);
     connect(m_menus, &TMainMenus::closeAllRequested, this, &TF_Main::closeAllWindows);
-    connect(m_menus, &TMainMenus::aboutRequested, this, [this] { QMessageBox::about(this, windowTitle(), UiText::productCaption()); });
+    connect(m_menus, &TMainMenus::aboutRequested, m_extras, &TMainExtras::showAbout);
+    connect(m_menus, &TMainMenus::newsRequested, m_extras, &TMainExtras::showNews);
+    connect(m_menus, &TMainMenus::presentationRequested, m_extras, &TMainExtras::runPresentation);
+    // The outdated-base notice leads to the updates.
+    connect(m_extras, &TMainExtras::updateRequested, m_menus, &TMainMenus::runUpdate);
     connect(m_menus, &TMainMenus::languageChosen, this, [this](int language) { setLanguage(language); });
     connect(m_menus, &TMainMenus::searchRequested, this, [this] { m_searches->openSearch(); });
     connect(m_menus, &TMainMenus::searchWithinRequested, this, [this] {
@@ -422,19 +429,9 @@ void TF_Main::notice(const QString &message)
     box->open();
 }
 
-void TF_Main::warnIfOutdated(TF_GridForm *form)
+void TF_Main::LoadBanners()
 {
-    // An out-of-date base is pointed out over the first lists, three times a run at most.
-    const QDate actual = m_dm.BaseInfo.DateActual;
-    if (!actual.isValid() || actual.daysTo(QDate::currentDate()) <= 150 || m_outdatedShown >= 3) {
-        return;
-    }
-    ++m_outdatedShown;
-    QTimer::singleShot(300, form, [this, form] {
-        QToolTip::showText(form->mapToGlobal(form->rect().center()),
-                           tr("Информация в Вашей базе устарела. По вопросам получения обновлений обращайтесь к поставщику."), form, {},
-                           5000);
-    });
+    m_extras->LoadBanners();
 }
 
 void TF_Main::closeAllWindows()
@@ -461,6 +458,7 @@ void TF_Main::afterBaseChange()
     setUpdatesEnabled(true);
     familyClick(SectionKind::Catalog);
     Q_EMIT baseChanged();
+    m_extras->CheckOutdatedBase();
 }
 
 void TF_Main::runBaseChange(bool folderOnly)
@@ -528,8 +526,22 @@ void TF_Main::showEvent(QShowEvent *event)
         m_shownOnce = true;
         familyClick(SectionKind::Catalog);
         showMaximized();
+        // The program's window comes to the front when it starts, as it does when another copy
+        // is started; its first activation follows.
+        activateWindow();
+        m_extras->firstShown();
         Q_EMIT firstShown();
     }
+}
+
+bool TF_Main::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_activatedOnce && !isMinimized()) {
+        m_activatedOnce = true;
+        // After the activation has been handled: the steps show windows of their own.
+        QTimer::singleShot(0, this, [this] { m_extras->firstActivation(m_local, m_menus->toolbar()); });
+    }
+    return QMainWindow::event(event);
 }
 
 void TF_Main::closeEvent(QCloseEvent *event)

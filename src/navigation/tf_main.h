@@ -85,6 +85,9 @@ public:
 
     void changeBase();
     void changeBaseFolder();
+    // The banners behind the document windows, read from the open base once a run.
+    void LoadBanners();
+    class TMainExtras *extras() const { return m_extras; }
 
 
     // Another copy of the program was started: come to the front.
@@ -104,11 +107,14 @@ Q_SIGNALS:
     // The user chose another interface language: whoever holds the installed translation
     // (TInterfaceLanguage) installs its one; LanguageChange then retranslates the windows.
     void languageChanged(int language);
+    // The express panel's page is due (first activation with the option "WebPanel" on).
+    void expressPanelRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void showDocumentCount();
@@ -118,7 +124,6 @@ private:
     void retranslate();
     void afterBaseChange();
     void runBaseChange(bool folderOnly);
-    void warnIfOutdated(class TF_GridForm *form);
     void notice(const QString &message);
 
     TSettings &m_settings;
@@ -142,7 +147,8 @@ private:
     qint32 m_documentCount = -1;
     QToolBar *m_taskBar = nullptr;
     class TMainMenus *m_menus = nullptr;
-    int m_outdatedShown = 0;
+    class TMainExtras *m_extras = nullptr;
+    bool m_activatedOnce = false;
     std::unique_ptr<QWidget> m_busy;
     std::unique_ptr<TSearchWarmUp> m_warmUp;
     int m_busyDepth = 0;

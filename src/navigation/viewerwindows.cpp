@@ -3,6 +3,7 @@
 #include "windowbar.h"
 
 #include <core/tempfolder.h>
+#include <export/wordexport.h>
 #include <lists/tf_gridform.h>
 #include <platform/shell.h>
 #include <settings/settings.h>
@@ -28,7 +29,11 @@ TViewerWindows::TViewerWindows(TDM &dm, TSettings &settings, QMdiArea *area, TWi
     , m_area(area)
     , m_bar(bar)
     , m_dialogParent(dialogParent)
+    , m_export(new TWordExport(dm, settings, this))
 {
+    connect(m_export, &TWordExport::notice, this, &TViewerWindows::notice);
+    connect(m_export, &TWordExport::busyChanged, this, &TViewerWindows::busyChanged);
+    connect(m_export, &TWordExport::fileBodyRequested, this, &TViewerWindows::openFileBody);
 }
 
 void TViewerWindows::setLocalDrive(bool local)
@@ -54,6 +59,18 @@ void TViewerWindows::connectViewer(TF_HTMLViewer *viewer)
     connect(viewer, &TF_HTMLViewer::mainCloseRequested, this, &TViewerWindows::mainCloseRequested);
     connect(viewer, &TF_HTMLViewer::mainSearchRequested, this, &TViewerWindows::searchRequested);
     connect(viewer, &TF_HTMLViewer::openDocumentRequested, this, [this](const TDocumentRequest &next) { open(next); });
+    connect(viewer, &TF_HTMLViewer::wordExportRequested, this,
+            [this, viewer](const TWordExportRequest &request) { m_export->run(request, viewer); });
+}
+
+void TViewerWindows::exportFromList(qint32 id, const QString &caption)
+{
+    TWordExportRequest request;
+    request.What = TWordExportRequest::Kind::Document;
+    request.Id = id;
+    request.NewestEdition = true;
+    request.Caption = caption;
+    m_export->run(request, m_dialogParent);
 }
 
 void TViewerWindows::openFromList(TF_GridForm *form, const TDocumentRequest &request)

@@ -13,6 +13,7 @@ class TF_GridForm;
 class TF_HTMLViewer;
 class TSettings;
 class TWindowBar;
+class TWordExport;
 
 // The document viewers of the main window: full viewer windows among the document windows, card
 // windows, the preview panes of list windows in the three-window mode, and documents whose body is
@@ -40,6 +41,9 @@ public:
     void openFileBody(qint32 id, const QString &caption);
     // The picture kept under a document's number ("Изображение" of a list).
     void openPicture(qint32 id, const QString &caption);
+    // A document of a list to a word-processor file (its newest edition, as opening it shows).
+    void exportFromList(qint32 id, const QString &caption);
+    TWordExport *wordExport() const { return m_export; }
     // The three-window mode was left: the list windows lose their preview panes.
     void removePreviews(const QList<TF_GridForm *> &lists);
     // The viewer window that is the active document window, if any (never a preview pane).
@@ -71,4 +75,5 @@ private:
     bool m_local = true;
     int m_previewHeight = 0;
     QPointer<QMdiSubWindow> m_termCardWindow;
+    TWordExport *m_export = nullptr;
 };

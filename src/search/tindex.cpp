@@ -10,6 +10,7 @@
 #include <fb/transaction.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace Search {
@@ -206,6 +207,10 @@ void TIndex::CheckPhrase(TDocSet &candidates, const std::vector<TWordPostings> &
         std::vector<std::pair<int, int>> kept;
         std::size_t j = 0;
         for (const auto &start : starts) {
+            // Positions are the index's bytes: one too near the largest has no word k after it.
+            if (start.second > std::numeric_limits<int>::max() - int(k)) {
+                continue;
+            }
             const std::pair<int, int> wanted {start.first, start.second + int(k)};
             while (j < positions.size() && positions[j] < wanted) {
                 ++j;

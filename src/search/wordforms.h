@@ -36,39 +36,39 @@ namespace Detail {
 class FormCollector
 {
 public:
+    // ".", "-" and double quotes at either end are no part of the form, however many there are
+    // (leader dots after a word): only what lies between them counts towards its length.
     void add(unsigned char mapped)
     {
+        const bool edge = mapped == '.' || mapped == '-' || mapped == '"';
+        if (edge && m_length == 0) {
+            return;
+        }
         if (m_length < MaxFormLength + 1) {
             m_buffer[m_length] = char(mapped);
         }
-        ++m_length;
+        // Counting stops past the longest form: whatever follows is then too long or an end.
+        if (m_length <= MaxFormLength) {
+            ++m_length;
+        }
+        if (!edge) {
+            m_form = m_length;
+        }
     }
     template<typename Sink>
     void end(Sink &sink)
     {
-        if (m_length == 0) {
-            return;
-        }
-        int from = 0;
-        int to = m_length;
-        if (to <= MaxFormLength) {
-            const auto edge = [](char c) { return c == '.' || c == '-' || c == '"'; };
-            while (from < to && edge(m_buffer[from])) {
-                ++from;
-            }
-            while (to > from && edge(m_buffer[to - 1])) {
-                --to;
-            }
-            if (to - from > 1) {
-                sink(m_buffer + from, to - from);
-            }
+        if (m_form > 1 && m_form <= MaxFormLength) {
+            sink(m_buffer, m_form);
         }
         m_length = 0;
+        m_form = 0;
     }
 
 private:
     char m_buffer[MaxFormLength + 1];
-    int m_length = 0;
+    int m_length = 0; // bytes of the word after its leading edge, up to one past the longest form
+    int m_form = 0;   // of them, up to the last that is no edge
 };
 
 // The byte a character reference stands for inside a word (an apostrophe), 0 for a separator.

@@ -1,5 +1,8 @@
 #include "settings.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include <app/interfacelanguage.h>
 #include <core/errorlog.h>
 #include <core/textutils.h>
@@ -130,6 +133,7 @@ void TSettings::resetToDefaults()
     FontSize800 = 1;
     ExportNoSelection = true;
     ExportClearSelectionKey = true;
+    ExportFolder.clear();
     ContentState = 1;
     ViewType = 0;
     TreePanelWidth = 263;
@@ -218,6 +222,7 @@ void TSettings::LoadSettings(bool readOnly)
     FontSize800 = qBound(0, readInt(s, QStringLiteral("FontSize800"), 1), 4);
     ExportNoSelection = readBool(s, QStringLiteral("ExportNoSelection"), true);
     ExportClearSelectionKey = readBool(s, QStringLiteral("ExportClearSelectionKey"), true);
+    ExportFolder = readString(s, QStringLiteral("ExportFolder"), QString()).trimmed();
     ContentState = readInt(s, QStringLiteral("ContentState"), 1);
     ViewType = readInt(s, QStringLiteral("View Type"), 0);
     TreePanelWidth = readInt(s, QStringLiteral("TreePanelWidth"), 263);
@@ -295,6 +300,7 @@ bool TSettings::SaveSettings()
     s.setValue(QStringLiteral("FontSize800"), FontSize800);
     s.setValue(QStringLiteral("ExportNoSelection"), int(ExportNoSelection));
     s.setValue(QStringLiteral("ExportClearSelectionKey"), int(ExportClearSelectionKey));
+    s.setValue(QStringLiteral("ExportFolder"), ExportFolder);
     s.setValue(QStringLiteral("ContentState"), ContentState);
     s.setValue(QStringLiteral("View Type"), ViewType);
     s.setValue(QStringLiteral("TreePanelWidth"), TreePanelWidth);
@@ -308,4 +314,18 @@ bool TSettings::SaveSettings()
         return false;
     }
     return true;
+}
+
+QString TSettings::defaultExportFolder()
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) {
+        documents = QDir::homePath();
+    }
+    return QDir(documents).filePath(QStringLiteral("Tovira"));
+}
+
+QString TSettings::exportFolder() const
+{
+    return ExportFolder.isEmpty() ? defaultExportFolder() : ExportFolder;
 }

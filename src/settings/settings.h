@@ -89,6 +89,8 @@ public:
     int FontSize800 = 1;
     bool ExportNoSelection = true;
     bool ExportClearSelectionKey = true;
+    // Where exported documents are written; empty: defaultExportFolder().
+    QString ExportFolder;
     int ContentState = 1;
     int ViewType = 0;           // "View Type"
     int TreePanelWidth = 263;
@@ -101,6 +103,10 @@ public:
     bool RunsFromLocalDrive = true; // decides whether "Path" is written
 
     static QMap<QString, THotKey> defaultHotKeys();
+    // A folder the user sees: "Tovira" in the user's documents folder.
+    static QString defaultExportFolder();
+    // The export folder in force: the stored one, or the default when none is stored.
+    QString exportFolder() const;
 
 private:
     void resetToDefaults();

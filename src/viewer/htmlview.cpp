@@ -7,6 +7,8 @@
 #include "compatstyle.h"
 #include "localfileguard.h"
 
+#include <core/leakcheck.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -134,6 +136,9 @@ public:
         }
         m_orphaned = true;
         setParent(nullptr);
+        // The engine may never say that the job ended (it tells the view, which is gone): the page
+        // and its printer may stay until the program ends.
+        LeakCheck::keptUntilExit(this);
         return true;
     }
 
@@ -588,6 +593,12 @@ QString HtmlView::selectionText() const
 void HtmlView::selectionHtml(QObject *context, std::function<void(QString)> done)
 {
     callHelper(QStringLiteral("selectionHtml()"), context,
+               [done = std::move(done)](const QVariant &value) { done(value.toString()); });
+}
+
+void HtmlView::selectionFragment(bool withoutMarks, QObject *context, std::function<void(QString)> done)
+{
+    callHelper(QStringLiteral("selectionFragment(%1)").arg(withoutMarks ? QStringLiteral("true") : QStringLiteral("false")), context,
                [done = std::move(done)](const QVariant &value) { done(value.toString()); });
 }
 

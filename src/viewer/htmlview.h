@@ -102,6 +102,10 @@ public:
     bool hasSelectionNow() const;
     QString selectionText() const;
     void selectionHtml(QObject *context, std::function<void(QString)> done);
+    // The selection's HTML inside shallow copies of the elements around it (a PRE block, a table),
+    // so that it keeps how it looks; `withoutMarks` leaves out the marks of found words. Empty
+    // without a selection.
+    void selectionFragment(bool withoutMarks, QObject *context, std::function<void(QString)> done);
     void copySelection();
     void selectAllText();
 

@@ -234,6 +234,34 @@
             return holder.innerHTML;
         },
 
+        selectionFragment(withoutMarks) {
+            const selection = window.getSelection();
+            if (!selection || selection.rangeCount === 0 || selection.isCollapsed) {
+                return '';
+            }
+            const holder = document.createElement('div');
+            for (let i = 0; i < selection.rangeCount; ++i) {
+                const range = selection.getRangeAt(i);
+                let piece = range.cloneContents();
+                for (let node = range.commonAncestorContainer; node && node !== document.body
+                         && node !== document.documentElement; node = node.parentNode) {
+                    if (node.nodeType !== Node.ELEMENT_NODE) {
+                        continue;
+                    }
+                    const wrapper = node.cloneNode(false);
+                    wrapper.appendChild(piece);
+                    piece = wrapper;
+                }
+                holder.appendChild(piece);
+            }
+            if (withoutMarks) {
+                for (const mark of holder.querySelectorAll('.' + MatchClass + ', a[_find]')) {
+                    mark.replaceWith(...mark.childNodes);
+                }
+            }
+            return holder.innerHTML;
+        },
+
         highlight(words, caseSensitive) {
             view.clearHighlight();
             const wanted = words.filter(word => word.length > 0)

@@ -4,6 +4,7 @@
 #include "viewerhistory.h"
 
 #include <core/records.h>
+#include <export/exportrequest.h>
 
 #include <QPair>
 #include <QStringList>
@@ -94,6 +95,9 @@ public:
     static void setDefaultMargins(QPrinter &printer);
     void textLarger();
     void textSmaller();
+    // The page, or the selection with the line naming its document, to a word-processor file.
+    void exportToWord();
+    void exportFragmentToWord();
     void findInDocument();
     // Highlights the words (the first may carry the case mark); `reportNothing` tells the user
     // when nothing was found.
@@ -116,6 +120,7 @@ Q_SIGNALS:
     // A highlight finished with this many matches.
     void highlighted(int count);
     void printed(bool ok);
+    void wordExportRequested(const TWordExportRequest &request);
     void openDocumentRequested(const TDocumentRequest &request);
     void cardRequested(qint32 id);
     // A catalog link: the tree of the kind opens at the section.
@@ -144,7 +149,6 @@ private:
     void showPage(const TLoadedDocument &document, const QStringList &words);
     void finishLoading();
     void setBusy(bool busy);
-    void comingLater();
     void showCard();
     void applyTextSize();
     void updateSizeButtons();

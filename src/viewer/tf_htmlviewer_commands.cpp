@@ -30,10 +30,10 @@ void TF_HTMLViewer::connectCommands()
         {"Buttfavorite", &TF_HTMLViewer::addToPersonal},     {"ButtLarge", &TF_HTMLViewer::textLarger},
         {"ButtSmall", &TF_HTMLViewer::textSmaller},          {"ButtPrevPage", &TF_HTMLViewer::goBack},
         {"ButtNextPage", &TF_HTMLViewer::goForward},         {"ButtHistory", &TF_HTMLViewer::showHistoryPopup},
-        {"ButtDocInfo", &TF_HTMLViewer::showCard},           {"ButtToWord", &TF_HTMLViewer::comingLater},
+        {"ButtDocInfo", &TF_HTMLViewer::showCard},           {"ButtToWord", &TF_HTMLViewer::exportToWord},
         {"mCopy", &TF_HTMLViewer::copySelection},            {"mSelectAll", &TF_HTMLViewer::selectAll},
         {"mStdSearch", &TF_HTMLViewer::findInDocument},      {"mSearchResult", &TF_HTMLViewer::cancelHighlight},
-        {"mWord", &TF_HTMLViewer::comingLater},              {"mWordFragment", &TF_HTMLViewer::comingLater},
+        {"mWord", &TF_HTMLViewer::exportToWord},             {"mWordFragment", &TF_HTMLViewer::exportFragmentToWord},
         {"mPrint", &TF_HTMLViewer::print},
     };
     for (const auto &[name, slot] : commands) {
@@ -48,11 +48,6 @@ void TF_HTMLViewer::connectCommands()
         }
     });
     connect(action(QStringLiteral("previewClose")), &QAction::triggered, this, &TF_HTMLViewer::previewCloseRequested);
-}
-
-void TF_HTMLViewer::comingLater()
-{
-    Q_EMIT notice(tr("Эта команда появится в следующей версии программы."));
 }
 
 void TF_HTMLViewer::showCard()
@@ -120,6 +115,44 @@ void TF_HTMLViewer::printOn(QPrinter &printer)
             Q_EMIT self->notice(tr("Не удалось напечатать документ."));
         }
         Q_EMIT self->printed(ok);
+    });
+}
+
+void TF_HTMLViewer::exportToWord()
+{
+    if (!m_view->hasDocument()) {
+        return;
+    }
+    // A document's text is read from the base; a card or a page of the program's own as it shows.
+    if (m_currentId != 0 && m_mode <= PageComposer::Document) {
+        TWordExportRequest request;
+        request.What = TWordExportRequest::Kind::Document;
+        request.Id = m_currentId;
+        request.Caption = m_caption;
+        Q_EMIT wordExportRequested(request);
+        return;
+    }
+    m_view->bodyInnerHtml(this, [this](const QString &html) {
+        TWordExportRequest request;
+        request.What = TWordExportRequest::Kind::Page;
+        request.Html = html;
+        request.Caption = m_caption;
+        Q_EMIT wordExportRequested(request);
+    });
+}
+
+void TF_HTMLViewer::exportFragmentToWord()
+{
+    if (!m_view->hasSelectionNow()) {
+        return;
+    }
+    m_view->selectionFragment(m_settings.ExportNoSelection, this, [this](const QString &html) {
+        TWordExportRequest request;
+        request.What = TWordExportRequest::Kind::Fragment;
+        request.Id = m_currentId;
+        request.Html = html;
+        request.Caption = m_caption;
+        Q_EMIT wordExportRequested(request);
     });
 }
 
@@ -279,7 +312,7 @@ void TF_HTMLViewer::keyPressEvent(QKeyEvent *event)
 
 void TF_HTMLViewer::showContextMenu(const QPoint &globalPos)
 {
-    action(QStringLiteral("mWordFragment"))->setEnabled(false);
+    action(QStringLiteral("mWordFragment"))->setEnabled(m_view->hasSelectionNow());
     action(QStringLiteral("mCopy"))->setEnabled(m_view->hasSelectionNow());
     m_commands->contextMenu()->popup(globalPos);
 }

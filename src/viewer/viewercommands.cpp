@@ -83,12 +83,9 @@ void TViewerCommands::createActions()
         }
         m_pairs.append(qMakePair(main, small));
     }
-    // Commands of later versions stay visible but cannot be used yet.
-    m_actions.value(QStringLiteral("ButtToWord"))->setEnabled(false);
     for (const MenuCommand &command : s_menuCommands) {
         m_actions.insert(QString::fromLatin1(command.name), new QAction(this));
     }
-    m_actions.value(QStringLiteral("mWord"))->setEnabled(false);
 }
 
 void TViewerCommands::createBars(QWidget *window)

@@ -313,6 +313,18 @@ void TestUtilities::leftoversOfGoneRunsAreCleanedAtStart()
     ::kill(pid_t(killedPid), SIGKILL);
     QVERIFY(killed->waitForFinished(10000));
     QVERIFY(QFile::exists(file(QStringLiteral("killed.htm"))));
+    // What the killed run's register names outside the folder stays where it is.
+    TestFolder outside;
+    const QString victim = outside.file(QStringLiteral("victim.htm"));
+    {
+        QFile keep(victim);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        QFile reg(file(QStringLiteral("listfiles.%1").arg(killedPid)));
+        QVERIFY(reg.exists());
+        QVERIFY(reg.open(QIODevice::Append));
+        reg.write((victim + QLatin1Char('\n')).toUtf8());
+        reg.write((folder + QLatin1Char('/') + QDir(folder).relativeFilePath(victim) + QLatin1Char('\n')).toUtf8());
+    }
 
     std::unique_ptr<QProcess> live = startRun(base.path(), {QStringLiteral("live.htm"), QStringLiteral("shared.htm")});
     QVERIFY(live);
@@ -327,6 +339,7 @@ void TestUtilities::leftoversOfGoneRunsAreCleanedAtStart()
 
     TempFolder::CleanLeftovers();
     QVERIFY(!QFile::exists(file(QStringLiteral("killed.htm"))));
+    QVERIFY(QFile::exists(victim));
     // Nothing of the killed run is left: neither its register nor its lock.
     const QStringList ofKilled = QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QString::number(killedPid));
     QVERIFY2(ofKilled.isEmpty(), qPrintable(ofKilled.join(QLatin1Char(' '))));

@@ -63,6 +63,10 @@ void TestBaseDescription::roundTrip_data()
     QTest::newRow("angle") << QStringLiteral("a < b > c") << QStringLiteral("x & y") << QString();
     QTest::newRow("publisher's key") << QStringLiteral("База") << QString()
                                      << QStringLiteral("q83vEjRWeJq83vEjRWeJq83vEjRWeJq83vEjRWeJq80=");
+    // Values read from a description (a character reference, an escaped ">") are written back when
+    // a base's folder is confirmed.
+    QTest::newRow("end of a CDATA section") << QStringLiteral("[[a]]> b") << QStringLiteral("x]]>y\n]]>") << QString();
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << QStringLiteral("x\ry\r\nz\r") << QString();
 }
 
 void TestBaseDescription::roundTrip()

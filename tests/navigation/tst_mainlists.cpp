@@ -544,7 +544,7 @@ void TestMainLists::contextMenuCommands()
         withContextMenu(list, [&](QMenu *menu) {
             auto item = [menu](const char *name) { return menu->findChild<QAction *>(QString::fromLatin1(name)); };
             QVERIFY(item("N2_old") && item("N2_old")->isEnabled());
-            QVERIFY(item("mExport") && !item("mExport")->isEnabled());
+            QVERIFY(item("mExport") && item("mExport")->isEnabled());
             QVERIFY(item("mUser") && item("mUser")->isEnabled());
             QCOMPARE(item("mDocImage") != nullptr, id == pictured);
             item("N2_old")->trigger();

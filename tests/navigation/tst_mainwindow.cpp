@@ -7,6 +7,7 @@
 #include <data/tdm.h>
 #include <navigation/tf_main.h>
 #include <navigation/windowbar.h>
+#include <extras/tf_info.h>
 #include <settings/settings.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void languageSwitchesEveryText();
     void languageMenuOffersEveryTranslation_data();
     void languageMenuOffersEveryTranslation();
+    void firstActivationFromACdWarnsAndButtonsShowTips();
 
 private:
     // Answers the exit dialog once it is shown.
@@ -301,6 +304,49 @@ void TestMainWindow::languageMenuOffersEveryTranslation()
     TSettings reread(folder.path(), file);
     reread.LoadSettings();
     QCOMPARE(TInterfaceLanguage::codes().value(reread.Language), TInterfaceLanguage::codes().value(interface.language()));
+}
+
+// The first activation from a CD shows the warning once; after it, a right click on a toolbar button
+// shows the button's tip and leaves the family buttons as they were.
+void TestMainWindow::firstActivationFromACdWarnsAndButtonsShowTips()
+{
+    TestFolder folder;
+    TSettings settings(folder.path(), folder.file(QStringLiteral("s.ini")));
+    settings.LoadSettings();
+    settings.WebPanel = false;
+    TDM dm;
+    TF_Main main(settings, dm);
+    main.setLocalDrive(false);
+    main.show();
+    QTRY_VERIFY(main.isActiveWindow());
+    TF_Info *note = nullptr;
+    QTRY_VERIFY((note = main.findChild<TF_Info *>()) && note->isVisible());
+    QCOMPARE(note->number(), 18);
+    note->close();
+
+    auto *toolbar = main.findChild<QToolBar *>(QStringLiteral("MainToolBar"));
+    QVERIFY(toolbar);
+    const QList<QAction *> actions = toolbar->actions();
+    const auto byTag = [&actions](int tag) {
+        for (QAction *action : actions) {
+            if (action->data().isValid() && action->data().toInt() == tag) {
+                return action;
+            }
+        }
+        return static_cast<QAction *>(nullptr);
+    };
+    QAction *catalog = byTag(0);
+    QVERIFY(catalog && catalog->isChecked());
+    for (int tag : {2, 9, 17}) {
+        QAction *action = byTag(tag);
+        QVERIFY(action);
+        QTest::mouseClick(toolbar->widgetForAction(action), Qt::RightButton, {}, QPoint(4, 4));
+        QTRY_VERIFY(note->isVisible());
+        QCOMPARE(note->number(), tag);
+        note->close();
+    }
+    QVERIFY(catalog->isChecked());
+    QCOMPARE(main.findChildren<TF_Info *>().size(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)

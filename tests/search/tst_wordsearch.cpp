@@ -4,6 +4,7 @@
 #include <support/searchfixture.h>
 #include <support/testfolder.h>
 
+#include <core/cp1251.h>
 #include <core/packedblob.h>
 #include <fb/attachment.h>
 #include <fb/statement.h>
@@ -13,9 +14,11 @@
 #include <search/tindex.h>
 
 #include <search/titleforms.h>
+#include <search/wordforms.h>
 
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace Search;
@@ -66,6 +69,9 @@ private Q_SLOTS:
     void normalizeQuery_data();
     void normalizeQuery();
     void operatorsOfTheModes();
+    void indexFormsMeetTheQuery_data();
+    void indexFormsMeetTheQuery();
+    void phraseAtTheLargestPositions();
     void search_data();
     void search();
     void nothingToLookUp_data();
@@ -152,6 +158,53 @@ void TestWordSearch::operatorsOfTheModes()
     QCOMPARE(SplitQuery(query, MatchMode::AllWords),
              (QList<W> {{QStringLiteral("освіта"), WordOperator::Load}, {QStringLiteral("закон"), WordOperator::And},
                         {QStringLiteral("наука"), WordOperator::And}}));
+}
+
+void TestWordSearch::indexFormsMeetTheQuery_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("forms");
+
+    const QString dots(120, QLatin1Char('.'));
+    const QString dashes(120, QLatin1Char('-'));
+    QTest::newRow("plain words") << QStringLiteral("Закон України 12") << QStringList {QStringLiteral("закон"), QStringLiteral("україни"), QStringLiteral("12")};
+    QTest::newRow("leader dots after a word") << QStringLiteral("Вступ") + dots + QStringLiteral(" 3")
+                                              << QStringList {QStringLiteral("вступ")};
+    QTest::newRow("dashes before a word") << dashes + QStringLiteral("Розділ") << QStringList {QStringLiteral("розділ")};
+    QTest::newRow("dots inside a long form") << QStringLiteral("а") + dots + QStringLiteral("б") << QStringList();
+    QTest::newRow("a form of the longest length") << QString(100, QChar(u'ж')) + dots << QStringList {QString(100, QChar(u'ж'))};
+}
+
+// A word of a title typed in a query is looked up as the form the index keeps of it.
+void TestWordSearch::indexFormsMeetTheQuery()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, forms);
+    QStringList indexed;
+    for (const QByteArray &form : WordForms::formsOf(Cp1251::fromUnicode(title))) {
+        indexed << Cp1251::toUnicode(form);
+    }
+    QCOMPARE(indexed, forms);
+    QStringList typed;
+    for (const QString &word : NormalizeQuery(title).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word.size() <= WordForms::MaxFormLength) {
+            typed << word;
+        }
+    }
+    QCOMPARE(typed, forms);
+}
+
+// Positions come from the index's bytes: the largest one has no next position.
+void TestWordSearch::phraseAtTheLargestPositions()
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    std::vector<TWordPostings> words(2);
+    words[0].positions = {{5, largest}};
+    words[1].positions = {{5, std::numeric_limits<int>::min()}, {5, 1}};
+    TDocSet candidates;
+    candidates.insert(5);
+    TIndex::CheckPhrase(candidates, words);
+    QVERIFY(candidates.isEmpty());
 }
 
 void TestWordSearch::search_data()

@@ -426,7 +426,7 @@ void TestBaseBuilder::specialSections()
     QVERIFY(scalar(main, QStringLiteral("select count(*) from KATALOG where DOCCOUNT > 0 and ID = 90001")) > 0);
     QVERIFY(scalar(main, QStringLiteral("select count(*) from TERMIN")) > 0);
     QVERIFY(scalar(main, QStringLiteral("select count(*) from TELEPHONES")) > 0);
-    QCOMPARE(scalar(main, QStringLiteral("select count(*) from BANERS where SORT_INDEX > -1")), 3);
+    QCOMPARE(scalar(main, QStringLiteral("select count(*) from BANERS where SORT_INDEX > -1")), 5);
     QVERIFY(scalar(main, QStringLiteral("select count(*) from HTMLMACRO")) >= 5);
     // New arrivals: documents entered in the 30 days up to the base date.
     QVERIFY(scalar(main, QStringLiteral("select count(*) from ARTICLES a, BASE_INFO b where b.ID = 1 and a.DATEIN between b.DATEMOD - 30 and b.DATEMOD")) > 0);

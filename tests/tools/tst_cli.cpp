@@ -26,6 +26,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(FileDamage)
@@ -57,6 +60,7 @@ private Q_SLOTS:
     void searchFindsTitleWordsWithConditions();
     void sectionsAndTermsAsTheWindowsFindThem_data();
     void sectionsAndTermsAsTheWindowsFindThem();
+    void exportWritesTheDocumentOrLinesOfIt();
     void refusals_data();
     void refusals();
 
@@ -592,6 +596,39 @@ void TestCli::sectionsAndTermsAsTheWindowsFindThem()
     QVERIFY(out.contains("<TITLE>Tovira</TITLE>"));
 }
 
+void TestCli::exportWritesTheDocumentOrLinesOfIt()
+{
+    const QString folder = QStringLiteral("--program-folder");
+    const QString out = m_temp.file(QStringLiteral("export.docx"));
+    QByteArray err;
+    QCOMPARE(run({folder, m_edge.path(), QStringLiteral("export"), QString::number(EdgeBase::EmblemShown), QStringLiteral("--out"), out}, nullptr, &err), 0);
+    const auto documentXml = [](const QString &file) {
+        QuaZip zip(file);
+        if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(QStringLiteral("word/document.xml"))) {
+            return QByteArray();
+        }
+        QuaZipFile entry(&zip);
+        return entry.open(QIODevice::ReadOnly) ? entry.readAll() : QByteArray();
+    };
+    const QByteArray whole = documentXml(out);
+    QVERIFY2(whole.contains("Показник") && whole.contains("<w:drawing>"), err.constData());
+    // A file that is there is never written over.
+    QCOMPARE(run({folder, m_edge.path(), QStringLiteral("export"), QString::number(EdgeBase::HeaderMissing), QStringLiteral("--out"), out}, nullptr, &err), 1);
+    QVERIFY(err.contains("not written over"));
+    QCOMPARE(documentXml(out), whole);
+    // Line 1 of the text, after the line that names the document: nothing of the table.
+    const QString lines = m_temp.file(QStringLiteral("lines.docx"));
+    QCOMPARE(run({folder, m_edge.path(), QStringLiteral("export"), QString::number(EdgeBase::EmblemShown), QStringLiteral("--out"), lines,
+                  QStringLiteral("--fragment-from"), QStringLiteral("1"), QStringLiteral("--fragment-to"), QStringLiteral("1")}),
+             0);
+    const QByteArray fragment = documentXml(lines);
+    QVERIFY(fragment.contains("<w:color w:val=\"0000FF\"/>"));
+    QVERIFY(fragment.contains("Стаття 1. Закон набирає чинності з дня опублікування."));
+    QVERIFY(!fragment.contains("Показник"));
+    QCOMPARE(run({folder, m_edge.path(), QStringLiteral("export"), QStringLiteral("4999999"), QStringLiteral("--out"), m_temp.file(QStringLiteral("none.docx"))}), 1);
+    QVERIFY(!QFile::exists(m_temp.file(QStringLiteral("none.docx"))));
+}
+
 void TestCli::refusals_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -622,6 +659,19 @@ void TestCli::refusals_data()
     QTest::newRow("show with text") << QStringList {QStringLiteral("show"), QStringLiteral("1 or 1=1")} << 2;
     QTest::newRow("show of a missing document") << QStringList {QStringLiteral("show"), QStringLiteral("4999999")} << 1;
     QTest::newRow("search without words") << QStringList {QStringLiteral("search")} << 2;
+    QTest::newRow("export without --out") << QStringList {QStringLiteral("export"), QStringLiteral("1")} << 2;
+    QTest::newRow("export without number") << QStringList {QStringLiteral("export"), QStringLiteral("--out"), QStringLiteral("x.docx")} << 2;
+    QTest::newRow("export, a fragment's start alone") << QStringList {QStringLiteral("export"), QStringLiteral("1"), QStringLiteral("--out"),
+                                                                      QStringLiteral("x.docx"), QStringLiteral("--fragment-from"), QStringLiteral("2")}
+                                                      << 2;
+    QTest::newRow("export, a fragment backwards") << QStringList {QStringLiteral("export"), QStringLiteral("1"), QStringLiteral("--out"),
+                                                                  QStringLiteral("x.docx"), QStringLiteral("--fragment-from"), QStringLiteral("3"),
+                                                                  QStringLiteral("--fragment-to"), QStringLiteral("2")}
+                                                  << 2;
+    QTest::newRow("export, a fragment from line 0") << QStringList {QStringLiteral("export"), QStringLiteral("1"), QStringLiteral("--out"),
+                                                                    QStringLiteral("x.docx"), QStringLiteral("--fragment-from"), QStringLiteral("0"),
+                                                                    QStringLiteral("--fragment-to"), QStringLiteral("2")}
+                                                    << 2;
     QTest::newRow("phrase in texts") << QStringList {QStringLiteral("search"), QStringLiteral("--in"), QStringLiteral("text"),
                                                      QStringLiteral("--mode"), QStringLiteral("phrase"), QStringLiteral("закон")}
                                      << 2;

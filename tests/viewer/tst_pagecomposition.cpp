@@ -300,6 +300,11 @@ void TestPageComposition::imageParser_data()
     QTest::newRow("two values, single quotes") << QByteArray("<img src='1.png'><img src=\"2.png\">")
                                                << QByteArrayList {"1.png", "2.png"} << QByteArray("<img src='X'><img src=\"X\">");
     QTest::newRow("never closed") << QByteArray("<img src=\"1.png") << QByteArrayList {} << QByteArray("<img src=\"1.png");
+    const QByteArray names = QByteArray("src ").repeated(2000);
+    QTest::newRow("many names in running text, then a tag")
+        << "<p>" + names + "<img src=3.gif>" << QByteArrayList {"3.gif"} << "<p>" + names + "<img src=X>";
+    QTest::newRow("many names in one tag") << "<p " + names + "a=1 src=4.gif>" << QByteArrayList {"1", "4.gif"}
+                                           << "<p " + names + "a=X src=X>";
 }
 
 void TestPageComposition::imageParser()

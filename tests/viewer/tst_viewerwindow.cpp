@@ -72,6 +72,7 @@ private Q_SLOTS:
     void findInDocument();
     void findOverElementBoundaries();
     void printedPdfKeepsTheText();
+    void wordExportOfPageAndSelection();
     void closedWhileLoading();
     void openWindowFollowsTheLanguage();
 
@@ -533,6 +534,53 @@ void TestViewerWindow::findInDocument()
     QVERIFY(arrived.wait(30000));
     QCOMPARE(arrived.first().first().toInt(), 1);
     QCOMPARE(searched->currentMatch(), 1);
+}
+
+void TestViewerWindow::wordExportOfPageAndSelection()
+{
+    auto viewer = open(EdgeBase::EmblemShown);
+    QVERIFY(viewer);
+    QList<TWordExportRequest> asked;
+    connect(viewer.get(), &TF_HTMLViewer::wordExportRequested, this, [&asked](const TWordExportRequest &r) { asked.append(r); });
+    // The page: the document's text, read from the base by its number.
+    QVERIFY(viewer->action(QStringLiteral("ButtToWord"))->isEnabled());
+    QVERIFY(viewer->action(QStringLiteral("mWord"))->isEnabled());
+    viewer->action(QStringLiteral("ButtToWord"))->trigger();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().What, TWordExportRequest::Kind::Document);
+    QCOMPARE(asked.first().Id, EdgeBase::EmblemShown);
+
+    // No selection, no fragment.
+    asked.clear();
+    viewer->action(QStringLiteral("mWordFragment"))->trigger();
+    QTest::qWait(200);
+    QVERIFY(asked.isEmpty());
+
+    // A selection over found words: inside the PRE block it was in, without the marks.
+    QSignalSpy found(viewer.get(), &TF_HTMLViewer::highlighted);
+    viewer->highlight({QStringLiteral("набирає")}, false);
+    QVERIFY(found.wait(10000));
+    QVariant selected;
+    viewer->browser()->runScript(QStringLiteral(
+                                     "(() => { const pre = document.querySelector('pre');"
+                                     " const walker = document.createTreeWalker(pre, NodeFilter.SHOW_TEXT); let n;"
+                                     " while ((n = walker.nextNode()) && !n.data.includes('Закон')) {}"
+                                     " const mark = pre.querySelector('a[_find], .tovira-match');"
+                                     " const r = document.createRange(); r.setStart(n, n.data.indexOf('Закон')); r.setEndAfter(mark);"
+                                     " getSelection().removeAllRanges(); getSelection().addRange(r); return getSelection().toString(); })()"),
+                                 this, [&selected](const QVariant &v) { selected = v; });
+    QTRY_VERIFY_WITH_TIMEOUT(selected.isValid(), 10000);
+    QCOMPARE(selected.toString(), QStringLiteral("Закон набирає"));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->browser()->hasSelectionNow(), 10000);
+    viewer->action(QStringLiteral("mWordFragment"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
+    const TWordExportRequest fragment = asked.first();
+    QCOMPARE(fragment.What, TWordExportRequest::Kind::Fragment);
+    QCOMPARE(fragment.Id, EdgeBase::EmblemShown);
+    QVERIFY2(fragment.Html.contains(QLatin1String("<pre")), qPrintable(fragment.Html));
+    QVERIFY2(fragment.Html.contains(QStringLiteral("Закон набирає")), qPrintable(fragment.Html));
+    QVERIFY2(!fragment.Html.contains(QLatin1String("_find")) && !fragment.Html.contains(QLatin1String("tovira-match")), qPrintable(fragment.Html));
+    QVERIFY(!fragment.Html.contains(QStringLiteral("Показник")));
 }
 
 void TestViewerWindow::findOverElementBoundaries()

@@ -52,16 +52,18 @@ void buildDemoExtras(Fb::Attachment &main, DemoContent::Generator &generator, co
         step.executeFirst();
     }
 
-    // Banners: three shown in order, one switched off.
+    // Banners: five shown in order (two columns of the document area), one switched off.
     {
         auto insert = writer.prepare(QStringLiteral("insert into BANERS (ID, URL, IMG, SORT_INDEX) values (?ID, ?URL, ?IMG, ?SORT)"));
         const QStringList captions = {QStringLiteral("Оновлення бази щотижня"), QStringLiteral("Консультації фахівців"),
-                                      QStringLiteral("Судова практика"), QStringLiteral("Архівний банер")};
+                                      QStringLiteral("Судова практика"), QStringLiteral("Шаблони договорів"),
+                                      QStringLiteral("Навчання користувачів"), QStringLiteral("Архівний банер")};
         for (int i = 0; i < captions.size(); ++i) {
+            const QString address = QStringLiteral("https://tovira-demo.ua/promo/%1").arg(i + 1);
             insert->bind(QStringLiteral("ID"), i + 1);
-            insert->bind(QStringLiteral("URL"), QStringLiteral("https://tovira-demo.ua/promo/%1").arg(i + 1));
-            insert->bind(QStringLiteral("IMG"), DemoFiles::bmp(captions[i], 468, 60, 900 + quint32(i)));
-            insert->bind(QStringLiteral("SORT"), i < 3 ? i : -1);
+            insert->bind(QStringLiteral("URL"), address);
+            insert->bind(QStringLiteral("IMG"), DemoFiles::bannerBmp(captions[i], QStringLiteral("tovira-demo.ua"), 900 + quint32(i)));
+            insert->bind(QStringLiteral("SORT"), i < captions.size() - 1 ? i : -1);
             insert->execute();
         }
     }

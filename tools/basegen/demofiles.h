@@ -36,7 +36,9 @@ QByteArray pdf(const QString &title, const QString &text);
 QByteArray jpeg(const QString &caption, int width, int height, quint32 seed);
 QByteArray tiff(const QString &caption, int width, int height, quint32 seed);
 QByteArray png(const QString &caption, int width, int height, quint32 seed);
-QByteArray bmp(const QString &caption, int width, int height, quint32 seed);
+// A banner of the document area's cell (200 × 100) as a Windows bitmap: a coloured band with
+// the caption and the address under it.
+QByteArray bannerBmp(const QString &caption, const QString &address, quint32 seed);
 
 // A publisher emblem (a small shield) as GIF89a with a transparent
 // background; Qt cannot write GIF, so this has its own encoder.

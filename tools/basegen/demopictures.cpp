@@ -171,9 +171,35 @@ QByteArray png(const QString &caption, int width, int height, quint32 seed)
     return encode(renderPicture(caption, width, height, seed), "png");
 }
 
-QByteArray bmp(const QString &caption, int width, int height, quint32 seed)
+QByteArray bannerBmp(const QString &caption, const QString &address, quint32 seed)
 {
-    return encode(renderPicture(caption, width, height, seed).convertToFormat(QImage::Format_RGB888), "bmp");
+    QRandomGenerator rng(seed);
+    QImage image(200, 100, QImage::Format_RGB888);
+    const QColor base = QColor::fromHsv(int(rng.bounded(360u)), 150 + int(rng.bounded(60u)), 140 + int(rng.bounded(50u)));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 200, 100);
+    band.setColorAt(0, base.lighter(125));
+    band.setColorAt(1, base.darker(130));
+    painter.fillRect(image.rect(), band);
+    painter.setPen(QPen(QColor(255, 255, 255, 70), 10));
+    painter.drawEllipse(QPointF(170 - int(rng.bounded(40u)), 20), 46, 46);
+    painter.setPen(QPen(QColor(255, 255, 255, 200), 2));
+    painter.drawRect(QRectF(3, 3, 194, 94));
+    if (canDrawText()) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(15);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(10, 10, 180, 58), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+        font.setBold(false);
+        font.setPixelSize(10);
+        painter.setFont(font);
+        painter.drawText(QRect(10, 72, 180, 18), Qt::AlignLeft | Qt::AlignVCenter, address);
+    }
+    painter.end();
+    return encode(image, "bmp");
 }
 
 QByteArray djvu(const QString &caption, quint32 seed)

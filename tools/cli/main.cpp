@@ -2,6 +2,7 @@
 //   tovira-cli [--program-folder DIR] [--base FILE] [--json] [--lang ru|uk] info
 //   tovira-cli [...] list KIND SECTION
 //   tovira-cli [...] show [--raw] ID
+//   tovira-cli [...] export ID --out FILE.docx [--fragment-from N --fragment-to M]
 //   tovira-cli [...] tree KIND [SECTION]
 //   tovira-cli [...] search WORDS [--in title|text|both] [--mode phrase|all|any] [--type ID] [--publisher ID]
 //                               [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--number TEXT] [--status N]
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
         "  search WORDS           the documents found by words and conditions, as list prints them\n"
         "  sections KIND WORDS    the tree's quick search: the visible sections whose names hold the words\n"
         "  term PREFIX [--card]   the dictionary's terms beginning with PREFIX; --card: the first one's card\n"
+        "  export ID --out FILE   the document as a word-processor file (.docx); --fragment-from N --fragment-to M:\n"
+        "                         lines N to M of its text, after the line that names the document\n"
         "\n"
         "KIND is the kind of section tree:\n"
         "  0 thematic catalog      1 document types       2 publishers            3 personal folders\n"
@@ -65,7 +68,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption help = parser.addHelpOption();
     addOptions(parser);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | tree KIND [SECTION] | list KIND SECTION | show ID | "
-                                                                        "search WORDS | sections KIND WORDS | term PREFIX"));
+                                                                        "search WORDS | sections KIND WORDS | term PREFIX | export ID"));
     // Bad arguments end with status 2, as every other refusal of the line does (process() gives 1).
     if (!parser.parse(QCoreApplication::arguments())) {
         return fail(argumentError(parser, QCoreApplication::arguments()), 2);
@@ -79,6 +82,9 @@ int main(int argc, char *argv[])
     const QStringList arguments = args.mid(1);
     if (command == QLatin1String("info")) {
         return runInfo(parser, arguments);
+    }
+    if (command == QLatin1String("export")) {
+        return runExport(parser, arguments);
     }
     if (command == QLatin1String("list")) {
         return runList(parser, arguments);
@@ -99,5 +105,5 @@ int main(int argc, char *argv[])
         return runTerm(parser, arguments);
     }
     return fail(QStringLiteral("a command is needed: info, tree KIND [SECTION], list KIND SECTION, show ID, search WORDS, "
-                               "sections KIND WORDS or term PREFIX"), 2);
+                               "sections KIND WORDS, term PREFIX or export ID"), 2);
 }

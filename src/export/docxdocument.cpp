@@ -1,0 +1,402 @@
+#include "docxdocument.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QSaveFile>
+#include <QStringEncoder>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr char WordNamespaces[] = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                                  "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+                                  "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+                                  "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                                  "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"";
+
+constexpr char XmlHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+
+const QString HyperlinkType = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink");
+const QString ImageType = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
+
+// The fixed relationships of the document part; the others are numbered after them.
+constexpr char StylesId[] = "rIdStyles";
+constexpr char FooterId[] = "rIdFooter";
+
+QByteArray packageRelationships()
+{
+    return QByteArray(XmlHead)
+        + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+          "Target=\"word/document.xml\"/>"
+          "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
+          "Target=\"docProps/core.xml\"/>"
+          "</Relationships>";
+}
+
+QByteArray coreProperties()
+{
+    const QByteArray now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1();
+    return QByteArray(XmlHead)
+        + "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+          "<dc:creator>Tovira</dc:creator>"
+          "<dcterms:created xsi:type=\"dcterms:W3CDTF\">"
+        + now
+        + "</dcterms:created>"
+          "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">"
+        + now
+        + "</dcterms:modified>"
+          "</cp:coreProperties>";
+}
+
+QString contentTypeOf(const QString &extension)
+{
+    if (extension == QLatin1String("png")) {
+        return QStringLiteral("image/png");
+    }
+    if (extension == QLatin1String("jpeg")) {
+        return QStringLiteral("image/jpeg");
+    }
+    if (extension == QLatin1String("gif")) {
+        return QStringLiteral("image/gif");
+    }
+    return QStringLiteral("image/bmp");
+}
+
+// Raw deflate of a large part in pieces on several threads, as pigz does: every piece but the last
+// ends on a byte boundary (a sync flush), so the pieces put together are one stream.
+std::optional<QByteArray> deflateInParallel(const QByteArray &bytes)
+{
+    constexpr qsizetype Piece = 512 * 1024;
+    const qsizetype pieces = (bytes.size() + Piece - 1) / Piece;
+    QList<QByteArray> out(pieces);
+    std::vector<char> failed(size_t(pieces), 0);
+    const auto compress = [&](qsizetype index) {
+        z_stream z {};
+        if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+            failed[size_t(index)] = 1;
+            return;
+        }
+        const qsizetype from = index * Piece;
+        const qsizetype size = std::min(Piece, bytes.size() - from);
+        QByteArray &result = out[index];
+        result.resize(qsizetype(deflateBound(&z, uLong(size))) + 16);
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData() + from));
+        z.avail_in = uInt(size);
+        z.next_out = reinterpret_cast<Bytef *>(result.data());
+        z.avail_out = uInt(result.size());
+        const bool last = index == pieces - 1;
+        const int status = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+        if ((last && status != Z_STREAM_END) || (!last && status != Z_OK) || z.avail_in != 0) {
+            failed[size_t(index)] = 1;
+        }
+        result.resize(result.size() - qsizetype(z.avail_out));
+        deflateEnd(&z);
+    };
+    const qsizetype threads = std::min<qsizetype>(pieces, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+    std::vector<std::thread> workers;
+    std::atomic<qsizetype> next {0};
+    for (qsizetype t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (qsizetype i = next++; i < pieces; i = next++) {
+                compress(i);
+            }
+        });
+    }
+    for (std::thread &worker : workers) {
+        worker.join();
+    }
+    if (std::find(failed.begin(), failed.end(), 1) != failed.end()) {
+        return std::nullopt;
+    }
+    QByteArray joined;
+    qsizetype total = 0;
+    for (const QByteArray &piece : out) {
+        total += piece.size();
+    }
+    joined.reserve(total);
+    for (const QByteArray &piece : out) {
+        joined += piece;
+    }
+    return joined;
+}
+
+bool addEntry(QuaZip &zip, const QString &name, const QByteArray &bytes, bool compress)
+{
+    if (compress && bytes.size() > 1024 * 1024) {
+        if (const std::optional<QByteArray> deflated = deflateInParallel(bytes)) {
+            QuaZipFile entry(&zip);
+            QuaZipNewInfo info(name);
+            info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+            info.uncompressedSize = ulong(bytes.size());
+            const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
+            if (!entry.open(QIODevice::WriteOnly, info, nullptr, crc, Z_DEFLATED, 1, true)) {
+                return false;
+            }
+            const bool written = entry.write(*deflated) == deflated->size();
+            entry.close();
+            return written && entry.getZipError() == ZIP_OK;
+        }
+    }
+    QuaZipFile entry(&zip);
+    QuaZipNewInfo info(name);
+    info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // The text compresses well at the quickest level; pictures are compressed already.
+    if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, compress ? Z_DEFLATED : 0, compress ? 1 : 0)) {
+        return false;
+    }
+    const bool written = entry.write(bytes) == bytes.size();
+    entry.close();
+    return written && entry.getZipError() == ZIP_OK;
+}
+
+} // namespace
+
+TDocxDocument::TDocxDocument() = default;
+
+QString TDocxDocument::escaped(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + 16);
+    appendEscaped(out, text);
+    return out;
+}
+
+void TDocxDocument::appendEscaped(QString &out, QStringView text)
+{
+    // Runs of ordinary characters go in one piece.
+    qsizetype from = 0;
+    const auto flush = [&](qsizetype to) {
+        if (to > from) {
+            out += text.mid(from, to - from);
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        const bool plain = u >= 0x20 ? (u != u'<' && u != u'>' && u != u'&' && u != u'"' && u != 0xFFFE && u != 0xFFFF)
+                                     : (u == u'\t' || u == u'\n' || u == u'\r');
+        if (plain) {
+            continue;
+        }
+        flush(i);
+        from = i + 1;
+        switch (u) {
+        case u'<':
+            out += QLatin1String("&lt;");
+            break;
+        case u'>':
+            out += QLatin1String("&gt;");
+            break;
+        case u'&':
+            out += QLatin1String("&amp;");
+            break;
+        case u'"':
+            out += QLatin1String("&quot;");
+            break;
+        default:
+            // XML 1.0 carries no control characters but tab and line ends: they are left out.
+            break;
+        }
+    }
+    flush(text.size());
+}
+
+void TDocxDocument::appendPageBreak()
+{
+    m_body += QStringLiteral("<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>");
+}
+
+void TDocxDocument::appendDescriptionLine(const QString &text)
+{
+    m_body += QStringLiteral("<w:p><w:r><w:rPr><w:i/><w:color w:val=\"0000FF\"/></w:rPr><w:t xml:space=\"preserve\">") + escaped(text)
+        + QStringLiteral("</w:t></w:r></w:p>");
+}
+
+QString TDocxDocument::addHyperlink(const QString &target)
+{
+    for (const Relationship &existing : std::as_const(m_relationships)) {
+        if (existing.external && existing.target == target) {
+            return existing.id;
+        }
+    }
+    const QString id = QStringLiteral("rId%1").arg(m_nextRelationship++);
+    m_relationships.append({id, HyperlinkType, target, true});
+    return id;
+}
+
+QString TDocxDocument::addPicture(const QByteArray &bytes, const QString &extension)
+{
+    const QString name = QStringLiteral("image%1.%2").arg(m_media.size() + 1).arg(extension);
+    m_media.append({name, bytes});
+    const QString id = QStringLiteral("rId%1").arg(m_nextRelationship++);
+    m_relationships.append({id, ImageType, QStringLiteral("media/") + name, false});
+    return id;
+}
+
+QByteArray TDocxDocument::documentXml() const
+{
+    // A4 portrait, margins of 2 cm; the footer holds the page number.
+    const QString section = QStringLiteral("<w:sectPr><w:footerReference w:type=\"default\" r:id=\"%1\"/>"
+                                           "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+                                           "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" "
+                                           "w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>")
+                                .arg(QLatin1String(FooterId));
+    QByteArray out;
+    out += XmlHead;
+    out += "<w:document ";
+    out += WordNamespaces;
+    out += "><w:body>";
+    // The body is encoded in place: it is most of the part, megabytes for a long text.
+    const qsizetype head = out.size();
+    out.resize(head + m_body.size() * 3);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    char *end = utf8.appendToBuffer(out.data() + head, m_body);
+    out.resize(end - out.constData());
+    // The body ends with a paragraph, as Word writes it.
+    out += "<w:p/>";
+    out += section.toUtf8();
+    out += "</w:body></w:document>";
+    return out;
+}
+
+QByteArray TDocxDocument::stylesXml()
+{
+    return QByteArray(XmlHead)
+        + "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+          "<w:docDefaults><w:rPrDefault><w:rPr>"
+          "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\" w:eastAsia=\"Times New Roman\"/>"
+          "<w:sz w:val=\"20\"/><w:szCs w:val=\"20\"/><w:lang w:val=\"uk-UA\"/>"
+          "</w:rPr></w:rPrDefault>"
+          "<w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
+          "</w:docDefaults>"
+          "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+          "<w:style w:type=\"paragraph\" w:styleId=\"Footer\"><w:name w:val=\"footer\"/><w:basedOn w:val=\"Normal\"/>"
+          "<w:pPr><w:jc w:val=\"center\"/></w:pPr></w:style>"
+          "<w:style w:type=\"character\" w:styleId=\"Hyperlink\"><w:name w:val=\"Hyperlink\"/>"
+          "<w:rPr><w:color w:val=\"0000FF\"/><w:u w:val=\"single\"/></w:rPr></w:style>"
+          "<w:style w:type=\"character\" w:styleId=\"Mono\"><w:name w:val=\"Monospaced\"/>"
+          "<w:rPr><w:rFonts w:ascii=\"Courier New\" w:hAnsi=\"Courier New\" w:cs=\"Courier New\" w:eastAsia=\"Courier "
+          "New\"/></w:rPr></w:style>"
+          "<w:style w:type=\"character\" w:styleId=\"HyperlinkMono\"><w:name w:val=\"Monospaced hyperlink\"/><w:basedOn w:val=\"Mono\"/>"
+          "<w:rPr><w:color w:val=\"0000FF\"/><w:u w:val=\"single\"/></w:rPr></w:style>"
+          "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\"><w:name w:val=\"Normal Table\"/>"
+          "<w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/><w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/>"
+          "<w:left w:w=\"108\" w:type=\"dxa\"/><w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" w:type=\"dxa\"/>"
+          "</w:tblCellMar></w:tblPr></w:style>"
+          "</w:styles>";
+}
+
+QByteArray TDocxDocument::footerXml()
+{
+    return QByteArray(XmlHead)
+        + "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+          "<w:p><w:pPr><w:pStyle w:val=\"Footer\"/><w:jc w:val=\"center\"/></w:pPr>"
+          "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+          "<w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r>"
+          "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>"
+          "<w:r><w:t>1</w:t></w:r>"
+          "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>"
+          "</w:p></w:ftr>";
+}
+
+QByteArray TDocxDocument::contentTypesXml() const
+{
+    QByteArray out = QByteArray(XmlHead)
+        + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
+    QStringList extensions;
+    for (const Media &media : m_media) {
+        const QString extension = media.name.section(QLatin1Char('.'), -1);
+        if (!extensions.contains(extension)) {
+            extensions.append(extension);
+            out += "<Default Extension=\"" + extension.toLatin1() + "\" ContentType=\"" + contentTypeOf(extension).toLatin1() + "\"/>";
+        }
+    }
+    out += "<Override PartName=\"/word/document.xml\" "
+           "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+           "<Override PartName=\"/word/styles.xml\" "
+           "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+           "<Override PartName=\"/word/footer1.xml\" "
+           "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
+           "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+           "</Types>";
+    return out;
+}
+
+QByteArray TDocxDocument::documentRelationshipsXml() const
+{
+    QString out = QString::fromLatin1(XmlHead)
+        + QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                         "<Relationship Id=\"%1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+                         "Target=\"styles.xml\"/>"
+                         "<Relationship Id=\"%2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" "
+                         "Target=\"footer1.xml\"/>")
+              .arg(QLatin1String(StylesId), QLatin1String(FooterId));
+    for (const Relationship &relationship : m_relationships) {
+        out += QStringLiteral("<Relationship Id=\"%1\" Type=\"%2\" Target=\"%3\"%4/>")
+                   .arg(relationship.id, relationship.type, escaped(relationship.target),
+                        relationship.external ? QStringLiteral(" TargetMode=\"External\"") : QString());
+    }
+    out += QStringLiteral("</Relationships>");
+    return out.toUtf8();
+}
+
+bool TDocxDocument::save(const QString &path, QString *error) const
+{
+    const auto fail = [&](const QString &why) {
+        if (error) {
+            *error = why;
+        }
+        return false;
+    };
+    // The package is made in memory (QuaZip closes the device it wrote), then the file replaced whole.
+    QByteArray package;
+    {
+        QBuffer buffer(&package);
+        QuaZip zip(&buffer);
+        if (!zip.open(QuaZip::mdCreate)) {
+            return fail(QStringLiteral("zip: %1").arg(zip.getZipError()));
+        }
+        bool ok = addEntry(zip, QStringLiteral("[Content_Types].xml"), contentTypesXml(), true)
+            && addEntry(zip, QStringLiteral("_rels/.rels"), packageRelationships(), true)
+            && addEntry(zip, QStringLiteral("docProps/core.xml"), coreProperties(), true)
+            && addEntry(zip, QStringLiteral("word/document.xml"), documentXml(), true)
+            && addEntry(zip, QStringLiteral("word/styles.xml"), stylesXml(), true)
+            && addEntry(zip, QStringLiteral("word/footer1.xml"), footerXml(), true)
+            && addEntry(zip, QStringLiteral("word/_rels/document.xml.rels"), documentRelationshipsXml(), true);
+        for (const Media &media : m_media) {
+            ok = ok && addEntry(zip, QStringLiteral("word/media/") + media.name, media.bytes, false);
+        }
+        zip.close();
+        if (!ok || zip.getZipError() != ZIP_OK) {
+            return fail(QStringLiteral("zip: %1").arg(zip.getZipError()));
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fail(file.errorString());
+    }
+    if (file.write(package) != package.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit()) {
+        return fail(file.errorString());
+    }
+    return true;
+}
