@@ -269,8 +269,8 @@ void TListWindows::removeFromFolder(TF_GridForm *form, qint32 folder, qint32 doc
 void TListWindows::removeDocuments(TF_GridForm *form, const QList<qint32> &ids, qint32 focused)
 {
     const int kind = form->query().kind;
-    if (!TEditRights::catalogEditing(m_settings, m_dm.driveKind()) || kind == SectionKind::AdoptionDates
-        || kind == SectionKind::Telephones || ids.isEmpty()) {
+    if (!TEditRights::catalogEditing(m_settings, m_dm.driveKind()) || kind == SectionKind::AdoptionDates || kind == SectionKind::Telephones
+        || ids.isEmpty()) {
         return;
     }
     if (!confirm(tr("Удаление ссылки на документ"), tr("     Удалить документы ?     "))) {

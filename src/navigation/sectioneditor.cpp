@@ -483,7 +483,9 @@ qint32 TSectionEditor::copyBranch(Fb::Transaction &t, int kind, qint32 id, qint3
                      .arg(relation),
                  {{QStringLiteral("COPY"), copy}, {QStringLiteral("ID"), id}, {QStringLiteral("BASE_ID"), m_dm.baseId()}}, &copied);
         } else {
-            exec(t, QStringLiteral("insert into %1 (RAZDEL_ID, ARTICLE_ID) select ?COPY, ARTICLE_ID from %1 where RAZDEL_ID = ?ID").arg(relation),
+            exec(t,
+                 QStringLiteral("insert into %1 (RAZDEL_ID, ARTICLE_ID) select ?COPY, ARTICLE_ID from %1 where RAZDEL_ID = ?ID")
+                     .arg(relation),
                  {{QStringLiteral("COPY"), copy}, {QStringLiteral("ID"), id}}, &copied);
         }
         links += int(copied);

@@ -25,10 +25,10 @@
 
 #include <QAction>
 #include <QDrag>
-#include <QMenu>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QTableView>
 #include <QtTest>
@@ -479,7 +479,7 @@ void TestFolderTree::answerMenu(const QString &answer, QStringList &offered)
     QAction *chosen = nullptr;
     for (QAction *action : menu->actions()) {
         offered << action->text() + (action->isChecked() ? QStringLiteral("*") : QString())
-                       + (menu->defaultAction() == action ? QStringLiteral("!") : QString());
+                + (menu->defaultAction() == action ? QStringLiteral("!") : QString());
         if ((answer == QLatin1String("move") && action->text() == QStringLiteral("Переместить"))
             || (answer == QLatin1String("copy") && action->text() == QStringLiteral("Копировать"))) {
             chosen = action;
@@ -667,8 +667,9 @@ void TestFolderTree::ctrlDeleteInLists()
     qint32 section = 0;
     QList<qint32> documents;
     if (list == QLatin1String("publisher")) {
-        section = one(m_dm->T_KVIR, QStringLiteral("select first 1 AUTHOR_ID from ARTICLES where ID = DOC_ID and ID > 6000000 "
-                                                   "and AUTHOR_ID <> 9999 group by AUTHOR_ID order by count(*) desc"));
+        section = one(m_dm->T_KVIR,
+                      QStringLiteral("select first 1 AUTHOR_ID from ARTICLES where ID = DOC_ID and ID > 6000000 "
+                                     "and AUTHOR_ID <> 9999 group by AUTHOR_ID order by count(*) desc"));
     } else if (list == QLatin1String("catalog")) {
         // The supplier's document stays; the other leaves.
         kind = SectionKind::Catalog;
@@ -693,8 +694,9 @@ void TestFolderTree::ctrlDeleteInLists()
         search.Id = -1;
         search.DocCount = -1;
         search.Name = QStringLiteral("Поиск");
-        search.Conditions.AuthorIds = {one(m_dm->T_KVIR, QStringLiteral("select first 1 AUTHOR_ID from ARTICLES where ID = DOC_ID "
-                                                                         "group by AUTHOR_ID order by count(*) desc"))};
+        search.Conditions.AuthorIds = {one(m_dm->T_KVIR,
+                                           QStringLiteral("select first 1 AUTHOR_ID from ARTICLES where ID = DOC_ID "
+                                                          "group by AUTHOR_ID order by count(*) desc"))};
         m_main->OpenDocumentList(search);
         QTRY_VERIFY(sectionList() && sectionList()->query().kind == SectionKind::SearchResults);
     } else {
@@ -705,7 +707,6 @@ void TestFolderTree::ctrlDeleteInLists()
     TF_GridForm *form = sectionList();
     QTRY_VERIFY(form->model()->rowCount() >= 2 && form->model()->list().complete());
     const int before = form->model()->rowCount();
-    QPointer<QMdiSubWindow> window = m_main->documentArea()->activeSubWindow();
     // The first two rows chosen, the second focused.
     form->grid()->setCurrentIndex(form->model()->index(1, TDocumentListModel::Name));
     form->grid()->selectionModel()->select(QItemSelection(form->model()->index(0, 0), form->model()->index(1, 0)),
@@ -752,7 +753,6 @@ void TestFolderTree::ctrlDeleteInLists()
         QVERIFY2(shownCount(9999), qPrintable(tree->FindNodeById(9999) ? tree->FindNodeById(9999)->text(0) : QStringLiteral("none")));
         QVERIFY(editor.dropDocuments(kind, section, chosen, kind, 9999, false).done());
     }
-    Q_UNUSED(window);
     m_settings->BaseAdmin = false;
 }
 
