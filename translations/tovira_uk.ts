@@ -2155,6 +2155,10 @@ E-mail: %3</translation>
         <source>Не удалось поместить документы.</source>
         <translation>Не вдалося помістити документи.</translation>
     </message>
+    <message>
+        <source>Не удалось удалить документы из раздела.</source>
+        <translation>Не вдалося видалити документи з розділу.</translation>
+    </message>
 </context>
 <context>
     <name>TMainExtras</name>
@@ -2532,6 +2536,14 @@ E-mail: %3</translation>
         <source>Раздел нельзя переместить в него самого или в его подраздел.</source>
         <translation>Розділ не можна перемістити в нього самого або в його підрозділ.</translation>
     </message>
+    <message>
+        <source>Раздел нельзя скопировать в него самого или в его подраздел.</source>
+        <translation>Розділ не можна скопіювати в нього самого або в його підрозділ.</translation>
+    </message>
+    <message>
+        <source>Из этого списка документы не удаляются.</source>
+        <translation>З цього списку документи не видаляються.</translation>
+    </message>
 </context>
 <context>
     <name>TSectionSource</name>
@@ -2586,6 +2598,17 @@ E-mail: %3</translation>
     <message>
         <source>Личные папки</source>
         <translation>Особисті папки</translation>
+    </message>
+</context>
+<context>
+    <name>TSectionTree</name>
+    <message>
+        <source>Переместить</source>
+        <translation>Перемістити</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Копіювати</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,20 @@ void TDocumentList::setSorted(const QString &order, QVector<int> keys)
     closeCursor();
     m_order = order;
     m_keys = std::move(keys);
+    dropHidden();
+}
+
+void TDocumentList::hideDocument(int id)
+{
+    m_hidden.insert(id);
+    m_keys.removeAll(id);
+}
+
+void TDocumentList::dropHidden()
+{
+    if (!m_hidden.isEmpty()) {
+        m_keys.removeIf([this](int id) { return m_hidden.contains(id); });
+    }
 }
 
 bool TDocumentList::sortInMemory(int column, bool ascending)
@@ -144,12 +158,14 @@ bool TDocumentList::sortInMemory(int column, bool ascending)
     }
     closeCursor();
     m_keys = std::move(sorted);
+    dropHidden();
     return true;
 }
 
 int TDocumentList::expectedCount() const
 {
-    return complete() || m_query.docCount < int(m_keys.size()) ? int(m_keys.size()) : m_query.docCount;
+    const int counted = m_query.docCount - int(m_hidden.size());
+    return complete() || counted < int(m_keys.size()) ? int(m_keys.size()) : counted;
 }
 
 QVector<int> TDocumentList::takeMoreKeys(int count)
@@ -169,7 +185,9 @@ QVector<int> TDocumentList::takeMoreKeys(int count)
                 openNextGroup();
                 continue;
             }
-            more.append(m_cursor->integer(0));
+            if (const int id = m_cursor->integer(0); !m_hidden.contains(id)) {
+                more.append(id);
+            }
         }
     } catch (const Fb::Error &) {
         closeCursor();
@@ -185,6 +203,7 @@ void TDocumentList::readKeys(const QString &order, int first)
         // Put in order when it was found: nothing to ask the database.
         m_order = order;
         m_keys = m_query.orderedFound;
+        dropHidden();
         return;
     }
     // The exchange table's rows belong to this transaction: it is filled and read in it.

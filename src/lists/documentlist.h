@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QVariant>
 #include <QVector>
 
@@ -84,6 +85,9 @@ public:
     void removeDocument(int id);
     // The rows read so far are read again when next shown (their documents were edited).
     void forgetRows() { m_rows.clear(); }
+    // The document leaves what the list shows, and stays out when the list is read or sorted
+    // again; the database is not touched.
+    void hideDocument(int id);
 
     static constexpr int PageSize = 100;
     // The standard select part's column of the adoption date (1-based, as sortBy takes it).
@@ -94,6 +98,7 @@ public:
 
 private:
     void readKeys(const QString &order, int first = 0);
+    void dropHidden();
     // With the base's keys current: the list put in order of adoption or of number without the
     // database.
     bool sortInMemory(int column, bool ascending);
@@ -104,6 +109,7 @@ private:
     TDM &m_dm;
     TListQuery m_query;
     QVector<int> m_keys;
+    QSet<int> m_hidden;
     QHash<int, TDocumentRow> m_rows; // by document identifier
     QString m_order;
     int m_pageReads = 0;

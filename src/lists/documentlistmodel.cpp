@@ -330,6 +330,18 @@ void TDocumentListModel::reload()
     });
 }
 
+void TDocumentListModel::hideDocument(int id)
+{
+    const int row = int(m_list->keys().indexOf(id));
+    if (row < 0) {
+        m_list->hideDocument(id);
+        return;
+    }
+    beginRemoveRows({}, row, row);
+    m_list->hideDocument(id);
+    endRemoveRows();
+}
+
 Qt::ItemFlags TDocumentListModel::flags(const QModelIndex &index) const
 {
     return QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;

@@ -47,6 +47,8 @@ public:
     TDocumentList &list() { return *m_list; }
     const TDocumentRow &rowAt(int row) const;
     void reload();
+    // The document's row leaves the list shown (TDocumentList::hideDocument).
+    void hideDocument(int id);
     QString fieldText(const TDocumentRow &row, Field field) const;
     QString fieldCaption(Field field) const;
     static Field firstFieldOfBand(int band);

@@ -4,6 +4,7 @@
 #include "gridcolumnfill.h"
 #include "gridrowheights.h"
 #include "listsortmenu.h"
+#include "rightbuttondrag.h"
 #include "titlecolumns.h"
 
 #include <schema/sectionkinds.h>
@@ -60,6 +61,7 @@ TF_GridForm::TF_GridForm(std::unique_ptr<TDocumentList> list, TSettings &setting
     m_grid->setSortingEnabled(false); // sorted by a header click, in the database, over the whole list
     m_grid->setDragEnabled(true);
     m_grid->setDragDropMode(QAbstractItemView::DragOnly);
+    new TRightButtonDrag(m_grid);
     // Titles wrap; the rows grow to hold them (TGridRowHeights).
     m_grid->setWordWrap(true);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -281,6 +283,24 @@ int TF_GridForm::currentDocument() const
 {
     const QModelIndex index = m_grid->currentIndex();
     return index.isValid() ? m_model->list().keys().value(index.row()) : 0;
+}
+
+QList<qint32> TF_GridForm::selectedDocuments() const
+{
+    QList<int> rows;
+    const QModelIndexList selected = m_grid->selectionModel()->selectedRows();
+    for (const QModelIndex &index : selected) {
+        rows << index.row();
+    }
+    std::sort(rows.begin(), rows.end());
+    QList<qint32> ids;
+    for (const int row : std::as_const(rows)) {
+        ids << m_model->list().keys().value(row);
+    }
+    if (ids.isEmpty() && currentDocument() != 0) {
+        ids << currentDocument();
+    }
+    return ids;
 }
 
 QString TF_GridForm::listPage()
@@ -560,6 +580,10 @@ void TF_GridForm::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         openFocused();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && (event->modifiers() & Qt::ControlModifier)) {
+        Q_EMIT removeDocuments(selectedDocuments(), currentDocument());
         return;
     }
     if (event->key() == Qt::Key_Delete && query().kind == SectionKind::PersonalFolders) {

@@ -50,6 +50,8 @@ public:
     void showEmptyPanel();
     // The focused document, 0 when none.
     int currentDocument() const;
+    // The documents of the selected rows, in the list's order (the focused one when none is).
+    QList<qint32> selectedDocuments() const;
 
     // 0 standard view, 1 extended view ("View Type").
     void applyView(int viewType);
@@ -83,6 +85,8 @@ Q_SIGNALS:
     void captionChanged(const QString &caption);
     // A personal-folder list asks to remove a document from its folder.
     void removeFromFolder(int folder, int document);
+    // Ctrl+Delete: the administrator takes the selected documents out of the list's section.
+    void removeDocuments(const QList<qint32> &ids, qint32 focused);
     void viewTypeChosen(int viewType);
     void showPage(const QString &title, const QString &html);
     // The quick-search bar: a text to look for within this list, in titles (area 0) or texts (1).

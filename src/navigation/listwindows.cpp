@@ -1,6 +1,7 @@
 #include "listwindows.h"
 
 #include "cataloglookup.h"
+#include "editrights.h"
 #include "sectioneditor.h"
 #include "windowbar.h"
 
@@ -188,6 +189,8 @@ void TListWindows::show(TOpenedList opened)
     });
     connect(form, &TF_GridForm::removeFromFolder, this,
             [this, form](int folder, int document) { removeFromFolder(form, folder, document); });
+    connect(form, &TF_GridForm::removeDocuments, this,
+            [this, form](const QList<qint32> &ids, qint32 focused) { removeDocuments(form, ids, focused); });
     window->setWindowTitle(form->windowCaption());
     window->showMaximized();
     Q_EMIT listShown(form);
@@ -268,6 +271,55 @@ void TListWindows::removeFromFolder(TF_GridForm *form, qint32 folder, qint32 doc
         Q_EMIT notice(tr("Не удалось удалить документ из папки.") + QStringLiteral("\n\n") + edit.message);
     }
     refreshList(form, edit.done() ? QList<qint32> {document} : QList<qint32> {});
+}
+
+void TListWindows::removeDocuments(TF_GridForm *form, const QList<qint32> &ids, qint32 focused)
+{
+    const int kind = form->query().kind;
+    if (!TEditRights::catalogEditing(m_settings, m_dm) || kind == SectionKind::AdoptionDates || kind == SectionKind::Telephones
+        || ids.isEmpty()) {
+        return;
+    }
+    if (!confirm(tr("Удаление ссылки на документ"), tr("     Удалить документы ?     "))) {
+        return;
+    }
+    if (kind == SectionKind::SearchResults) {
+        // What was found stays in the base.
+        if (focused != 0) {
+            form->model()->hideDocument(focused);
+        }
+        closeIfEmpty(form);
+        return;
+    }
+    const qint32 section = form->query().sectionId;
+    TSectionEditor editor(m_dm);
+    const TSectionEdit edit = editor.unlinkFromList(kind, section, ids);
+    if (!edit.done()) {
+        Q_EMIT notice(edit.outcome == TSectionEdit::Outcome::Refused
+                          ? edit.message
+                          : tr("Не удалось удалить документы из раздела.") + QStringLiteral("\n\n") + edit.message);
+        return;
+    }
+    if (edit.unlinked.isEmpty()) {
+        return;
+    }
+    Q_EMIT documentCountChanged(kind, section, editor.documentCount(kind, section));
+    // Documents that leave a type or a publisher become documents of none.
+    if (kind == SectionKind::DocumentTypes || kind == SectionKind::Publishers) {
+        Q_EMIT documentCountChanged(kind, 9999, editor.documentCount(kind, 9999));
+    }
+    refreshList(form, edit.unlinked);
+}
+
+void TListWindows::closeIfEmpty(TF_GridForm *form)
+{
+    if (form->model()->rowCount() == 0) {
+        for (QMdiSubWindow *window : m_area->subWindowList()) {
+            if (window->widget() == form) {
+                window->close();
+            }
+        }
+    }
 }
 
 void TListWindows::refreshList(TF_GridForm *form, const QList<qint32> &left)

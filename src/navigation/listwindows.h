@@ -89,6 +89,8 @@ Q_SIGNALS:
     void propertiesRequested(qint32 id);
     void pictureRequested(qint32 id, const QString &caption);
     void sectionRequested(int kind, qint32 section);
+    // A section's documents were counted again after some left it.
+    void documentCountChanged(int kind, qint32 section, int count);
     // A document to export, after the excluded documents are dealt with.
     void wordExportRequested(qint32 id, const QString &caption);
 
@@ -99,6 +101,10 @@ private:
     void followDocument(TF_GridForm *form, const TDocumentRequest &request);
     void putIntoPersonalFolder(qint32 id);
     void removeFromFolder(TF_GridForm *form, qint32 folder, qint32 document);
+    // Ctrl+Delete in the administrator's mode; in a search list only the focused row leaves the
+    // display.
+    void removeDocuments(TF_GridForm *form, const QList<qint32> &ids, qint32 focused);
+    void closeIfEmpty(TF_GridForm *form);
     // Reads a list again after documents left it; an emptied list closes. (A personal folder's
     // list keeps the folder's entries it was composed with: those that left are taken out.)
     void refreshList(TF_GridForm *form, const QList<qint32> &left);

@@ -440,6 +440,102 @@ TSectionEdit TSectionEditor::moveInto(int kind, qint32 id, qint32 target)
     return reparent(kind, id, target, false);
 }
 
+qint32 TSectionEditor::copyBranch(Fb::Transaction &t, int kind, qint32 id, qint32 parent, int place, QSet<qint32> &seen, int &links)
+{
+    seen.insert(id);
+    const QString table = SectionKind::treeTable(kind);
+    const bool personal = kind == SectionKind::PersonalFolders;
+    Fb::Statement source(t, QStringLiteral("select NAME, VISIBLE from %1 where ID = ?ID").arg(table));
+    source.bind(QStringLiteral("ID"), id);
+    if (!source.executeFirst()) {
+        return 0;
+    }
+    QVariantMap values {{QStringLiteral("NAME"), source.text(0)},
+                        {QStringLiteral("VISIBLE"), source.integer(1, 1)},
+                        {QStringLiteral("PARENT_ID"), parent},
+                        {QStringLiteral("SORTINDEX"), place}};
+    source.close();
+    QString sql = personal ? QStringLiteral("insert into %1 (NAME, PARENT_ID, BASE_ID, VISIBLE, SORTINDEX) "
+                                            "values (?NAME, ?PARENT_ID, ?BASE_ID, ?VISIBLE, ?SORTINDEX) returning ID")
+                           : QStringLiteral("insert into %1 (NAME, PARENT_ID, VISIBLE, SORTINDEX) "
+                                            "values (?NAME, ?PARENT_ID, ?VISIBLE, ?SORTINDEX) returning ID");
+    if (personal) {
+        values.insert(QStringLiteral("BASE_ID"), m_dm.baseId());
+    }
+    Fb::Statement insert(t, sql.arg(table));
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        insert.bind(it.key(), it.value());
+    }
+    insert.execute();
+    const qint32 copy = insert.next() ? insert.integer(0) : 0;
+    insert.close();
+    if (copy <= 0) {
+        throw Fb::Error(tr("База данных не выдала номер нового раздела."));
+    }
+    const QString relation = SectionKind::relationTable(kind);
+    if (!byArticleColumn(kind) && !relation.isEmpty()) {
+        // In the order the documents were put in, where a folder keeps one.
+        qint64 copied = 0;
+        if (personal) {
+            exec(t,
+                 QStringLiteral("insert into %1 (RAZDEL_ID, ARTICLE_ID, BASE_ID) select ?COPY, ARTICLE_ID, BASE_ID from %1 "
+                                "where RAZDEL_ID = ?ID and BASE_ID = ?BASE_ID order by LOG")
+                     .arg(relation),
+                 {{QStringLiteral("COPY"), copy}, {QStringLiteral("ID"), id}, {QStringLiteral("BASE_ID"), m_dm.baseId()}}, &copied);
+        } else {
+            exec(t,
+                 QStringLiteral("insert into %1 (RAZDEL_ID, ARTICLE_ID) select ?COPY, ARTICLE_ID from %1 where RAZDEL_ID = ?ID")
+                     .arg(relation),
+                 {{QStringLiteral("COPY"), copy}, {QStringLiteral("ID"), id}}, &copied);
+        }
+        links += int(copied);
+    }
+    const QList<qint32> children = siblings(t, kind, id);
+    int childPlace = 0;
+    for (const qint32 child : children) {
+        // Rows that name each other as parents would never end.
+        if (!seen.contains(child)) {
+            copyBranch(t, kind, child, copy, childPlace++, seen, links);
+        }
+    }
+    recountChildren(t, kind, copy);
+    recountDocuments(t, kind, copy);
+    return copy;
+}
+
+TSectionEdit TSectionEditor::copyInto(int kind, qint32 id, qint32 target)
+{
+    if (!editable(kind) || isPersonalRoot(kind, id) || isFixedCatalogSection(kind, id) || id == 9999) {
+        return TSectionEdit::refused(QString());
+    }
+    if (target == id) {
+        return TSectionEdit::refused(tr("Раздел нельзя скопировать в него самого или в его подраздел."));
+    }
+    auto t = writer(kind);
+    if (!t) {
+        return TSectionEdit::failed(tr("База данных не подключена."));
+    }
+    try {
+        Row row;
+        Row targetRow;
+        if (!rowOf(*t, kind, id, row) || !rowOf(*t, kind, target, targetRow)) {
+            return gone();
+        }
+        if (subtree(*t, kind, id).contains(target)) {
+            return TSectionEdit::refused(tr("Раздел нельзя скопировать в него самого или в его подраздел."));
+        }
+        QSet<qint32> seen;
+        TSectionEdit done;
+        done.id = copyBranch(*t, kind, id, target, int(siblings(*t, kind, target).size()), seen, done.documents);
+        recountChildren(*t, kind, target);
+        t->commit();
+        return done;
+    } catch (const Fb::Error &error) {
+        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionEditor::copyInto kind %1 section %2").arg(kind).arg(id));
+        return TSectionEdit::failed(error.message());
+    }
+}
+
 TSectionEdit TSectionEditor::setVisible(int kind, qint32 id, bool visible)
 {
     if (!editable(kind) || isPersonalRoot(kind, id) || isFixedCatalogSection(kind, id)) {
@@ -726,6 +822,25 @@ TSectionEdit TSectionEditor::unlinkDocuments(int kind, qint32 section, const QLi
                                   QStringLiteral("TSectionEditor::unlinkDocuments kind %1 section %2").arg(kind).arg(section));
         return TSectionEdit::failed(error.message());
     }
+}
+
+TSectionEdit TSectionEditor::unlinkFromList(int kind, qint32 section, const QList<qint32> &ids)
+{
+    if (!editable(kind) || section <= 0) {
+        return TSectionEdit::refused(tr("Из этого списка документы не удаляются."));
+    }
+    QList<qint32> taken = ids;
+    if (kind == SectionKind::Catalog) {
+        taken.removeIf([](qint32 id) { return id <= 6000000; });
+    }
+    if (taken.isEmpty()) {
+        return {};
+    }
+    TSectionEdit edit = unlinkDocuments(kind, section, taken);
+    if (edit.done()) {
+        edit.unlinked = taken;
+    }
+    return edit;
 }
 
 int TSectionEditor::documentCount(int kind, qint32 id)

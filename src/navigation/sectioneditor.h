@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -22,6 +23,7 @@ struct TSectionEdit
     qint32 id = 0;         // the section made by an add
     QList<qint32> removed; // the sections a delete took away, the section first
     int documents = 0;     // the links a delete or a drop touched
+    QList<qint32> unlinked; // the documents taken out of a list's section
 
     bool done() const { return outcome == Outcome::Done; }
     static TSectionEdit refused(const QString &message) { return with(Outcome::Refused, message); }
@@ -68,6 +70,10 @@ public:
     TSectionEdit moveToTopLevel(int kind, qint32 id);
     // Makes the section the last child of `target` (a section dragged onto another).
     TSectionEdit moveInto(int kind, qint32 id, qint32 target);
+    // Makes a copy of the section, with the sections below it and their documents, the last child
+    // of `target`; `id` of the result is the copy. (A document has one type and one publisher:
+    // their copies take no documents.)
+    TSectionEdit copyInto(int kind, qint32 id, qint32 target);
     TSectionEdit setVisible(int kind, qint32 id, bool visible);
     // What remove() would take away.
     TSubtreeSize subtreeSize(int kind, qint32 id);
@@ -83,6 +89,10 @@ public:
     TSectionEdit dropDocuments(int kind, qint32 target, const QList<qint32> &ids, int sourceKind, qint32 sourceSection, bool copy);
     // Takes documents out of a section (a personal folder's list deleting its rows).
     TSectionEdit unlinkDocuments(int kind, qint32 section, const QList<qint32> &ids);
+    // The administrator takes documents out of the section a list shows: not from the dates nor
+    // the telephones, nor from a list of no section; the thematic catalog keeps the supplier's
+    // documents (6000000 and below). `unlinked` names those that left.
+    TSectionEdit unlinkFromList(int kind, qint32 section, const QList<qint32> &ids);
 
     // The number of documents a section holds now (DOCCOUNT; for personal folders counted), -1
     // when it cannot be read.
@@ -113,6 +123,8 @@ private:
     int linksOf(Fb::Transaction &t, int kind, const QList<qint32> &sections);
     TSectionEdit reorder(int kind, qint32 id, int step);
     TSectionEdit reparent(int kind, qint32 id, qint32 target, bool toTop);
+    // Copies one section below `parent` at `place`, then its children; returns the copy's number.
+    qint32 copyBranch(Fb::Transaction &t, int kind, qint32 id, qint32 parent, int place, QSet<qint32> &seen, int &links);
     QString baseCondition(int kind) const;
     static TSectionEdit gone();
 

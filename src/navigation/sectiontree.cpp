@@ -2,6 +2,7 @@
 
 #include <lists/documentlistmodel.h>
 #include <lists/listcomposer.h>
+#include <lists/rightbuttondrag.h>
 
 #include "treepictures.h"
 
@@ -11,8 +12,9 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QDragEnterEvent>
-#include <QMimeData>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
 
 namespace {
 
@@ -50,6 +52,7 @@ TSectionTree::TSectionTree(int kind, TSectionSource &source, QWidget *parent)
     setAutoExpandDelay(700);
     header()->setStretchLastSection(true);
     TElidedToolTips::install(this);
+    new TRightButtonDrag(this);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
         LoadTreeChildren(item, m_showCounts);
         refreshPicture(item);
@@ -171,6 +174,18 @@ TSectionItem *TSectionTree::FindNodeById(int id) const
         ++it;
     }
     return nullptr;
+}
+
+void TSectionTree::showDocumentCount(int id, int count)
+{
+    TSectionItem *item = FindNodeById(id);
+    if (!item || count < 0) {
+        return;
+    }
+    item->Rec.DocCount = count;
+    if (m_kind != SectionKind::PersonalFolders) {
+        item->setText(0, item->Rec.Name + QStringLiteral(" [") + QString::number(count) + QLatin1Char(']'));
+    }
 }
 
 bool TSectionTree::NavigateToSection(int id, bool open)
@@ -314,7 +329,7 @@ void TSectionTree::dragMoveEvent(QDragMoveEvent *event)
             event->ignore();
             return;
         }
-        event->setDropAction(Qt::MoveAction);
+        event->setDropAction((event->modifiers() & Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
         event->accept();
         return;
     }
@@ -326,18 +341,50 @@ void TSectionTree::dragMoveEvent(QDragMoveEvent *event)
     event->accept();
 }
 
+std::optional<bool> TSectionTree::chooseCopy(const QDropEvent *event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        return true;
+    }
+    if (!TRightButtonDrag::rightButton(event->mimeData())) {
+        return false;
+    }
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("DragPopUp"));
+    QAction *move = menu.addAction(tr("Переместить"));
+    move->setObjectName(QStringLiteral("mMove"));
+    move->setCheckable(true);
+    move->setChecked(true);
+    QAction *copy = menu.addAction(tr("Копировать"));
+    copy->setObjectName(QStringLiteral("mCopy"));
+    menu.setDefaultAction(move);
+    const QAction *chosen = menu.exec(viewport()->mapToGlobal(event->position().toPoint()), move);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return chosen == copy;
+}
+
 void TSectionTree::dropEvent(QDropEvent *event)
 {
     auto *target = dynamic_cast<TSectionItem *>(itemAt(event->position().toPoint()));
     int kind = -1;
     int id = 0;
     if (decodeSection(event->mimeData(), kind, id)) {
+        if (kind != m_kind || !dragEnabled() || !acceptsSection(id, target)) {
+            event->ignore();
+            return;
+        }
+        const qint32 onto = target->Rec.Id;
+        const std::optional<bool> copy = chooseCopy(event);
+        if (!copy) {
+            event->ignore();
+            return;
+        }
         // The tree is read again from the database afterwards: the view must not move the item itself.
         event->setDropAction(Qt::CopyAction);
         event->accept();
-        if (kind == m_kind && dragEnabled() && acceptsSection(id, target)) {
-            Q_EMIT sectionDropped(id, target->Rec.Id);
-        }
+        Q_EMIT sectionDropped(id, onto, *copy);
         return;
     }
     TDroppedDocuments documents = decodeDrag(event->mimeData());
@@ -345,8 +392,13 @@ void TSectionTree::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    const bool copy = (event->modifiers() & Qt::ControlModifier) != 0;
-    event->setDropAction(copy ? Qt::CopyAction : Qt::MoveAction);
+    const qint32 onto = target->Rec.Id;
+    const std::optional<bool> copy = chooseCopy(event);
+    if (!copy) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(*copy ? Qt::CopyAction : Qt::MoveAction);
     event->accept();
-    Q_EMIT documentsDropped(target->Rec.Id, documents, copy);
+    Q_EMIT documentsDropped(onto, documents, *copy);
 }

@@ -4,6 +4,8 @@
 
 #include <QTreeWidget>
 
+#include <optional>
+
 // A node of a section tree; it owns its record.
 class TSectionItem : public QTreeWidgetItem
 {
@@ -31,6 +33,9 @@ public:
     // Opens the path to the section and selects it; `open` also hands it to the list.
     bool NavigateToSection(int id, bool open);
     TSectionItem *FindNodeById(int id) const;
+    // The section's documents were counted again: its record and (but in the personal folders)
+    // its caption show the count.
+    void showDocumentCount(int id, int count);
     const TSectionRef *selectedRecord() const;
     void OpenSelectedSection();
 
@@ -63,8 +68,8 @@ Q_SIGNALS:
     void sectionChosen(const TSectionRef &section);
     // Documents were dropped on a section; `copy` keeps them in the section they came from.
     void documentsDropped(int section, const TDroppedDocuments &documents, bool copy);
-    // A section of this tree was dropped on another one.
-    void sectionDropped(int section, int target);
+    // A section of this tree was dropped on another one: moved there, or copied with what is below it.
+    void sectionDropped(int section, int target, bool copy);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -77,6 +82,9 @@ private:
     void addNodes(QTreeWidgetItem *parent, const QList<TSectionNode> &nodes);
     void decorate(TSectionItem *item, bool topLevel);
     void refreshPicture(QTreeWidgetItem *item);
+    // Copy or move: Ctrl copies; a drag begun with the right button asks (nothing when the menu is
+    // closed unanswered); any other moves.
+    std::optional<bool> chooseCopy(const QDropEvent *event);
 
     int m_kind;
     TSectionSource &m_source;

@@ -135,6 +135,11 @@ void TF_Main::createControllers()
     connect(m_treeEdits, &TTreeEditCommands::notice, this, &TF_Main::notice);
     connect(m_treeEdits, &TTreeEditCommands::sectionsRemoved, m_lists, &TListWindows::closeSectionLists);
     connect(m_treeEdits, &TTreeEditCommands::sectionCleared, m_lists, &TListWindows::sectionCleared);
+    connect(m_lists, &TListWindows::documentCountChanged, this, [this](int kind, qint32 section, int count) {
+        if (TSectionTree *tree = TreeOfKind(kind)) {
+            tree->showDocumentCount(section, count);
+        }
+    });
     m_lists->setTreeSelection(
         [this] {
             const TSectionTree *catalog = TreeOfKind(SectionKind::Catalog);

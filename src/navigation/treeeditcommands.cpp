@@ -85,7 +85,13 @@ TTreeEditCommands::TTreeEditCommands(TDM &dm, TTreePanel &panel, QWidget *window
 
     connect(&m_panel, &TTreePanel::treeMenuShowing, this, &TTreeEditCommands::fillMenu);
     connect(&m_panel, &TTreePanel::familyShown, this, &TTreeEditCommands::updateActions);
-    connect(&m_panel, &TTreePanel::sectionDropped, this, &TTreeEditCommands::moveSection);
+    connect(&m_panel, &TTreePanel::sectionDropped, this, [this](int kind, int id, int target, bool copy) {
+        if (copy) {
+            copySection(kind, id, target);
+        } else {
+            moveSection(kind, id, target);
+        }
+    });
     for (int kind :
          {SectionKind::Catalog, SectionKind::DocumentTypes, SectionKind::Publishers, SectionKind::PersonalFolders, SectionKind::Templates,
           SectionKind::Consultations, SectionKind::CourtPractice, SectionKind::ReferenceBooks, SectionKind::Regions}) {
@@ -416,4 +422,15 @@ void TTreeEditCommands::moveSection(int kind, qint32 id, qint32 target)
     }
     report(m_editor.moveInto(kind, id, target));
     reload(tree, id);
+}
+
+void TTreeEditCommands::copySection(int kind, qint32 id, qint32 target)
+{
+    TSectionTree *tree = m_panel.tree(kind);
+    if (!mayEdit(tree)) {
+        return;
+    }
+    const TSectionEdit edit = m_editor.copyInto(kind, id, target);
+    report(edit);
+    reload(tree, edit.done() ? edit.id : id);
 }

@@ -49,6 +49,8 @@ public:
     void clearSection();
     // A section dragged onto another of its tree.
     void moveSection(int kind, qint32 id, qint32 target);
+    // ... or copied there, with the sections below it and their documents.
+    void copySection(int kind, qint32 id, qint32 target);
     // Reads the tree again, keeping what was open, and selects the section.
     void reload(TSectionTree *tree, qint32 select);
 

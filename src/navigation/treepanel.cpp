@@ -91,7 +91,7 @@ TTreePanel::TTreePanel(TSectionSource &source, bool adminMode, QWidget *parent)
         tree->setDropIndicatorShown(true);
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(tree, &TSectionTree::sectionDropped, this,
-                [this, tree](int section, int target) { Q_EMIT sectionDropped(tree->kind(), section, target); });
+                [this, tree](int section, int target, bool copy) { Q_EMIT sectionDropped(tree->kind(), section, target, copy); });
         connect(tree, &QWidget::customContextMenuRequested, this, [this, tree](const QPoint &at) { showTreeMenu(tree, at); });
     }
     m_terminologyPage = new QLabel(m_pages);

@@ -60,7 +60,7 @@ Q_SIGNALS:
     void termCardRequested(qint32 id);
     // A tree's menu is about to open: the editing commands add their items to it.
     void treeMenuShowing(TSectionTree *tree, QMenu *menu);
-    void sectionDropped(int kind, int section, int target);
+    void sectionDropped(int kind, int section, int target, bool copy);
     void familyShown(int kind);
 
 protected:

@@ -1,7 +1,8 @@
 // The personal folders in the main window: folders made, renamed and deleted from the tree's
 // commands, documents dropped from a list, rows deleted from a folder's list; a change the database
 // refuses is reported and the tree then shows what the database holds; the administrator's
-// editing of the catalog and its protections.
+// editing of the catalog and its protections; drags begun with the right button, which ask
+// whether to move or to copy; the administrator's Ctrl+Delete in lists.
 
 #include <support/testbase.h>
 #include <support/testfolder.h>
@@ -11,6 +12,7 @@
 #include <fb/service.h>
 #include <fb/statement.h>
 #include <lists/documentlistmodel.h>
+#include <lists/rightbuttondrag.h>
 #include <lists/tf_gridform.h>
 #include <navigation/listwindows.h>
 #include <navigation/sectioneditor.h>
@@ -22,9 +24,11 @@
 #include <settings/settings.h>
 
 #include <QAction>
+#include <QDrag>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QTableView>
 #include <QtTest>
@@ -43,6 +47,11 @@ private Q_SLOTS:
     void documentsMovedOutOfAFolderList();
     void refusedChangesShowTheDatabase();
     void catalogEditedByTheAdministrator();
+    void rightButtonDrops_data();
+    void rightButtonDrops();
+    void rightButtonStartsADrag();
+    void ctrlDeleteInLists_data();
+    void ctrlDeleteInLists();
 
 private:
     void openWindow();
@@ -53,6 +62,11 @@ private:
     void select(TSectionTree *tree, qint32 id);
     TF_GridForm *sectionList() const;
     int one(Fb::Transaction &t, const QString &sql);
+    QList<qint32> firstDocuments(int count, const QString &condition = QStringLiteral("ID > 6000000"));
+    // Answers the popup menu that is open, if any: "move", "copy" or "close"; what it offered
+    // goes to `offered` (a ticked item marked "*", the default one "!").
+    void answerMenu(const QString &answer, QStringList &offered);
+    void openAsAdministrator();
 
     TestFolder m_temp;
     TestFolder m_demo;
@@ -77,6 +91,7 @@ void TestFolderTree::initTestCase()
 void TestFolderTree::init()
 {
     m_settings->BaseAdmin = false;
+    m_settings->ShowHidden = false;
     openWindow();
 }
 
@@ -440,6 +455,305 @@ void TestFolderTree::catalogEditedByTheAdministrator()
     QVERIFY(!catalog->FindNodeById(id));
     m_settings->BaseAdmin = false;
     m_settings->ShowHidden = false;
+}
+
+QList<qint32> TestFolderTree::firstDocuments(int count, const QString &condition)
+{
+    QList<qint32> ids;
+    m_dm->T_KVIR.commit();
+    Fb::Statement q(m_dm->T_KVIR,
+                    QStringLiteral("select first %1 ID from ARTICLES where ID = DOC_ID and %2 order by ID").arg(count).arg(condition));
+    q.execute();
+    while (q.next()) {
+        ids << q.integer(0);
+    }
+    return ids;
+}
+
+void TestFolderTree::answerMenu(const QString &answer, QStringList &offered)
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu) {
+        return;
+    }
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions()) {
+        offered << action->text() + (action->isChecked() ? QStringLiteral("*") : QString())
+                + (menu->defaultAction() == action ? QStringLiteral("!") : QString());
+        if ((answer == QLatin1String("move") && action->text() == QStringLiteral("Переместить"))
+            || (answer == QLatin1String("copy") && action->text() == QStringLiteral("Копировать"))) {
+            chosen = action;
+        }
+    }
+    if (!chosen) {
+        menu->close();
+        return;
+    }
+    menu->setActiveAction(chosen);
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+
+void TestFolderTree::openAsAdministrator()
+{
+    m_main.reset();
+    m_settings->BaseAdmin = true;
+    m_settings->ShowHidden = true;
+    openWindow();
+}
+
+void TestFolderTree::rightButtonDrops_data()
+{
+    QTest::addColumn<bool>("rows"); // list rows dropped on a folder, else a folder on a folder
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("offered");
+    const QStringList menu {QStringLiteral("Переместить*!"), QStringLiteral("Копировать")};
+    QTest::newRow("rows, move") << true << false << QStringLiteral("move") << menu;
+    QTest::newRow("rows, copy") << true << false << QStringLiteral("copy") << menu;
+    QTest::newRow("rows, menu closed") << true << false << QStringLiteral("close") << menu;
+    QTest::newRow("rows, Ctrl copies unasked") << true << true << QStringLiteral("move") << QStringList {};
+    QTest::newRow("folder, move") << false << false << QStringLiteral("move") << menu;
+    QTest::newRow("folder, copy") << false << false << QStringLiteral("copy") << menu;
+    QTest::newRow("folder, menu closed") << false << false << QStringLiteral("close") << menu;
+}
+
+void TestFolderTree::rightButtonDrops()
+{
+    QFETCH(bool, rows);
+    QFETCH(bool, ctrl);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, offered);
+    const int k = SectionKind::PersonalFolders;
+    TSectionEditor editor(*m_dm);
+    const qint32 from = editor.add(k, QStringLiteral("Откуда"), 0).id;
+    const qint32 to = editor.add(k, QStringLiteral("Куда"), 0).id;
+    QVERIFY(editor.dropDocuments(k, from, firstDocuments(2), SectionKind::SearchResults, -1, true).done());
+    m_main->familyClick(k);
+    m_main->treeEdits()->reload(personal(), from);
+    std::unique_ptr<QMimeData> mime;
+    if (rows) {
+        personal()->OpenSelectedSection();
+        QTRY_VERIFY(sectionList() && sectionList()->query().sectionId == from);
+        QTRY_COMPARE(sectionList()->model()->rowCount(), 2);
+        sectionList()->grid()->selectAll();
+        mime.reset(TRightButtonDrag::mimeData(sectionList()->grid()));
+    } else {
+        select(personal(), from);
+        mime.reset(TRightButtonDrag::mimeData(personal()));
+    }
+    QVERIFY(mime && TRightButtonDrag::rightButton(mime.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    TSectionItem *target = personal()->FindNodeById(to);
+    QVERIFY(target);
+    QTRY_VERIFY(!personal()->visualItemRect(target).isEmpty());
+    QCOMPARE(personal()->itemAt(personal()->visualItemRect(target).center()), target);
+    QStringList shownMenu;
+    QTimer answering;
+    answering.setSingleShot(true);
+    connect(&answering, &QTimer::timeout, this, [&] { answerMenu(answer, shownMenu); });
+    const QPoint at = personal()->visualItemRect(target).center();
+    const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::RightButton, modifiers);
+    QApplication::sendEvent(personal()->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent over(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::RightButton, modifiers);
+    QApplication::sendEvent(personal()->viewport(), &over);
+    QVERIFY(over.isAccepted());
+    answering.start(0);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::NoButton, modifiers);
+    QApplication::sendEvent(personal()->viewport(), &drop);
+    answering.stop();
+    QCOMPARE(shownMenu, offered);
+    QCOMPARE(drop.isAccepted(), answer != QLatin1String("close"));
+    const bool copied = ctrl || answer == QLatin1String("copy");
+    const bool moved = !ctrl && answer == QLatin1String("move");
+    auto links = [this](qint32 folder) {
+        return one(m_dm->T_USER_R, QStringLiteral("select count(*) from RELATION_USERS where RAZDEL_ID = %1").arg(folder));
+    };
+    if (rows) {
+        QCOMPARE(links(from), moved ? 0 : 2);
+        QCOMPARE(links(to), copied || moved ? 2 : 0);
+    } else {
+        QCOMPARE(one(m_dm->T_USER_R, QStringLiteral("select PARENT_ID from USERS where ID = %1").arg(from)), moved ? to : 1);
+        QCOMPARE(stored(k, to), copied || moved ? QStringList {QStringLiteral("Откуда")} : QStringList {});
+        QCOMPARE(links(from), 2);
+        if (copied) {
+            const int copy = one(m_dm->T_USER_R, QStringLiteral("select ID from USERS where PARENT_ID = %1").arg(to));
+            QVERIFY(copy != from);
+            QCOMPARE(links(copy), 2);
+        }
+        QCOMPARE(shown(personal(), to), stored(k, to));
+    }
+    QVERIFY(m_notices.isEmpty());
+    QVERIFY(editor.remove(k, to).done());
+    if (!moved || rows) {
+        QVERIFY(editor.remove(k, from).done());
+    }
+}
+
+void TestFolderTree::rightButtonStartsADrag()
+{
+    const int k = SectionKind::PersonalFolders;
+    TSectionEditor editor(*m_dm);
+    const qint32 folder = editor.add(k, QStringLiteral("Тянется"), 0).id;
+    const QList<qint32> documents = firstDocuments(2);
+    QVERIFY(editor.dropDocuments(k, folder, documents, SectionKind::SearchResults, -1, true).done());
+    m_main->familyClick(k);
+    m_main->treeEdits()->reload(personal(), folder);
+    personal()->OpenSelectedSection();
+    QTRY_VERIFY(sectionList() && sectionList()->query().sectionId == folder);
+    TF_GridForm *list = sectionList();
+    QTRY_COMPARE(list->model()->rowCount(), 2);
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    list->grid()->selectAll();
+    QWidget *viewport = list->grid()->viewport();
+    int column = 0;
+    while (list->grid()->isColumnHidden(column)) {
+        ++column;
+    }
+    QPoint at;
+    // The context menu that X11 asks for on the press waits for the release, and goes when a
+    // drag begins meanwhile.
+    QStringList menus;
+    QTimer answering;
+    answering.setInterval(50);
+    connect(&answering, &QTimer::timeout, this, [&] { answerMenu(QStringLiteral("close"), menus); });
+    answering.start();
+    auto pressWithMenu = [&] {
+        at = list->grid()->visualRect(list->model()->index(0, column)).center();
+        QVERIFY(list->grid()->indexAt(at).isValid());
+        QTest::mousePress(viewport, Qt::RightButton, {}, at);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &menu);
+    };
+    pressWithMenu();
+    QTest::mouseMove(viewport, at + QPoint(0, 2 * QApplication::startDragDistance()));
+    auto *drag = list->grid()->findChild<QDrag *>();
+    QVERIFY(drag);
+    QVERIFY(TRightButtonDrag::rightButton(drag->mimeData()));
+    QCOMPARE(TSectionTree::decodeDrag(drag->mimeData()).ids, documents);
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+    QTest::qWait(100);
+    QVERIFY(menus.isEmpty());
+    // Without a drag the menu opens at the release, the rows still selected.
+    pressWithMenu();
+    QVERIFY(menus.isEmpty());
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+    QTRY_VERIFY(!menus.isEmpty());
+    QCOMPARE(list->selectedDocuments(), documents);
+    answering.stop();
+    QVERIFY(editor.remove(k, folder).done());
+}
+
+void TestFolderTree::ctrlDeleteInLists_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("administrator");
+    QTest::newRow("publisher") << QStringLiteral("publisher") << true;
+    QTest::newRow("catalog") << QStringLiteral("catalog") << true;
+    QTest::newRow("search results") << QStringLiteral("search") << true;
+    QTest::newRow("not an administrator") << QStringLiteral("publisher") << false;
+}
+
+void TestFolderTree::ctrlDeleteInLists()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, administrator);
+    if (administrator) {
+        openAsAdministrator();
+    }
+    TSectionEditor editor(*m_dm);
+    int kind = SectionKind::Publishers;
+    qint32 section = 0;
+    QList<qint32> documents;
+    if (list == QLatin1String("publisher")) {
+        section = one(m_dm->T_KVIR,
+                      QStringLiteral("select first 1 AUTHOR_ID from ARTICLES where ID = DOC_ID and ID > 6000000 "
+                                     "and AUTHOR_ID <> 9999 group by AUTHOR_ID order by count(*) desc"));
+    } else if (list == QLatin1String("catalog")) {
+        // The supplier's document stays; the other leaves.
+        kind = SectionKind::Catalog;
+        section = editor.add(kind, QStringLiteral("Удаляемые"), 0).id;
+        documents = firstDocuments(1, QStringLiteral("ID <= 6000000 and ID > 5000000")) + firstDocuments(1);
+        QCOMPARE(documents.size(), 2);
+        // The supplier's by hand (a drop never links it to the catalog), then the other by a drop.
+        Fb::Statement link(m_dm->T_MAIN_W, QStringLiteral("insert into RELATION (RAZDEL_ID, ARTICLE_ID) values (?S, ?A)"));
+        link.setCommitAfterExecute(true);
+        link.bind(QStringLiteral("S"), section);
+        link.bind(QStringLiteral("A"), documents.at(0));
+        link.execute();
+        QVERIFY(editor.dropDocuments(kind, section, documents.mid(1), SectionKind::SearchResults, -1, true).done());
+        QCOMPARE(editor.documentCount(kind, section), 2);
+        m_main->treeEdits()->reload(m_main->TreeOfKind(kind), section);
+    }
+    if (list == QLatin1String("search")) {
+        kind = SectionKind::SearchResults;
+        // The documents of the largest publisher, found by that attribute.
+        TListRequest search;
+        search.Kind = SectionKind::SearchResults;
+        search.Id = -1;
+        search.DocCount = -1;
+        search.Name = QStringLiteral("Поиск");
+        search.Conditions.AuthorIds = {one(m_dm->T_KVIR,
+                                           QStringLiteral("select first 1 AUTHOR_ID from ARTICLES where ID = DOC_ID "
+                                                          "group by AUTHOR_ID order by count(*) desc"))};
+        m_main->OpenDocumentList(search);
+        QTRY_VERIFY(sectionList() && sectionList()->query().kind == SectionKind::SearchResults);
+    } else {
+        m_main->familyClick(kind);
+        QVERIFY(m_main->TreeOfKind(kind)->NavigateToSection(section, true));
+        QTRY_VERIFY(sectionList() && sectionList()->query().sectionId == section && sectionList()->query().kind == kind);
+    }
+    TF_GridForm *form = sectionList();
+    QTRY_VERIFY(form->model()->rowCount() >= 2 && form->model()->list().complete());
+    const int before = form->model()->rowCount();
+    // The first two rows chosen, the second focused.
+    form->grid()->setCurrentIndex(form->model()->index(1, TDocumentListModel::Name));
+    form->grid()->selectionModel()->select(QItemSelection(form->model()->index(0, 0), form->model()->index(1, 0)),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QList<qint32> chosen = form->selectedDocuments();
+    QCOMPARE(chosen.size(), 2);
+    QTest::keyClick(form, Qt::Key_Delete, Qt::ControlModifier);
+    if (!administrator) {
+        QVERIFY(m_questions.isEmpty());
+        QCOMPARE(form->model()->rowCount(), before);
+        return;
+    }
+    QCOMPARE(m_questions, QStringList {QStringLiteral("Удаление ссылки на документ|     Удалить документы ?     ")});
+    QVERIFY(m_notices.isEmpty());
+    const QVector<int> &left = form->model()->list().keys();
+    if (kind == SectionKind::SearchResults) {
+        // Only the focused row, and only from the display: it stays out when the list is read again.
+        QCOMPARE(form->model()->rowCount(), before - 1);
+        QVERIFY(!left.contains(chosen.at(1)) && left.contains(chosen.at(0)));
+        form->model()->reload();
+        QVERIFY(!form->model()->list().keys().contains(chosen.at(1)));
+        QCOMPARE(one(m_dm->T_KVIR, QStringLiteral("select count(*) from ARTICLES where ID = %1").arg(chosen.at(1))), 1);
+        m_settings->BaseAdmin = false;
+        return;
+    }
+    TSectionTree *tree = m_main->TreeOfKind(kind);
+    const QString table = SectionKind::treeTable(kind);
+    auto shownCount = [&](qint32 id) {
+        const TSectionItem *node = tree->FindNodeById(id);
+        const int stored = one(m_dm->T_KVIR, QStringLiteral("select DOCCOUNT from %1 where ID = %2").arg(table).arg(id));
+        return node && node->Rec.DocCount == stored && node->text(0) == node->Rec.Name + QStringLiteral(" [%1]").arg(stored);
+    };
+    QVERIFY2(shownCount(section), qPrintable(tree->FindNodeById(section) ? tree->FindNodeById(section)->text(0) : QStringLiteral("none")));
+    if (kind == SectionKind::Catalog) {
+        QCOMPARE(QList<int>(left.cbegin(), left.cend()), QList<int> {documents.at(0)});
+        QCOMPARE(one(m_dm->T_KVIR, QStringLiteral("select DOCCOUNT from KATALOG where ID = %1").arg(section)), 1);
+        QVERIFY(editor.remove(kind, section).done());
+    } else {
+        QCOMPARE(form->model()->rowCount(), before - 2);
+        for (const qint32 id : chosen) {
+            QVERIFY(!left.contains(id));
+            QCOMPARE(one(m_dm->T_KVIR, QStringLiteral("select AUTHOR_ID from ARTICLES where ID = %1").arg(id)), 9999);
+        }
+        QVERIFY2(shownCount(9999), qPrintable(tree->FindNodeById(9999) ? tree->FindNodeById(9999)->text(0) : QStringLiteral("none")));
+        QVERIFY(editor.dropDocuments(kind, section, chosen, kind, 9999, false).done());
+    }
+    m_settings->BaseAdmin = false;
 }
 
 QTEST_MAIN(TestFolderTree)

@@ -40,6 +40,9 @@ private Q_SLOTS:
     void protectedSections_data();
     void protectedSections();
     void noSectionInsideItself();
+    void copiedWithItsBranch();
+    void unlinkedFromAList_data();
+    void unlinkedFromAList();
     void documentsDropped();
     void readOnlyUserDatabase();
     void folderDeletedMeanwhile();
@@ -357,6 +360,82 @@ void TestSectionEditor::noSectionInsideItself()
     QCOMPARE(children(*m_dm, top), (QStringList {QStringLiteral("Внутренняя"), QStringLiteral("Глубже")}));
     QCOMPARE(one(m_dm->T_USER_R, QStringLiteral("select ITEMSCOUNT from USERS where ID = %1").arg(inner)), 0);
     QVERIFY(editor.remove(SectionKind::PersonalFolders, top).done());
+}
+
+void TestSectionEditor::copiedWithItsBranch()
+{
+    TSectionEditor editor(*m_dm);
+    const int k = SectionKind::PersonalFolders;
+    const qint32 a = editor.add(k, QStringLiteral("Образец"), 0).id;
+    const qint32 inner = editor.add(k, QStringLiteral("Вложенная"), a).id;
+    const qint32 b = editor.add(k, QStringLiteral("Приёмник"), 0).id;
+    const QList<int> docs = documents(3);
+    QVERIFY(editor.dropDocuments(k, a, docs.mid(0, 2), SectionKind::SearchResults, -1, true).done());
+    QVERIFY(editor.dropDocuments(k, inner, docs.mid(2, 1), SectionKind::SearchResults, -1, true).done());
+    QCOMPARE(editor.copyInto(k, a, inner).outcome, TSectionEdit::Outcome::Refused);
+    QCOMPARE(editor.copyInto(k, a, a).outcome, TSectionEdit::Outcome::Refused);
+    QCOMPARE(editor.copyInto(k, 1, b).outcome, TSectionEdit::Outcome::Refused);
+    const TSectionEdit copy = editor.copyInto(k, a, b);
+    QVERIFY(copy.done() && copy.id != a);
+    QCOMPARE(copy.documents, 3);
+    QCOMPARE(children(*m_dm, b), QStringList {QStringLiteral("Образец")});
+    QCOMPARE(children(*m_dm, copy.id), QStringList {QStringLiteral("Вложенная")});
+    QCOMPARE(folderList(*m_dm, copy.id), folderList(*m_dm, a));
+    const qint32 innerCopy = one(m_dm->T_USER_R, QStringLiteral("select ID from USERS where PARENT_ID = %1").arg(copy.id));
+    QCOMPARE(folderList(*m_dm, innerCopy), docs.mid(2, 1));
+    QCOMPARE(one(m_dm->T_USER_R, QStringLiteral("select ITEMSCOUNT from USERS where ID = %1").arg(copy.id)), 1);
+    QCOMPARE(one(m_dm->T_USER_R, QStringLiteral("select BASE_ID = 'TOVIRA-DEMO' from USERS where ID = %1").arg(innerCopy)), 1);
+    // The original stays where it was, whole.
+    QVERIFY(children(*m_dm, 1).contains(QStringLiteral("Образец")));
+    QCOMPARE(folderList(*m_dm, a).size(), 2);
+    QVERIFY(editor.remove(k, a).done());
+    QVERIFY(editor.remove(k, b).done());
+}
+
+void TestSectionEditor::unlinkedFromAList_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<qint32>>("ids");
+    QTest::addColumn<QList<qint32>>("unlinked");
+    QTest::addColumn<bool>("refused");
+    // Kind 0: a catalog section of its own holds the documents.
+    QTest::newRow("catalog keeps 6000000") << 0 << QList<qint32> {6000000, 6000001, 5999999, 6000002} << QList<qint32> {6000001, 6000002}
+                                           << false;
+    QTest::newRow("catalog, all the supplier's") << 0 << QList<qint32> {6000000, 100} << QList<qint32> {} << false;
+    QTest::newRow("dates") << 13 << QList<qint32> {6000001} << QList<qint32> {} << true;
+    QTest::newRow("telephones") << 14 << QList<qint32> {6000001} << QList<qint32> {} << true;
+    QTest::newRow("search results") << 9 << QList<qint32> {6000001} << QList<qint32> {} << true;
+}
+
+void TestSectionEditor::unlinkedFromAList()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<qint32>, ids);
+    QFETCH(QList<qint32>, unlinked);
+    QFETCH(bool, refused);
+    TSectionEditor editor(*m_dm);
+    qint32 section = kind == SectionKind::SearchResults ? -1 : 1;
+    if (kind == SectionKind::Catalog) {
+        section = editor.add(kind, QStringLiteral("Связи"), 0).id;
+        Fb::Statement link(m_dm->T_MAIN_W, QStringLiteral("insert into RELATION (RAZDEL_ID, ARTICLE_ID) values (?S, ?A)"));
+        link.setCommitAfterExecute(true);
+        for (const qint32 id : ids) {
+            link.bind(QStringLiteral("S"), section);
+            link.bind(QStringLiteral("A"), id);
+            link.execute();
+        }
+    }
+    const TSectionEdit edit = editor.unlinkFromList(kind, section, ids);
+    QCOMPARE(edit.outcome, refused ? TSectionEdit::Outcome::Refused : TSectionEdit::Outcome::Done);
+    QCOMPARE(edit.unlinked, unlinked);
+    if (kind == SectionKind::Catalog) {
+        QCOMPARE(one(m_dm->T_KVIR, QStringLiteral("select count(*) from RELATION where RAZDEL_ID = %1").arg(section)),
+                 int(ids.size() - unlinked.size()));
+        if (!unlinked.isEmpty()) {
+            QCOMPARE(editor.documentCount(kind, section), int(ids.size() - unlinked.size()));
+        }
+        QVERIFY(editor.remove(kind, section).done());
+    }
 }
 
 void TestSectionEditor::documentsDropped()
