@@ -9,6 +9,7 @@
 #include <data/tdm.h>
 #include <fb/attachment.h>
 #include <fb/fberror.h>
+#include <fb/service.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
 #include <fb/twophase.h>
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -170,7 +172,7 @@ public:
         }
         Fb::TwoPhaseCommit commit(participants, &mainTransaction());
         m_statements.clear();
-        commit.commit(s_limboTag + QByteArray::number(m_number));
+        commit.commit();
     }
 
 private:
@@ -386,6 +388,22 @@ private:
     QHash<QString, QSet<QString>> m_columns;
 };
 
+// Stands beside the main database while a block is being applied: a process killed before its
+// commits leaves record versions that nothing will ever commit, which the next start sweeps away.
+QString markerOf(const TDM &dm)
+{
+    return dm.mainFile() + QStringLiteral(".applying");
+}
+
+void setMarker(const TDM &dm, quint32 number)
+{
+    QSaveFile marker(markerOf(dm));
+    const QByteArray text = QByteArray::number(number) + '\n';
+    if (!marker.open(QIODevice::WriteOnly) || marker.write(text) != text.size() || !marker.commit()) {
+        throw Fb::Error(QStringLiteral("cannot write %1").arg(markerOf(dm)));
+    }
+}
+
 bool enoughSpace(const QString &databaseFile, qint64 blockSize)
 {
     const QStorageInfo storage(QFileInfo(databaseFile).absolutePath());
@@ -453,6 +471,7 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &given, co
             if (!reader.open()) {
                 throw DamagedBlock(reader.error().toStdString());
             }
+            setMarker(dm, block.number);
             BlockRun run(base, block.number);
             if (run.begin()) {
                 ApplyProgress progress {i, int(blocks.size()), block.number, 0, qint64(records)};
@@ -471,11 +490,13 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &given, co
                     throw DamagedBlock(reader.error().toStdString());
                 }
                 run.commit();
+                QFile::remove(markerOf(dm));
                 if (callbacks.progress) {
                     callbacks.progress(progress);
                 }
                 ++result.applied;
             }
+            QFile::remove(markerOf(dm));
             result.lastBlock = block.number;
             say(text("Отработан блок:") + QLatin1Char(' ') + current);
         }
@@ -487,9 +508,11 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &given, co
         }
         say(text("Обновление завершено."));
     } catch (const Stopped &) {
+        QFile::remove(markerOf(dm));
         result.code = ApplyCode::Stopped;
         result.message = text("Процесс обновления прерван!");
     } catch (const DamagedBlock &damaged) {
+        QFile::remove(markerOf(dm));
         result.code = ApplyCode::Damaged;
         result.message = text("Поврежден блок:") + QLatin1Char(' ') + current + QStringLiteral(" (") + QString::fromUtf8(damaged.what())
             + QLatin1Char(')');
@@ -505,17 +528,32 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &given, co
 QString recoverInterruptedBlock(TDM &dm)
 {
     QStringList done;
-    const auto blockOf = [](const QByteArray &description) -> std::optional<quint32> {
-        if (!description.startsWith(s_limboTag)) {
-            return std::nullopt;
-        }
-        bool ok = false;
-        const quint32 n = description.mid(s_limboTag.size()).trimmed().toUInt(&ok);
-        return ok ? std::optional<quint32>(n) : std::nullopt;
-    };
     if (!QFileInfo::exists(dm.mainFile())) {
         return {};
     }
+    // The block a killed run was applying, as its marker says; a prepared transaction's own
+    // description says it too, when the engine lets it be read.
+    std::optional<quint32> marked;
+    {
+        QFile marker(markerOf(dm));
+        if (marker.open(QIODevice::ReadOnly)) {
+            bool ok = false;
+            const quint32 n = marker.read(32).trimmed().toUInt(&ok);
+            if (ok) {
+                marked = n;
+            }
+        }
+    }
+    const auto blockOf = [&marked](const QByteArray &description) -> std::optional<quint32> {
+        if (description.startsWith(s_limboTag)) {
+            bool ok = false;
+            const quint32 n = description.mid(s_limboTag.size()).trimmed().toUInt(&ok);
+            if (ok) {
+                return n;
+            }
+        }
+        return description.isEmpty() ? marked : std::nullopt;
+    };
     Fb::Attachment main(dm.mainFile(), dm.connectParams());
     main.connect();
     // The main database commits first: a block still in limbo there was never decided.
@@ -554,6 +592,17 @@ QString recoverInterruptedBlock(TDM &dm)
             }
         }
         attachment.disconnect();
+    }
+    // A killed run leaves versions of its uncommitted rows, some of them never entered in the
+    // indexes; nothing reads them, but they are swept before the base is used again.
+    if (QFileInfo::exists(markerOf(dm))) {
+        for (const QString &file : QStringList {dm.mainFile()} + others) {
+            if (QFileInfo::exists(file)) {
+                Fb::Service::sweep(file, dm.connectParams());
+            }
+        }
+        QFile::remove(markerOf(dm));
+        done << QStringLiteral("the base was swept");
     }
     const QString report = done.join(QStringLiteral("; "));
     if (!report.isEmpty()) {

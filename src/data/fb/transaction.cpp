@@ -104,7 +104,8 @@ void Transaction::prepare(const QByteArray &description)
     Attachment &att = attachment();
     ITransaction *transaction = handle();
     detail::Status status([&att](const Error &e) { att.reportError(e); });
-    transaction->prepare(status.get(), unsigned(description.size()), reinterpret_cast<const unsigned char *>(description.constData()));
+    transaction->prepare(status.get(), unsigned(description.size()),
+                         description.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(description.constData()));
     if (status.failed()) {
         Error error = status.take(QStringLiteral("preparing the commit on %1").arg(att.location()));
         rollback();

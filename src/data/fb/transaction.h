@@ -43,8 +43,8 @@ public:
     void commitRetaining();
     void rollback();
     // The first phase of a commit across databases: after it the transaction survives the death of
-    // its process "in limbo", with `description` kept in the database's RDB$TRANSACTIONS so that a
-    // later run can tell what it was (see twophase.h). A failure rolls back and throws.
+    // its process "in limbo" (see twophase.h); a non-empty `description` is kept in the database's
+    // RDB$TRANSACTIONS. A failure rolls back and throws.
     void prepare(const QByteArray &description);
 
     // The running transaction, started when it is not.

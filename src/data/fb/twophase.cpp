@@ -10,6 +10,7 @@
 #include <firebird/Interface.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Fb {
 
@@ -33,7 +34,7 @@ TwoPhaseCommit::~TwoPhaseCommit()
     m_decider->rollback();
 }
 
-void TwoPhaseCommit::commit(const QByteArray &description)
+void TwoPhaseCommit::commit()
 {
     if (m_transactions.empty()) {
         // One database: its own commit is atomic.
@@ -42,9 +43,9 @@ void TwoPhaseCommit::commit(const QByteArray &description)
         return;
     }
     for (Transaction *transaction : m_transactions) {
-        transaction->prepare(description);
+        transaction->prepare({});
     }
-    m_decider->prepare(description);
+    m_decider->prepare({});
     m_decider->commit();
     m_done = true;
     for (Transaction *transaction : m_transactions) {
@@ -54,16 +55,44 @@ void TwoPhaseCommit::commit(const QByteArray &description)
 
 QList<LimboTransaction> limboTransactions(Attachment &attachment)
 {
-    // State 1 is "limbo"; the row is written by the prepare itself.
-    Transaction reader(attachment, TransactionKind::Reader);
-    Statement rows(reader, QStringLiteral("select RDB$TRANSACTION_ID, RDB$TRANSACTION_DESCRIPTION from RDB$TRANSACTIONS "
-                                          "where RDB$TRANSACTION_STATE = 1 order by RDB$TRANSACTION_ID"));
-    rows.execute();
-    QList<LimboTransaction> out;
-    while (rows.next()) {
-        out.append({rows.value(0).toLongLong(), rows.bytes(1)});
+    // The engine's own list: a description row is written early in the prepare, so a process
+    // killed within it leaves a row whose transaction is dead, not in limbo.
+    QList<qint64> ids;
+    {
+        detail::Status status([&attachment](const Error &e) { attachment.reportError(e); });
+        const unsigned char items[] = {isc_info_limbo, isc_info_end};
+        std::vector<unsigned char> buffer(65536);
+        attachment.handle()->getInfo(status.get(), sizeof(items), items, unsigned(buffer.size()), buffer.data());
+        status.check(QStringLiteral("asking %1 for its transactions in limbo").arg(attachment.location()));
+        // Items: tag, 2-byte length, the id in that many bytes, little-endian.
+        std::size_t at = 0;
+        while (at + 3 <= buffer.size() && buffer[at] == isc_info_limbo) {
+            const std::size_t length = std::size_t(buffer[at + 1] | (buffer[at + 2] << 8));
+            if (length == 0 || length > 8 || at + 3 + length > buffer.size()) {
+                break;
+            }
+            qint64 id = 0;
+            for (std::size_t i = 0; i < length; ++i) {
+                id |= qint64(buffer[at + 3 + i]) << (8 * i);
+            }
+            ids.append(id);
+            at += 3 + length;
+        }
+        if (at < buffer.size() && buffer[at] == isc_info_truncated) {
+            throw Error(QStringLiteral("too many transactions in limbo on %1").arg(attachment.location()));
+        }
     }
-    rows.close();
+    QList<LimboTransaction> out;
+    if (ids.isEmpty()) {
+        return out;
+    }
+    Transaction reader(attachment, TransactionKind::Reader);
+    Statement description(reader, QStringLiteral("select RDB$TRANSACTION_DESCRIPTION from RDB$TRANSACTIONS where RDB$TRANSACTION_ID = ?ID"));
+    for (const qint64 id : ids) {
+        description.bind(QStringLiteral("ID"), id);
+        out.append({id, description.executeFirst() ? description.bytes(0) : QByteArray()});
+        description.close();
+    }
     reader.commit();
     return out;
 }
