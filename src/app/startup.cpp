@@ -19,6 +19,7 @@
 #include <platform/singleinstance.h>
 #include <platform/termination.h>
 #include <settings/settings.h>
+#include <update/updatefiles.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -233,8 +234,12 @@ int TStartup::run()
     SplashStep(QStringLiteral("Open DataBase"));
     if (m_driveKind == DriveKind::Local) {
         m_dm->MakeStartupAdditions();
-        // Program files carried in the base are left alone: the package manager installs the
-        // program, and the update subsystem decides what becomes of them.
+        // Help pages and pictures the base carries; the program itself is the package manager's.
+        try {
+            Update::ExtractUpdateFiles(*m_dm);
+        } catch (const std::exception &error) {
+            ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("ExtractUpdateFiles"));
+        }
     }
 
     connect(m_instance.get(), &SingleInstance::activationRequested, m_main.get(), &TF_Main::restoreFromOtherCopy);

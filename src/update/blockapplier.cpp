@@ -445,16 +445,16 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &given, co
             }
             current = block.name.isEmpty() ? QFileInfo(block.filePath).fileName() : block.name;
             result.blockName = current;
-            say(text("Обработка блока:") + QLatin1Char(' ') + current);
+            say(text(QT_TRANSLATE_NOOP("TBlockApplier", "Обработка блока:")) + QLatin1Char(' ') + current);
             const QFileInfo info(block.filePath);
             if (!info.isFile()) {
                 result.code = ApplyCode::Missing;
-                result.message = text("Нет блока с №") + QLatin1Char(' ') + QString::number(block.number);
+                result.message = text(QT_TRANSLATE_NOOP("TBlockApplier", "Нет блока с №")) + QLatin1Char(' ') + QString::number(block.number);
                 return result;
             }
             if (!enoughSpace(dm.mainFile(), info.size())) {
                 result.code = ApplyCode::NoFreeSpace;
-                result.message = text("Для выполнения операции недостаточно свободного места");
+                result.message = text(QT_TRANSLATE_NOOP("TBlockApplier", "Для выполнения операции недостаточно свободного места"));
                 return result;
             }
             // The whole file is checked before the base is touched.
@@ -498,7 +498,7 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &given, co
             }
             QFile::remove(markerOf(dm));
             result.lastBlock = block.number;
-            say(text("Отработан блок:") + QLatin1Char(' ') + current);
+            say(text(QT_TRANSLATE_NOOP("TBlockApplier", "Отработан блок:")) + QLatin1Char(' ') + current);
         }
         result.code = result.applied > 0 ? ApplyCode::Applied : ApplyCode::NothingToDo;
         result.blockName.clear();
@@ -506,20 +506,20 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &given, co
             // Program files the blocks carried are written at once, not at the next start only.
             extractUpdateFiles(base.main, dm.programFolder(), dm.driveKind());
         }
-        say(text("Обновление завершено."));
+        say(text(QT_TRANSLATE_NOOP("TBlockApplier", "Обновление завершено.")));
     } catch (const Stopped &) {
         QFile::remove(markerOf(dm));
         result.code = ApplyCode::Stopped;
-        result.message = text("Процесс обновления прерван!");
+        result.message = text(QT_TRANSLATE_NOOP("TBlockApplier", "Процесс обновления прерван!"));
     } catch (const DamagedBlock &damaged) {
         QFile::remove(markerOf(dm));
         result.code = ApplyCode::Damaged;
-        result.message = text("Поврежден блок:") + QLatin1Char(' ') + current + QStringLiteral(" (") + QString::fromUtf8(damaged.what())
+        result.message = text(QT_TRANSLATE_NOOP("TBlockApplier", "Поврежден блок:")) + QLatin1Char(' ') + current + QStringLiteral(" (") + QString::fromUtf8(damaged.what())
             + QLatin1Char(')');
         ErrorLog::LogErrorAtPlace(result.message, QStringLiteral("applyDownloadedBlocks"));
     } catch (const std::exception &error) {
         result.code = ApplyCode::Failed;
-        result.message = text("Ошибка обновления!") + QLatin1Char(' ') + QString::fromUtf8(error.what());
+        result.message = text(QT_TRANSLATE_NOOP("TBlockApplier", "Ошибка обновления!")) + QLatin1Char(' ') + QString::fromUtf8(error.what());
         ErrorLog::LogErrorAtPlace(result.message, QStringLiteral("applyDownloadedBlocks"));
     }
     return result;
