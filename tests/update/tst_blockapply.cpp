@@ -21,6 +21,7 @@
 #include <search/postings.h>
 #include <update/blockapplier.h>
 #include <update/blockfile.h>
+#include <update/signature.h>
 #include <update/updatefiles.h>
 #include <viewer/documentstore.h>
 #include <wordindex.h>
@@ -61,6 +62,22 @@ void TestBlockApply::initTestCase()
     TempFolder::setBaseForTests(m_temp.path());
     m_fixture.build(m_root.path(), 300, 340, 25);
     QVERIFY(serverBlocks(m_fixture.server).size() > 1);
+
+    // The list is signed, and names each block with its MD5 and SHA-256.
+    QFile list(m_fixture.server + QStringLiteral("/tovira/blocks.php"));
+    QFile signature(m_fixture.server + QStringLiteral("/tovira/blocks.sig"));
+    QVERIFY(list.open(QIODevice::ReadOnly) && signature.open(QIODevice::ReadOnly));
+    const QByteArray listed = list.readAll();
+    const auto sig = UpdateSignature::fromText(signature.readAll(), UpdateSignature::SignatureSize);
+    QVERIFY(sig && UpdateSignature::verify(listed, *sig, m_fixture.publicKey));
+    for (const Update::VerifiedBlock &block : serverBlocks(m_fixture.server)) {
+        QFile file(block.filePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(listed.contains(block.name.toLatin1() + ','));
+        QVERIFY(listed.contains(',' + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex() + ','));
+        QVERIFY(listed.contains("<sha256=" + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '>'));
+    }
 }
 
 QString TestBlockApply::freshClient()
