@@ -22,6 +22,7 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -106,6 +107,103 @@ public:
     Fb::Attachment index;
     std::map<QString, std::unique_ptr<Fb::Attachment>> m_pictures;
 };
+
+// New documents come with numbers above all others: their postings go at the end of a single
+// row's, with nothing to take out, as the base builder would have written them.
+bool appendOnly(const std::vector<QByteArray> &payloads, const BlockFile::IndexChange &change, bool titles, QByteArray &merged)
+{
+    if (!change.removed.empty() || payloads.size() > 1 || change.added.empty()) {
+        return false;
+    }
+    qint32 lowest = change.added.front().document;
+    for (std::size_t i = 1; i < change.added.size(); ++i) {
+        if (change.added[i].document <= change.added[i - 1].document) {
+            return false;
+        }
+    }
+    qint64 last = std::numeric_limits<qint64>::min();
+    if (!payloads.empty()) {
+        const QByteArray &payload = payloads.front();
+        if (titles) {
+            if (!Search::Postings::forEachTitleRecord(payload, [&last](std::int32_t id, const char *, int) { last = qMax<qint64>(last, id); })) {
+                return false;
+            }
+        } else {
+            if (payload.size() % 4 != 0) {
+                return false;
+            }
+            if (!payload.isEmpty()) {
+                last = Search::Postings::readInt(payload.constData() + payload.size() - 4);
+            }
+        }
+    }
+    if (last >= lowest) {
+        return false;
+    }
+    merged = payloads.empty() ? QByteArray() : payloads.front();
+    for (const auto &added : change.added) {
+        if (titles) {
+            Search::Postings::appendTitleRecord(merged, added.document, added.positions);
+        } else {
+            Search::Postings::appendInt(merged, added.document);
+        }
+    }
+    return true;
+}
+
+// The postings with the change's documents taken out, then those it puts in, in document order.
+QByteArray mergedPostings(const std::vector<QByteArray> &payloads, const BlockFile::IndexChange &change, bool titles, const QString &table)
+{
+    std::unordered_set<qint32> out(change.removed.begin(), change.removed.end());
+    for (const auto &added : change.added) {
+        out.insert(added.document);
+    }
+    std::vector<std::pair<qint32, std::vector<qint32>>> records;
+    std::vector<qint32> documents;
+    for (const QByteArray &payload : payloads) {
+        bool whole = true;
+        if (titles) {
+            whole = Search::Postings::forEachTitleRecord(payload, [&](std::int32_t id, const char *positions, int count) {
+                if (!out.count(id)) {
+                    std::vector<qint32> p(static_cast<std::size_t>(count));
+                    for (int i = 0; i < count; ++i) {
+                        p[std::size_t(i)] = Search::Postings::readInt(positions + 4 * i);
+                    }
+                    records.emplace_back(id, std::move(p));
+                }
+            });
+        } else {
+            whole = Search::Postings::forEachDocument(payload, [&](std::int32_t id) {
+                if (!out.count(id)) {
+                    documents.push_back(id);
+                }
+            });
+        }
+        if (!whole) {
+            throw Fb::Error(QStringLiteral("the word index row %1 of %2 is damaged").arg(QString::fromLatin1(change.form.toHex()), table));
+        }
+    }
+    QByteArray merged;
+    if (titles) {
+        for (const auto &added : change.added) {
+            records.emplace_back(added.document, added.positions);
+        }
+        std::stable_sort(records.begin(), records.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &record : records) {
+            Search::Postings::appendTitleRecord(merged, record.first, record.second);
+        }
+    } else {
+        for (const auto &added : change.added) {
+            documents.push_back(added.document);
+        }
+        std::sort(documents.begin(), documents.end());
+        documents.erase(std::unique(documents.begin(), documents.end()), documents.end());
+        for (const qint32 id : documents) {
+            Search::Postings::appendInt(merged, id);
+        }
+    }
+    return merged;
+}
 
 // One block's work: a writer transaction on each database it touches, committed together.
 class BlockRun
@@ -306,56 +404,19 @@ private:
         select.bind(QStringLiteral("NAME"), change.form);
         select.execute();
         int rows = 0;
-        std::unordered_set<qint32> out(change.removed.begin(), change.removed.end());
-        for (const auto &added : change.added) {
-            out.insert(added.document);
-        }
-        std::vector<std::pair<qint32, std::vector<qint32>>> records;
-        std::vector<qint32> documents;
+        QByteArray merged;
+        std::vector<QByteArray> payloads;
         while (select.next()) {
             ++rows;
-            const std::optional<QByteArray> payload = Search::Postings::payload(select.bytes(0));
-            bool whole = bool(payload);
-            if (whole && titles) {
-                whole = Search::Postings::forEachTitleRecord(*payload, [&](std::int32_t id, const char *positions, int count) {
-                    if (!out.count(id)) {
-                        std::vector<qint32> p(static_cast<std::size_t>(count));
-                        for (int i = 0; i < count; ++i) {
-                            p[std::size_t(i)] = Search::Postings::readInt(positions + 4 * i);
-                        }
-                        records.emplace_back(id, std::move(p));
-                    }
-                });
-            } else if (whole) {
-                whole = Search::Postings::forEachDocument(*payload, [&](std::int32_t id) {
-                    if (!out.count(id)) {
-                        documents.push_back(id);
-                    }
-                });
-            }
-            if (!whole) {
+            std::optional<QByteArray> payload = Search::Postings::payload(select.bytes(0));
+            if (!payload) {
                 throw Fb::Error(QStringLiteral("the word index row %1 of %2 is damaged").arg(QString::fromLatin1(change.form.toHex()), table));
             }
+            payloads.push_back(std::move(*payload));
         }
         select.close();
-        QByteArray merged;
-        if (titles) {
-            for (const auto &added : change.added) {
-                records.emplace_back(added.document, added.positions);
-            }
-            std::sort(records.begin(), records.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-            for (const auto &record : records) {
-                Search::Postings::appendTitleRecord(merged, record.first, record.second);
-            }
-        } else {
-            for (const auto &added : change.added) {
-                documents.push_back(added.document);
-            }
-            std::sort(documents.begin(), documents.end());
-            documents.erase(std::unique(documents.begin(), documents.end()), documents.end());
-            for (const qint32 id : documents) {
-                Search::Postings::appendInt(merged, id);
-            }
+        if (!appendOnly(payloads, change, titles, merged)) {
+            merged = mergedPostings(payloads, change, titles, table);
         }
         const QByteArray stored = merged.size() <= s_packLimit ? PackedBlob::pack(merged) : merged;
         if (rows == 1 && !merged.isEmpty()) {

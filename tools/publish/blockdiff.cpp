@@ -1,6 +1,7 @@
 #include "blockdiff.h"
 
 #include "basefiles.h"
+#include "indexchanges.h"
 
 #include <core/packedblob.h>
 #include <fb/statement.h>
@@ -166,15 +167,6 @@ void diffTable(const Update::BlockTables::Table &table, Side &oldSide, Side &new
     }
 }
 
-// What a document gives the word index in one base.
-struct DocumentWords
-{
-    bool present = false;
-    QByteArray titles[2];
-    bool html = false;
-    QByteArray body;
-};
-
 DocumentWords wordsOf(Side &main, Side &texts, qint32 id)
 {
     DocumentWords words;
@@ -203,66 +195,6 @@ DocumentWords wordsOf(Side &main, Side &texts, qint32 id)
         }
     }
     return words;
-}
-
-using IndexChanges = std::map<std::pair<int, QByteArray>, IndexChange>;
-
-IndexChange &changeOf(IndexChanges &changes, IndexTable table, const QByteArray &form)
-{
-    IndexChange &change = changes[{int(table), form}];
-    change.table = table;
-    change.form = form;
-    return change;
-}
-
-void titleForms(const QByteArray &title, std::map<QByteArray, std::vector<qint32>> &out)
-{
-    qint32 position = 0;
-    Search::WordForms::forEachForm(title.constData(), std::size_t(title.size()), [&](const char *form, int length) {
-        out[QByteArray(form, length)].push_back(++position);
-    });
-}
-
-std::set<QByteArray> textForms(const QByteArray &html)
-{
-    std::set<QByteArray> out;
-    Search::WordForms::forEachHtmlForm(html.constData(), std::size_t(html.size()),
-                                       [&](const char *form, int length) { out.insert(QByteArray(form, length)); });
-    return out;
-}
-
-// The word index changes that take a document from its old words to its new ones.
-void addIndexChanges(qint32 id, const DocumentWords &before, const DocumentWords &after, IndexChanges &changes)
-{
-    for (int t = 0; t < 2; ++t) {
-        const QByteArray oldTitle = before.present ? before.titles[t] : QByteArray();
-        const QByteArray newTitle = after.present ? after.titles[t] : QByteArray();
-        if (before.present == after.present && oldTitle == newTitle) {
-            continue;
-        }
-        const IndexTable table = t == 0 ? IndexTable::Titles : IndexTable::TitlesRu;
-        std::map<QByteArray, std::vector<qint32>> oldForms;
-        std::map<QByteArray, std::vector<qint32>> newForms;
-        titleForms(oldTitle, oldForms);
-        titleForms(newTitle, newForms);
-        for (const auto &form : oldForms) {
-            changeOf(changes, table, form.first).removed.push_back(id);
-        }
-        for (const auto &form : newForms) {
-            changeOf(changes, table, form.first).added.push_back({id, form.second});
-        }
-    }
-    const bool hadText = before.present && before.html;
-    const bool hasText = after.present && after.html;
-    if (hadText == hasText && before.body == after.body) {
-        return;
-    }
-    for (const QByteArray &form : hadText ? textForms(before.body) : std::set<QByteArray>()) {
-        changeOf(changes, IndexTable::Texts, form).removed.push_back(id);
-    }
-    for (const QByteArray &form : hasText ? textForms(after.body) : std::set<QByteArray>()) {
-        changeOf(changes, IndexTable::Texts, form).added.push_back({id, {}});
-    }
 }
 
 struct BaseInfoRow
