@@ -564,8 +564,13 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &given, co
         result.code = result.applied > 0 ? ApplyCode::Applied : ApplyCode::NothingToDo;
         result.blockName.clear();
         if (result.applied > 0) {
-            // Program files the blocks carried are written at once, not at the next start only.
-            extractUpdateFiles(base.main, dm.programFolder(), dm.driveKind());
+            // Program files the blocks carried are written at once, not at the next start only; the
+            // blocks stay applied whatever becomes of a file.
+            try {
+                extractUpdateFiles(base.main, dm.programFolder(), dm.driveKind());
+            } catch (const std::exception &error) {
+                ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("applyDownloadedBlocks: carried files"));
+            }
         }
         say(text(QT_TRANSLATE_NOOP("TBlockApplier", "Обновление завершено.")));
     } catch (const Stopped &) {

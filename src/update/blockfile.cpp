@@ -400,6 +400,7 @@ struct Writer::Private
     QByteArray chunk;
     quint32 blockNumber = 0;
     bool failed = false;
+    QString error;
 
     void write(const QByteArray &bytes)
     {
@@ -439,6 +440,15 @@ void Writer::add(const Record &record)
 {
     QByteArray body;
     putRecordBody(body, record);
+    // A reader unpacks a chunk whole and refuses one beyond the cap.
+    if (body.size() + 5 > PackedBlob::MaxUnpackedSize) {
+        d->failed = true;
+        d->error = QStringLiteral("a record of %1 bytes is larger than a block may carry").arg(body.size());
+        return;
+    }
+    if (d->chunk.size() + body.size() + 5 > PackedBlob::MaxUnpackedSize) {
+        flushChunk();
+    }
     putU8(d->chunk, quint8(record.kind));
     putU32(d->chunk, quint32(body.size()));
     d->chunk.append(body);
@@ -473,9 +483,12 @@ bool Writer::finish(QString *error)
     if (d->file.write(digest) != digest.size()) {
         d->failed = true;
     }
+    if (d->failed) {
+        d->file.cancelWriting();
+    }
     if (d->failed || !d->file.commit()) {
         if (error) {
-            *error = QStringLiteral("cannot write %1: %2").arg(d->file.fileName(), d->file.errorString());
+            *error = QStringLiteral("cannot write %1: %2").arg(d->file.fileName(), d->error.isEmpty() ? d->file.errorString() : d->error);
         }
         return false;
     }
