@@ -227,6 +227,41 @@
     </message>
 </context>
 <context>
+    <name>TBlockApplier</name>
+    <message>
+        <source>Обработка блока:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет блока с №</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Для выполнения операции недостаточно свободного места</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отработан блок:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновление завершено.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процесс обновления прерван!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поврежден блок:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка обновления!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TBusyWindow</name>
     <message>
         <source>Подождите пожалуйста ...</source>
@@ -2064,6 +2099,10 @@ E-mail: %3</source>
         <source>Не удалось поместить документы.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Не удалось удалить документы из раздела.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMainExtras</name>
@@ -2441,6 +2480,14 @@ E-mail: %3</source>
         <source>Раздел нельзя переместить в него самого или в его подраздел.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Раздел нельзя скопировать в него самого или в его подраздел.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Из этого списка документы не удаляются.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSectionSource</name>
@@ -2495,6 +2542,17 @@ E-mail: %3</source>
     <message>
         <source>Личные папки</source>
         <translation>Personal folders</translation>
+    </message>
+</context>
+<context>
+    <name>TSectionTree</name>
+    <message>
+        <source>Переместить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation type="unfinished">Copy</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,41 @@
     </message>
 </context>
 <context>
+    <name>TBlockApplier</name>
+    <message>
+        <source>Обработка блока:</source>
+        <translation>Обробка блоку:</translation>
+    </message>
+    <message>
+        <source>Нет блока с №</source>
+        <translation>Немає блоку з №</translation>
+    </message>
+    <message>
+        <source>Для выполнения операции недостаточно свободного места</source>
+        <translation>Для виконання операції недостатньо вільного місця</translation>
+    </message>
+    <message>
+        <source>Отработан блок:</source>
+        <translation>Оброблено блок:</translation>
+    </message>
+    <message>
+        <source>Обновление завершено.</source>
+        <translation>Оновлення завершено.</translation>
+    </message>
+    <message>
+        <source>Процесс обновления прерван!</source>
+        <translation>Процес оновлення перервано!</translation>
+    </message>
+    <message>
+        <source>Поврежден блок:</source>
+        <translation>Пошкоджено блок:</translation>
+    </message>
+    <message>
+        <source>Ошибка обновления!</source>
+        <translation>Помилка оновлення!</translation>
+    </message>
+</context>
+<context>
     <name>TBusyWindow</name>
     <message>
         <source>Подождите пожалуйста ...</source>

@@ -1,9 +1,11 @@
 #include "baseopener.h"
 
+#include <core/errorlog.h>
 #include <data/tdm.h>
 #include <location/basedescription.h>
 #include <location/baseselection.h>
 #include <settings/settings.h>
+#include <update/blockapplier.h>
 
 #include <QDir>
 
@@ -13,6 +15,19 @@ BaseOpener::BaseOpener(TDM &dm, TSettings &settings, TBaseSelection &selection, 
     , m_selection(selection)
     , m_folder(descriptionFolder)
 {
+}
+
+void BaseOpener::settleInterruptedUpdate()
+{
+    if (m_dm.driveKind() != DriveKind::Local) {
+        return;
+    }
+    try {
+        Update::recoverInterruptedBlock(m_dm);
+    } catch (const std::exception &e) {
+        // Opening the base says what is wrong with it, if anything is.
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("BaseOpener::settleInterruptedUpdate"));
+    }
 }
 
 BaseOpener::Outcome BaseOpener::open()
@@ -37,6 +52,7 @@ BaseOpener::Outcome BaseOpener::open()
         }
         if (opened == TBaseSelection::OpenResult::Ready) {
             try {
+                settleInterruptedUpdate();
                 m_dm.OpenDatabases();
                 m_settings.ActiveDataBase = path;
                 m_settings.SaveSettings();

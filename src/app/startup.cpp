@@ -19,6 +19,7 @@
 #include <platform/singleinstance.h>
 #include <platform/termination.h>
 #include <settings/settings.h>
+#include <update/updatefiles.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -236,8 +237,12 @@ int TStartup::run()
         m_dm->MakeStartupAdditions();
         // Migrations run only for a connection that may change the metadata (AdminRight).
         m_dm->RunMigrations();
-        // Program files carried in the base are left alone: the package manager installs the
-        // program, and the update subsystem decides what becomes of them.
+        // Help pages and pictures the base carries; the program itself is the package manager's.
+        try {
+            Update::ExtractUpdateFiles(*m_dm);
+        } catch (const std::exception &error) {
+            ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("ExtractUpdateFiles"));
+        }
     }
 
     connect(m_instance.get(), &SingleInstance::activationRequested, m_main.get(), &TF_Main::restoreFromOtherCopy);

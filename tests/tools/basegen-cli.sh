@@ -28,6 +28,17 @@ for f in Inf/tovira-demo.xml Data/user.dat tv_main.dat tv_second.dat tv_index.da
     [ -s "$work/demo/$f" ] || { echo "FAIL: $f missing"; failures=$((failures + 1)); }
 done
 grep -q "demo base in" "$work/out" || { echo "FAIL: no summary printed"; failures=$((failures + 1)); }
+# The demo's publisher: the secret half beside the base for its owner only, the public half in the
+# description; a later edition made with --revise ships the same key.
+key="$work/demo/publisher/publisher.key"
+[ "$(stat -c %a "$key" 2>/dev/null)" = 600 ] || { echo "FAIL: the publisher's secret key is missing or readable by others"; failures=$((failures + 1)); }
+grep -q "<PUBLICKEY>$(cat "$key.pub" 2>/dev/null)</PUBLICKEY>" "$work/demo/Inf/tovira-demo.xml" \
+    || { echo "FAIL: the description does not ship the publisher's public key"; failures=$((failures + 1)); }
+expect 2 "--revise of an edge base" "$basegen" --out "$work/a" --edge --revise 3
+expect 0 "a revised edition" "$basegen" --out "$work/revised" --docs 80 --seed 3 --revise 5 --publisher-key "$key"
+grep -q "revised: 5 documents changed, 5 deleted" "$work/out" || { echo "FAIL: the revision was not reported"; cat "$work/out"; failures=$((failures + 1)); }
+grep -q "<PUBLICKEY>$(cat "$key.pub" 2>/dev/null)</PUBLICKEY>" "$work/revised/Inf/tovira-demo.xml" \
+    || { echo "FAIL: the revised edition ships another key"; failures=$((failures + 1)); }
 grep -q "^state=complete" "$work/demo/tovira-basegen.state" || { echo "FAIL: the demo base is not marked complete"; failures=$((failures + 1)); }
 grep -q "^state=complete" "$work/edge/tovira-basegen.state" || { echo "FAIL: the edge base is not marked complete"; failures=$((failures + 1)); }
 # A demo build killed midway leaves its marker saying "building": the base is refused, and the next

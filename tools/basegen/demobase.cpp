@@ -670,6 +670,7 @@ BuildReport buildDemoBase(const BaseFiles &files, const DemoOptions &options, co
     description.location.second = BaseLocation::TextsFile;
     description.location.index = BaseLocation::IndexFile;
     description.updating.prefix = QStringLiteral("demo");
+    description.updating.publicKey = options.publicKey;
     const QString descriptionFile = files.infFolder() + QStringLiteral("/tovira-demo.xml");
     QString error;
     if (!description.write(descriptionFile, &error)) {

@@ -23,6 +23,9 @@ struct DemoOptions
     int textsPageSize = 8192;
     // Set when filling a large base: bodies, deferred updates and indices go through it (largeload.h).
     LargeLoad *large = nullptr;
+    // The publisher's public key (Base64) for the description: update lists must be signed with
+    // its secret half. Empty: the description names none.
+    QString publicKey;
 };
 
 struct BuildReport

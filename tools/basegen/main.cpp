@@ -1,13 +1,15 @@
 // tovira-basegen: lays out a program folder with a new base.
-//   tovira-basegen --out DIR [--docs N] [--seed S] [--edge] [--large] [--force]
+//   tovira-basegen --out DIR [--docs N] [--seed S] [--edge] [--large] [--force] [--revise N] [--publisher-key KEYFILE]
 
 #include "demobase.h"
 #include "edgebase.h"
 #include "largebase.h"
 #include "loadprogress.h"
+#include "revision.h"
 
 #include <fb/fberror.h>
 #include <location/buildstate.h>
+#include <update/signature.h>
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QLockFile>
 #include <QTextStream>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -55,6 +58,27 @@ int buildLarge(const BaseFiles &files, const DemoOptions &options, bool replace)
     return 0;
 }
 
+// The public half of the key pair in KEYFILE(.pub), making the pair when there is none.
+std::optional<QByteArray> demoPublisherKey(const QString &keyFile, QTextStream &err)
+{
+    QString error;
+    if (QFileInfo::exists(keyFile + QStringLiteral(".pub"))) {
+        const auto key = UpdateSignature::readKeyFile(keyFile + QStringLiteral(".pub"), UpdateSignature::PublicKeySize, &error);
+        if (!key) {
+            err << "tovira-basegen: " << error << "\n";
+        }
+        return key;
+    }
+    const auto pair = UpdateSignature::generate();
+    if (!pair || !QDir().mkpath(QFileInfo(keyFile).absolutePath())
+        || !UpdateSignature::writeKeyFile(keyFile, pair->secretKey, true, &error)
+        || !UpdateSignature::writeKeyFile(keyFile + QStringLiteral(".pub"), pair->publicKey, false, &error)) {
+        err << "tovira-basegen: cannot make the publisher's key " << keyFile << " " << error << "\n";
+        return std::nullopt;
+    }
+    return pair->publicKey;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -82,7 +106,14 @@ int main(int argc, char *argv[])
         QStringLiteral("large"),
         QStringLiteral("Bulk-load a large base (bodies of 2 KiB to 5 MiB, indices built after the load) with progress on stderr; "
                        "a complete base made with the same options is reused, a stopped build is made again."));
-    parser.addOptions({outOption, docsOption, seedOption, edgeOption, largeOption, forceOption});
+    const QCommandLineOption reviseOption(
+        QStringLiteral("revise"), QStringLiteral("Then change the title and text of N documents and delete N others (a later edition, for update blocks)."),
+        QStringLiteral("N"));
+    const QCommandLineOption keyOption(
+        QStringLiteral("publisher-key"),
+        QStringLiteral("The publisher's key pair whose public half the demo base ships (made when missing; default DIR/publisher/publisher.key)."),
+        QStringLiteral("KEYFILE"));
+    parser.addOptions({outOption, docsOption, seedOption, edgeOption, largeOption, forceOption, reviseOption, keyOption});
     parser.process(app);
 
     if (!parser.isSet(outOption)) {
@@ -101,6 +132,16 @@ int main(int argc, char *argv[])
     if (!seedOk) {
         err << "tovira-basegen: --seed takes a non-negative number\n";
         return 2;
+    }
+
+    int revise = 0;
+    if (parser.isSet(reviseOption)) {
+        bool reviseOk = false;
+        revise = parser.value(reviseOption).toInt(&reviseOk);
+        if (!reviseOk || revise < 1 || revise > options.documents / 8 || parser.isSet(edgeOption) || parser.isSet(largeOption)) {
+            err << "tovira-basegen: --revise takes a number from 1 to an eighth of --docs, for a demo base\n";
+            return 2;
+        }
     }
 
     BaseFiles files;
@@ -151,7 +192,17 @@ int main(int argc, char *argv[])
     }
     const QString buildOptions = parser.isSet(edgeOption)
         ? QStringLiteral("edge")
-        : QStringLiteral("demo documents=%1 seed=%2").arg(options.documents).arg(options.seed);
+        : QStringLiteral("demo documents=%1 seed=%2 revised=%3").arg(options.documents).arg(options.seed).arg(revise);
+    if (!parser.isSet(edgeOption)) {
+        // The demo's publisher: the secret half stays beside the base, never with the program.
+        const QString keyFile = parser.isSet(keyOption) ? parser.value(keyOption)
+                                                        : files.programFolder + QStringLiteral("/publisher/publisher.key");
+        const std::optional<QByteArray> publicKey = demoPublisherKey(keyFile, err);
+        if (!publicKey) {
+            return 1;
+        }
+        options.publicKey = QString::fromLatin1(UpdateSignature::toText(*publicKey));
+    }
     QString stateError;
     if (!BuildState::write(files.programFolder, BuildState::State::Building, buildOptions, &stateError)) {
         err << "tovira-basegen: " << stateError << "\n";
@@ -169,6 +220,10 @@ int main(int argc, char *argv[])
                 out << "  " << step << "\n";
                 out.flush();
             });
+            if (revise > 0) {
+                const RevisionReport revised = reviseDemoBase(files, revise);
+                out << "revised: " << revised.changed.size() << " documents changed, " << revised.deleted.size() << " deleted\n";
+            }
             out << "demo base in " << files.programFolder << ": " << report.documents << " documents, " << report.editions
                 << " editions, " << report.sections << " sections, " << report.fileBodies << " file bodies, " << report.pictures
                 << " pictures\n";

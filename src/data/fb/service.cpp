@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <firebird/Interface.h>
 
 namespace Fb {
@@ -35,10 +37,13 @@ void drain(IService *service, detail::Status &status, const QString &context)
 
 } // namespace
 
-void Service::setAccessMode(const QString &location, const ConnectParams &params, AccessMode mode)
+namespace {
+
+// Runs one action of the services manager on a database and waits for its end.
+void runAction(const QString &location, const ConnectParams &params, const QString &context,
+               const std::function<void(IXpbBuilder *, detail::Status &, const QByteArray &)> &fill)
 {
     const Location where = Location::parse(location);
-    const QString context = QStringLiteral("changing the access mode of %1").arg(location);
     detail::Status status;
     IUtil *util = Environment::master()->getUtilInterface();
 
@@ -63,14 +68,34 @@ void Service::setAccessMode(const QString &location, const ConnectParams &params
     const detail::Handle<IXpbBuilder> start(util->getXpbBuilder(status.get(), IXpbBuilder::SPB_START, nullptr, 0));
     status.check(context);
     const QByteArray path = where.isServer() ? where.path.toUtf8() : QFile::encodeName(where.path);
-    const unsigned char value = mode == AccessMode::ReadWrite ? isc_spb_prp_am_readwrite : isc_spb_prp_am_readonly;
-    start->insertTag(status.get(), isc_action_svc_properties);
-    start->insertString(status.get(), isc_spb_dbname, path.constData());
-    start->insertBytes(status.get(), isc_spb_prp_access_mode, &value, 1);
+    fill(start.get(), status, path);
     status.check(context);
     service->start(status.get(), start->getBufferLength(status.get()), start->getBuffer(status.get()));
     status.check(context);
     drain(service.get(), status, context);
+}
+
+} // namespace
+
+void Service::setAccessMode(const QString &location, const ConnectParams &params, AccessMode mode)
+{
+    runAction(location, params, QStringLiteral("changing the access mode of %1").arg(location),
+              [mode](IXpbBuilder *start, detail::Status &status, const QByteArray &path) {
+                  const unsigned char value = mode == AccessMode::ReadWrite ? isc_spb_prp_am_readwrite : isc_spb_prp_am_readonly;
+                  start->insertTag(status.get(), isc_action_svc_properties);
+                  start->insertString(status.get(), isc_spb_dbname, path.constData());
+                  start->insertBytes(status.get(), isc_spb_prp_access_mode, &value, 1);
+              });
+}
+
+void Service::sweep(const QString &location, const ConnectParams &params)
+{
+    runAction(location, params, QStringLiteral("sweeping %1").arg(location),
+              [](IXpbBuilder *start, detail::Status &status, const QByteArray &path) {
+                  start->insertTag(status.get(), isc_action_svc_repair);
+                  start->insertString(status.get(), isc_spb_dbname, path.constData());
+                  start->insertInt(status.get(), isc_spb_options, isc_spb_rpr_sweep_db);
+              });
 }
 
 } // namespace Fb

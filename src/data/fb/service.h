@@ -15,6 +15,9 @@ public:
 
     // Sets the database's access mode; throws Fb::Error when the engine refuses.
     static void setAccessMode(const QString &location, const ConnectParams &params, AccessMode mode);
+    // Sweeps the database: record versions of transactions that will never commit (those of a
+    // process that died) go, with what refers to them. Throws Fb::Error.
+    static void sweep(const QString &location, const ConnectParams &params);
 };
 
 } // namespace Fb

@@ -98,6 +98,21 @@ void Transaction::commit()
     m_handle.ended();
 }
 
+void Transaction::prepare(const QByteArray &description)
+{
+    closeCursors();
+    Attachment &att = attachment();
+    ITransaction *transaction = handle();
+    detail::Status status([&att](const Error &e) { att.reportError(e); });
+    transaction->prepare(status.get(), unsigned(description.size()),
+                         description.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(description.constData()));
+    if (status.failed()) {
+        Error error = status.take(QStringLiteral("preparing the commit on %1").arg(att.location()));
+        rollback();
+        throw error;
+    }
+}
+
 void Transaction::commitRetaining()
 {
     if (!m_handle) {

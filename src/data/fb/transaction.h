@@ -42,6 +42,10 @@ public:
     void commit();
     void commitRetaining();
     void rollback();
+    // The first phase of a commit across databases: after it the transaction survives the death of
+    // its process "in limbo" (see twophase.h); a non-empty `description` is kept in the database's
+    // RDB$TRANSACTIONS. A failure rolls back and throws.
+    void prepare(const QByteArray &description);
 
     // The running transaction, started when it is not.
     Firebird::ITransaction *handle();
