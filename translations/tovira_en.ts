@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>BlockList</name>
+    <message>
+        <source>Неверная запись списка блоков: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Недопустимое имя файла в списке блоков: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>
@@ -124,11 +135,11 @@
     </message>
     <message>
         <source>Издатель</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publisher</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type</translation>
     </message>
     <message>
         <source>Действующий</source>
@@ -165,6 +176,13 @@
         <source>Невозможно подключиться к базе данных:
   - По указанном расположении отсутствуют необходимые файлы
   - На указанном сервере не запущена необходимая служба доступа к базам данных Firebird</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBusyWindow</name>
+    <message>
+        <source>Подождите пожалуйста ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -223,11 +241,11 @@
     </message>
     <message>
         <source>Издатель</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Publisher</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type</translation>
     </message>
     <message>
         <source>Название (укр.)</source>
@@ -259,6 +277,21 @@
     </message>
 </context>
 <context>
+    <name>TDocumentSectionsBox</name>
+    <message>
+        <source>Нет ссылок на тематический каталог</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разделы каталога:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Двойной щелчок открывает раздел</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDocumentStatus</name>
     <message>
         <source>Утративший силу</source>
@@ -285,7 +318,7 @@
     <name>TF_Exit</name>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exit</translation>
     </message>
     <message>
         <source>Завершить работу с программой?</source>
@@ -320,10 +353,6 @@
     </message>
     <message>
         <source>Сортировка</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>По индексу</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -364,7 +393,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Расширенный поиск</source>
@@ -372,6 +401,34 @@
     </message>
     <message>
         <source>В данном разделе нет документов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сортировка списка…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить сортировку (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>Экспорт в Word</source>
+        <translation type="unfinished">Export to Word</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поместить в &quot;Личное&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -412,6 +469,14 @@
     <message>
         <source>Не удалось открыть адрес %1.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ отправляется на печать...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished">Print</translation>
     </message>
 </context>
 <context>
@@ -491,7 +556,7 @@
     </message>
     <message>
         <source>Регионы</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Regions</translation>
     </message>
     <message>
         <source>Текущий перечень документов</source>
@@ -499,7 +564,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Стандартная форма поиска</source>
@@ -527,7 +592,7 @@
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Close</translation>
     </message>
     <message>
         <source>Слова</source>
@@ -579,7 +644,7 @@
     </message>
     <message>
         <source>Принятие</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Adoption</translation>
     </message>
     <message>
         <source>По рег.номеру</source>
@@ -651,7 +716,7 @@
     </message>
     <message>
         <source>Все</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">All</translation>
     </message>
     <message>
         <source>Действующий</source>
@@ -749,7 +814,7 @@
     <name>TF_SelectBase</name>
     <message>
         <source>Смена базы</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Change base</translation>
     </message>
     <message>
         <source>Автоматически подключать выбранную базу при запуске</source>
@@ -776,7 +841,7 @@
     </message>
     <message>
         <source>Размещение базы данных</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Location of the database</translation>
     </message>
     <message>
         <source>Укажите папку размещения базы данных</source>
@@ -818,7 +883,7 @@
     <name>TF_TextSearch</name>
     <message>
         <source>Поиск в тексте</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Find in text</translation>
     </message>
     <message>
         <source>Искать текст:</source>
@@ -834,7 +899,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -859,12 +924,20 @@
         <source>Не удалось сохранить файл %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Изображение документа отсутствует в базе.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка открытия изображения</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TListComposer</name>
     <message>
         <source>Шаблоны</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Templates</translation>
     </message>
     <message>
         <source>Консультации</source>
@@ -920,6 +993,49 @@
     </message>
 </context>
 <context>
+    <name>TListSortMenu</name>
+    <message>
+        <source>Статус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <source>Издатель</source>
+        <translation type="unfinished">Publisher</translation>
+    </message>
+    <message>
+        <source>Название (укр.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название (рус.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. № МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата рег. в МЮ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рег. №</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата принятия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спец.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TListWindows</name>
     <message>
         <source>Не удалось получить список документов.</source>
@@ -935,6 +1051,14 @@
     </message>
     <message>
         <source>Не удалось поместить документов: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документ помещен в &quot;Личное&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось поместить документ в &quot;Личное&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1294,10 +1418,6 @@
         <source>Не удалось открыть базу «%1».</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Документов в базе: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TTreePanel</name>
@@ -1331,6 +1451,92 @@
     </message>
 </context>
 <context>
+    <name>TUpdateDownloader</name>
+    <message>
+        <source>Начало обновления.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка на наличие обновлений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет ключа издателя для проверки списка блоков.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет данных от сервера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>список блоков слишком велик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки файла: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Список блоков blocks.php отвергнут: его подпись не подтверждает ключ издателя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поврежден блок: %1 (в списке нет его SHA-256)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно создать папку %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MD5 не совпадает со списком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256 не совпадает со списком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поврежден блок: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на месте файла не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сервер прислал не ту часть файла (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>невозможно записать %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл длиннее, чем сказано в списке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно переименовать %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процесс обновления прерван!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateServer</name>
+    <message>
+        <source>Неверный адрес сервера обновлений: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TViewerCommands</name>
     <message>
         <source>Предыдущий документ</source>
@@ -1350,7 +1556,7 @@
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Print</translation>
     </message>
     <message>
         <source>Поиск текста в документе</source>
@@ -1382,15 +1588,15 @@
     </message>
     <message>
         <source>Увеличить размер шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Larger font</translation>
     </message>
     <message>
         <source>Уменьшить размер шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Smaller font</translation>
     </message>
     <message>
         <source>Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copy</translation>
     </message>
     <message>
         <source>Выделить все</source>
@@ -1398,7 +1604,7 @@
     </message>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Search</translation>
     </message>
     <message>
         <source>Отменить результат поиска</source>
@@ -1406,7 +1612,7 @@
     </message>
     <message>
         <source>Экспорт в Word</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Export to Word</translation>
     </message>
     <message>
         <source>Экспорт выделенного фрагмента в Word</source>
@@ -1418,6 +1624,18 @@
     </message>
     <message>
         <source>Переход в 2-х оконный режим</source>
+        <translation type="unfinished">Switch to the two-pane mode</translation>
+    </message>
+    <message>
+        <source>Назад по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вперед по странице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru_RU">
 <context>
+    <name>BlockList</name>
+    <message>
+        <source>Неверная запись списка блоков: %1</source>
+        <translation>Невірний запис списку блоків: %1</translation>
+    </message>
+    <message>
+        <source>Недопустимое имя файла в списке блоков: %1</source>
+        <translation>Неприпустиме ім'я файлу в списку блоків: %1</translation>
+    </message>
+</context>
+<context>
     <name>DocCard</name>
     <message>
         <source>Специальный</source>
@@ -1440,6 +1451,92 @@
     <message>
         <source>Режим списка</source>
         <translation>Режим списку</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateDownloader</name>
+    <message>
+        <source>Начало обновления.</source>
+        <translation>Початок оновлення.</translation>
+    </message>
+    <message>
+        <source>Проверка на наличие обновлений</source>
+        <translation>Перевірка наявності оновлень</translation>
+    </message>
+    <message>
+        <source>Нет ключа издателя для проверки списка блоков.</source>
+        <translation>Немає ключа видавця для перевірки списку блоків.</translation>
+    </message>
+    <message>
+        <source>нет данных от сервера</source>
+        <translation>немає даних від сервера</translation>
+    </message>
+    <message>
+        <source>список блоков слишком велик</source>
+        <translation>список блоків завеликий</translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки файла: %1</source>
+        <translation>Помилка завантаження файлу: %1</translation>
+    </message>
+    <message>
+        <source>Список блоков blocks.php отвергнут: его подпись не подтверждает ключ издателя.</source>
+        <translation>Список блоків blocks.php відхилено: його підпис не підтверджує ключ видавця.</translation>
+    </message>
+    <message>
+        <source>Поврежден блок: %1 (в списке нет его SHA-256)</source>
+        <translation>Пошкоджений блок: %1 (у списку немає його SHA-256)</translation>
+    </message>
+    <message>
+        <source>Невозможно создать папку %1</source>
+        <translation>Неможливо створити папку %1</translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation>файл не читається</translation>
+    </message>
+    <message>
+        <source>MD5 не совпадает со списком</source>
+        <translation>MD5 не збігається зі списком</translation>
+    </message>
+    <message>
+        <source>SHA-256 не совпадает со списком</source>
+        <translation>SHA-256 не збігається зі списком</translation>
+    </message>
+    <message>
+        <source>Поврежден блок: %1 (%2)</source>
+        <translation>Пошкоджений блок: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>на месте файла не файл</source>
+        <translation>на місці файлу не файл</translation>
+    </message>
+    <message>
+        <source>сервер прислал не ту часть файла (%1)</source>
+        <translation>сервер надіслав не ту частину файлу (%1)</translation>
+    </message>
+    <message>
+        <source>невозможно записать %1</source>
+        <translation>неможливо записати %1</translation>
+    </message>
+    <message>
+        <source>файл длиннее, чем сказано в списке</source>
+        <translation>файл довший, ніж зазначено в списку</translation>
+    </message>
+    <message>
+        <source>Невозможно переименовать %1</source>
+        <translation>Неможливо перейменувати %1</translation>
+    </message>
+    <message>
+        <source>Процесс обновления прерван!</source>
+        <translation>Процес оновлення перервано!</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateServer</name>
+    <message>
+        <source>Неверный адрес сервера обновлений: %1</source>
+        <translation>Невірна адреса сервера оновлень: %1</translation>
     </message>
 </context>
 <context>
