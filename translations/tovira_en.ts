@@ -1530,9 +1530,44 @@
     </message>
 </context>
 <context>
+    <name>TUpdateRun</name>
+    <message>
+        <source>Загрузка блока:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загружен блок:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процесс обновления прерван!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Блоки загружены; применить их к базе эта сборка не может.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновление завершено.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поврежден блок:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TUpdateServer</name>
     <message>
         <source>Неверный адрес сервера обновлений: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет ключа издателя для проверки списка блоков.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ издателя записан неверно.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Недопустимое имя файла в списке блоков: %1</source>
-        <translation>Неприпустиме ім'я файлу в списку блоків: %1</translation>
+        <translation>Неприпустиме ім&apos;я файлу в списку блоків: %1</translation>
     </message>
 </context>
 <context>
@@ -1533,10 +1533,45 @@
     </message>
 </context>
 <context>
+    <name>TUpdateRun</name>
+    <message>
+        <source>Загрузка блока:</source>
+        <translation>Завантаження блоку:</translation>
+    </message>
+    <message>
+        <source>Загружен блок:</source>
+        <translation>Завантажено блок:</translation>
+    </message>
+    <message>
+        <source>Процесс обновления прерван!</source>
+        <translation>Процес оновлення перервано!</translation>
+    </message>
+    <message>
+        <source>Блоки загружены; применить их к базе эта сборка не может.</source>
+        <translation>Блоки завантажено; застосувати їх до бази ця збірка не може.</translation>
+    </message>
+    <message>
+        <source>Обновление завершено.</source>
+        <translation>Оновлення завершено.</translation>
+    </message>
+    <message>
+        <source>Поврежден блок:</source>
+        <translation>Пошкоджений блок:</translation>
+    </message>
+</context>
+<context>
     <name>TUpdateServer</name>
     <message>
         <source>Неверный адрес сервера обновлений: %1</source>
         <translation>Невірна адреса сервера оновлень: %1</translation>
+    </message>
+    <message>
+        <source>Нет ключа издателя для проверки списка блоков.</source>
+        <translation>Немає ключа видавця для перевірки списку блоків.</translation>
+    </message>
+    <message>
+        <source>Ключ издателя записан неверно.</source>
+        <translation>Ключ видавця записано неправильно.</translation>
     </message>
 </context>
 <context>

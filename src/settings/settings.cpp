@@ -112,6 +112,8 @@ void TSettings::resetToDefaults()
     DocCount = -1;
     Actual = QDate();
     LastUpdateDir = m_programFolder + QStringLiteral("/Update");
+    UpdateServer.clear();
+    UpdatePublicKey.clear();
     DatabaseUser = QStringLiteral("SYSDBA");
     HotKeys = defaultHotKeys();
     ViewJPG = true;
@@ -186,6 +188,8 @@ void TSettings::LoadSettings(bool readOnly)
     if (LastUpdateDir.trimmed().isEmpty()) {
         LastUpdateDir = m_programFolder + QStringLiteral("/Update");
     }
+    UpdateServer = readString(s, QStringLiteral("UpdateServer"), QString());
+    UpdatePublicKey = readString(s, QStringLiteral("UpdatePublicKey"), QString());
     DatabaseUser = readString(s, QStringLiteral("DatabaseUser"), QStringLiteral("SYSDBA"));
 
     s.beginGroup(QStringLiteral("HotKey"));
@@ -267,6 +271,8 @@ void TSettings::SaveSettings()
         s.setValue(QStringLiteral("Actual"), Actual.toString(Qt::ISODate));
     }
     s.setValue(QStringLiteral("LastUpdateDir"), LastUpdateDir);
+    s.setValue(QStringLiteral("UpdateServer"), UpdateServer);
+    s.setValue(QStringLiteral("UpdatePublicKey"), UpdatePublicKey);
     s.setValue(QStringLiteral("DatabaseUser"), DatabaseUser);
 
     s.beginGroup(QStringLiteral("HotKey"));

@@ -66,6 +66,10 @@ public:
     int DocCount = -1;
     QDate Actual;
     QString LastUpdateDir;
+    // The update server ("host[:port]", or with "http://" or "https://" in front; https has its
+    // certificate checked) and a publisher's key (Base64) that overrides the one of the base.
+    QString UpdateServer;
+    QString UpdatePublicKey;
     QString DatabaseUser = QStringLiteral("SYSDBA");
 
     // "HotKey": command name → key.

@@ -1,5 +1,7 @@
 #include "updateoptions.h"
 
+#include "signature.h"
+
 #include <QCoreApplication>
 #include <QNetworkProxyFactory>
 #include <QRegularExpression>
@@ -35,4 +37,23 @@ std::optional<std::pair<QString, QString>> systemHttpProxy()
         }
     }
     return std::nullopt;
+}
+
+std::optional<QByteArray> resolvePublicKey(const QString &keyFile, const QString &settingText, const QString &baseText, QString *error)
+{
+    if (!keyFile.isEmpty()) {
+        return UpdateSignature::readKeyFile(keyFile, UpdateSignature::PublicKeySize, error);
+    }
+    const QString text = !settingText.trimmed().isEmpty() ? settingText : baseText;
+    if (text.trimmed().isEmpty()) {
+        if (error) {
+            *error = QCoreApplication::translate("TUpdateServer", "Нет ключа издателя для проверки списка блоков.");
+        }
+        return std::nullopt;
+    }
+    std::optional<QByteArray> key = UpdateSignature::fromText(text.toLatin1(), UpdateSignature::PublicKeySize);
+    if (!key && error) {
+        *error = QCoreApplication::translate("TUpdateServer", "Ключ издателя записан неверно.");
+    }
+    return key;
 }

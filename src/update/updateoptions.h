@@ -40,3 +40,8 @@ struct TUpdateOptions
 // The system's proxy for plain HTTP, read the Qt way (on Linux the http_proxy variable; on Windows
 // the system's settings), split into server and port. Nothing when the system names no proxy.
 std::optional<std::pair<QString, QString>> systemHttpProxy();
+
+// The publisher's key: a key file named on the command line, else the setting, else the base's own
+// (its description's Base64 text). Nothing, with the reason, when the chosen one is not a key.
+std::optional<QByteArray> resolvePublicKey(const QString &keyFile, const QString &settingText, const QString &baseText,
+                                           QString *error = nullptr);

@@ -18,9 +18,9 @@ UpdateTestServer::~UpdateTestServer()
     m_server.close();
 }
 
-bool UpdateTestServer::listen()
+bool UpdateTestServer::listen(quint16 port)
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    return m_server.listen(QHostAddress::LocalHost, port);
 }
 
 quint16 UpdateTestServer::port() const

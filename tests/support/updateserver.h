@@ -36,7 +36,7 @@ public:
     explicit UpdateTestServer(const QString &root, QObject *parent = nullptr);
     ~UpdateTestServer() override;
 
-    bool listen();
+    bool listen(quint16 port = 0);
     quint16 port() const;
     QString hostPort() const;
 

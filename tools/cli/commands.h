@@ -14,6 +14,7 @@ int runList(const QCommandLineParser &parser, const QStringList &arguments);
 int runShow(const QCommandLineParser &parser, const QStringList &arguments);
 int runSearch(const QCommandLineParser &parser, const QStringList &arguments);
 int runTree(const QCommandLineParser &parser, const QStringList &arguments);
+int runUpdate(const QCommandLineParser &parser, const QStringList &arguments);
 
 // Prints the documents of the list that request opens, as list does; search prints its findings
 // through it too.

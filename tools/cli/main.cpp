@@ -5,7 +5,8 @@
 //   tovira-cli [...] tree KIND [SECTION]
 //   tovira-cli [...] search WORDS [--in title|text|both] [--mode phrase|all|any] [--type ID] [--publisher ID]
 //                               [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--number TEXT] [--status N]
-// Each command has its own file (info.cpp, list.cpp, show.cpp, search.cpp, tree.cpp); the options and the
+//   tovira-cli [...] update [--server HOST[:PORT]] [--folder DIR] [--check] [--public-key FILE]
+// Each command has its own file (info.cpp, list.cpp, show.cpp, search.cpp, tree.cpp, update.cpp); the options and the
 // opening of the base are shared (cli.cpp).
 
 #include "cli.h"
@@ -48,6 +49,8 @@ int main(int argc, char *argv[])
         "                         type, title\n"
         "  show [--raw] ID        the page the viewer shows for a document, in UTF-8; --raw: its stored text as it is\n"
         "  search WORDS           the documents found by words and conditions, as list prints them\n"
+        "  update                 fetches the new update blocks from the server, checks them against the\n"
+        "                         publisher's signed list and applies them; --check only lists them\n"
         "\n"
         "KIND is the kind of section tree:\n"
         "  0 thematic catalog      1 document types       2 publishers            3 personal folders\n"
@@ -61,7 +64,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption help = parser.addHelpOption();
     addOptions(parser);
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("info | tree KIND [SECTION] | list KIND SECTION | show ID | search WORDS"));
+                                 QStringLiteral("info | tree KIND [SECTION] | list KIND SECTION | show ID | search WORDS | update"));
     // Bad arguments end with status 2, as every other refusal of the line does (process() gives 1).
     if (!parser.parse(QCoreApplication::arguments())) {
         return fail(argumentError(parser, QCoreApplication::arguments()), 2);
@@ -87,6 +90,9 @@ int main(int argc, char *argv[])
     }
     if (command == QLatin1String("tree")) {
         return runTree(parser, arguments);
+    }
+    if (command == QLatin1String("update")) {
+        return runUpdate(parser, arguments);
     }
     return fail(QStringLiteral("a command is needed: info, tree KIND [SECTION], list KIND SECTION, show ID or search WORDS"), 2);
 }
