@@ -907,6 +907,153 @@
     </message>
 </context>
 <context>
+    <name>TF_Update</name>
+    <message>
+        <source>Обновление</source>
+        <translation type="unfinished">Update</translation>
+    </message>
+    <message>
+        <source>База актуальная на:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документов в базе:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Последний обработанный блок:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интернет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Локально</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доступно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Количество новых документов:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата актуальности обновления:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Максимальный номер блока: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Объем обновления для получения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если у Вас возникли проблемы с автоматическим получением обновлений, Вы можете скачать их с нашего сайта:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использовать прокси-сервер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вход на прокси-сервер по имени и паролю</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Логин:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пароль:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Получить настройки из Internet Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файлы обновления расположены в папке:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Краткая инструкция обновления:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Указать расположение блоков обновления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Для выполнения обновления нажать кнопку Обновить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Общий:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прекратить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>При запуске с CD недоступно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбрать папку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кб</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка обновления!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновление завершено!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFileBodyOpener</name>
     <message>
         <source>Текст документа отсутствует в базе.</source>
@@ -1451,6 +1598,21 @@
     </message>
 </context>
 <context>
+    <name>TUpdateCommands</name>
+    <message>
+        <source>Доступны новые блоки обновления на сайте.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Блок: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Количество документов: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TUpdateDownloader</name>
     <message>
         <source>Начало обновления.</source>
@@ -1528,6 +1690,10 @@
         <source>Процесс обновления прерван!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Нет блока с №</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TUpdateRun</name>
@@ -1568,6 +1734,10 @@
     </message>
     <message>
         <source>Ключ издателя записан неверно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер обновлений не задан (параметр UpdateServer).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

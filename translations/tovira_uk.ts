@@ -909,6 +909,153 @@
     </message>
 </context>
 <context>
+    <name>TF_Update</name>
+    <message>
+        <source>Обновление</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>База актуальная на:</source>
+        <translation>База актуальна на:</translation>
+    </message>
+    <message>
+        <source>Документов в базе:</source>
+        <translation>Документів у базі:</translation>
+    </message>
+    <message>
+        <source>Последний обработанный блок:</source>
+        <translation>Останній оброблений блок:</translation>
+    </message>
+    <message>
+        <source>Интернет</source>
+        <translation>Інтернет</translation>
+    </message>
+    <message>
+        <source>Локально</source>
+        <translation>Локально</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Сервер</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Доступно</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <source>Количество новых документов:</source>
+        <translation>Кількість нових документів:</translation>
+    </message>
+    <message>
+        <source>Дата актуальности обновления:</source>
+        <translation>Дата актуальності оновлення:</translation>
+    </message>
+    <message>
+        <source>Максимальный номер блока: </source>
+        <translation>Максимальний номер блоку: </translation>
+    </message>
+    <message>
+        <source>Объем обновления для получения:</source>
+        <translation>Обсяг оновлення для отримання:</translation>
+    </message>
+    <message>
+        <source>Если у Вас возникли проблемы с автоматическим получением обновлений, Вы можете скачать их с нашего сайта:</source>
+        <translation>Якщо у Вас виникли проблеми з автоматичним отриманням оновлень, Ви можете завантажити їх з нашого сайту:</translation>
+    </message>
+    <message>
+        <source>Использовать прокси-сервер</source>
+        <translation>Використовувати проксі-сервер</translation>
+    </message>
+    <message>
+        <source>Сервер:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Вход на прокси-сервер по имени и паролю</source>
+        <translation>Вхід на проксі-сервер за ім&apos;ям і паролем</translation>
+    </message>
+    <message>
+        <source>Логин:</source>
+        <translation>Логін:</translation>
+    </message>
+    <message>
+        <source>Пароль:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Получить настройки из Internet Explorer</source>
+        <translation>Отримати налаштування з Internet Explorer</translation>
+    </message>
+    <message>
+        <source>Файлы обновления расположены в папке:</source>
+        <translation>Файли оновлення розташовані в папці:</translation>
+    </message>
+    <message>
+        <source>Краткая инструкция обновления:</source>
+        <translation>Коротка інструкція оновлення:</translation>
+    </message>
+    <message>
+        <source>1. Указать расположение блоков обновления</source>
+        <translation>1. Вказати розташування блоків оновлення</translation>
+    </message>
+    <message>
+        <source>2. Для выполнения обновления нажать кнопку Обновить</source>
+        <translation>2. Для виконання оновлення натиснути кнопку Оновити</translation>
+    </message>
+    <message>
+        <source>Общий:</source>
+        <translation>Загальний:</translation>
+    </message>
+    <message>
+        <source>Текущий:</source>
+        <translation>Поточний:</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Прекратить</source>
+        <translation>Припинити</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>При запуске с CD недоступно</source>
+        <translation>Під час запуску з CD недоступно</translation>
+    </message>
+    <message>
+        <source>Выбрать папку</source>
+        <translation>Вибрати папку</translation>
+    </message>
+    <message>
+        <source>Кб</source>
+        <translation>Кб</translation>
+    </message>
+    <message>
+        <source>Ошибка обновления!</source>
+        <translation>Помилка оновлення!</translation>
+    </message>
+    <message>
+        <source>Обновление завершено!</source>
+        <translation>Оновлення завершено!</translation>
+    </message>
+</context>
+<context>
     <name>TFileBodyOpener</name>
     <message>
         <source>Текст документа отсутствует в базе.</source>
@@ -1454,6 +1601,21 @@
     </message>
 </context>
 <context>
+    <name>TUpdateCommands</name>
+    <message>
+        <source>Доступны новые блоки обновления на сайте.</source>
+        <translation>Доступні нові блоки оновлення на сайті.</translation>
+    </message>
+    <message>
+        <source>Блок: </source>
+        <translation>Блок: </translation>
+    </message>
+    <message>
+        <source>Количество документов: </source>
+        <translation>Кількість документів: </translation>
+    </message>
+</context>
+<context>
     <name>TUpdateDownloader</name>
     <message>
         <source>Начало обновления.</source>
@@ -1531,6 +1693,10 @@
         <source>Процесс обновления прерван!</source>
         <translation>Процес оновлення перервано!</translation>
     </message>
+    <message>
+        <source>Нет блока с №</source>
+        <translation>Немає блоку з №</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateRun</name>
@@ -1572,6 +1738,10 @@
     <message>
         <source>Ключ издателя записан неверно.</source>
         <translation>Ключ видавця записано неправильно.</translation>
+    </message>
+    <message>
+        <source>Сервер обновлений не задан (параметр UpdateServer).</source>
+        <translation>Сервер оновлень не задано (параметр UpdateServer).</translation>
     </message>
 </context>
 <context>

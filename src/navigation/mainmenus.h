@@ -40,6 +40,9 @@ public:
     QString familyCaption(int kind) const;
 
     QMenu *windowsMenu() const;
+    QToolBar *toolbar() const { return m_toolbar; }
+    // The toolbar's update button, where the notice of new blocks stands.
+    QWidget *updateButton() const;
     // The "Документ" menu: shown while a viewer is the active window; its items run the viewer's
     // own commands, named by the viewer's action names.
     void setDocumentMenuVisible(bool visible);
@@ -59,6 +62,7 @@ Q_SIGNALS:
     void closeAllRequested();
     void aboutRequested();
     void exitRequested();
+    void updateRequested();
     // A command whose function comes in a later version.
     void unavailableCommand();
     void documentCommand(const QString &viewerAction);

@@ -47,6 +47,9 @@ public:
     // The base choice the window's "Смена базы" commands use, and where descriptions lie.
     void setBaseSelection(TBaseSelection *selection, const QString &descriptionFolder);
     void setLocalDrive(bool local);
+    // The keychain the update window keeps the proxy password in.
+    void setSecretStore(class SecretStore *secrets);
+    class TUpdateCommands *updates() const { return m_updates; }
 
     QMdiArea *documentArea() const { return m_area; }
     TWindowBar *windowBar() const { return m_windowBar; }
@@ -108,6 +111,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showDocumentCount();
@@ -140,6 +144,7 @@ private:
     qint32 m_documentCount = -1;
     QToolBar *m_taskBar = nullptr;
     class TMainMenus *m_menus = nullptr;
+    class TUpdateCommands *m_updates = nullptr;
     int m_outdatedShown = 0;
     std::unique_ptr<QWidget> m_busy;
     std::unique_ptr<TSearchWarmUp> m_warmUp;

@@ -101,6 +101,7 @@ public:
     bool WordViewerInstalled = false;
     bool NtFamily = true;
     bool RunsFromLocalDrive = true; // decides whether "Path" is written
+    QString UpdateServerForRun;     // --update-server: over UpdateServer for this run, never stored
 
     static QMap<QString, THotKey> defaultHotKeys();
 

@@ -25,11 +25,21 @@ public:
             outcome.message = result.message;
             outcome.blockName = result.blockName;
             switch (result.code) {
-            case Update::ApplyCode::Applied: outcome.code = TApplyOutcome::Applied; break;
-            case Update::ApplyCode::NothingToDo: outcome.code = TApplyOutcome::NothingToDo; break;
-            case Update::ApplyCode::Stopped: outcome.code = TApplyOutcome::Stopped; break;
-            case Update::ApplyCode::Damaged: outcome.code = TApplyOutcome::Damaged; break;
-            default: outcome.code = TApplyOutcome::Failed; break;
+            case Update::ApplyCode::Applied:
+                outcome.code = TApplyOutcome::Applied;
+                break;
+            case Update::ApplyCode::NothingToDo:
+                outcome.code = TApplyOutcome::NothingToDo;
+                break;
+            case Update::ApplyCode::Stopped:
+                outcome.code = TApplyOutcome::Stopped;
+                break;
+            case Update::ApplyCode::Damaged:
+                outcome.code = TApplyOutcome::Damaged;
+                break;
+            default:
+                outcome.code = TApplyOutcome::Failed;
+                break;
             }
             Q_EMIT finished(outcome);
         });
@@ -51,12 +61,25 @@ public:
         QPointer<TBlockApplierStep> self(this);
         Update::ApplyCallbacks callbacks;
         callbacks.message = [self](const QString &text) {
-            QMetaObject::invokeMethod(self, [self, text] { if (self) { Q_EMIT self->message(text); } }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self,
+                [self, text] {
+                    if (self) {
+                        Q_EMIT self->message(text);
+                    }
+                },
+                Qt::QueuedConnection);
         };
         callbacks.progress = [self](const Update::ApplyProgress &p) {
             const qint64 total = p.total > 0 ? p.total : 0;
-            QMetaObject::invokeMethod(self, [self, done = p.done, total] { if (self) { Q_EMIT self->progress(done, total); } },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self,
+                [self, done = p.done, total] {
+                    if (self) {
+                        Q_EMIT self->progress(done, total);
+                    }
+                },
+                Qt::QueuedConnection);
         };
         callbacks.cancelRequested = [this] { return m_stop.load(); };
         m_watcher.setFuture(QtConcurrent::run([this, verified, callbacks] {

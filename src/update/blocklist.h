@@ -13,13 +13,13 @@ namespace BlockList {
 // One accepted entry.
 struct TDownloadFileInfo
 {
-    QString checksum;          // the MD5 as received
-    QString fileName;          // confined: digits, a dot and a short extension
-    qint32 blockNumber = 0;    // the digits of the name before its first "."
-    qint64 size = 0;           // bytes: the whole kilobytes × 1024
+    QString checksum;       // the MD5 as received
+    QString fileName;       // confined: digits, a dot and a short extension
+    qint32 blockNumber = 0; // the digits of the name before its first "."
+    qint64 size = 0;        // bytes: the whole kilobytes × 1024
     qint32 documentCount = 0;
     QDate date;
-    QByteArray sha256;         // 32 raw bytes from the tag; empty when the tag carries none
+    QByteArray sha256; // 32 raw bytes from the tag; empty when the tag carries none
 };
 
 // The summary of the accepted entries ("first" is the accepted entry first in the server's answer).
@@ -38,13 +38,16 @@ struct TUListInfo
 struct Parsed
 {
     bool ok = false;
-    QString error;                     // what stopped the parsing, with the entry it is about
-    QList<TDownloadFileInfo> entries;  // the accepted entries in the reverse of the answer's order
+    QString error;                    // what stopped the parsing, with the entry it is about
+    QList<TDownloadFileInfo> entries; // the accepted entries in the reverse of the answer's order
     TUListInfo summary;
 };
 
 // The one date format of the list, whatever the regional settings say.
-inline QString dateFormat() { return QStringLiteral("dd.MM.yyyy"); }
+inline QString dateFormat()
+{
+    return QStringLiteral("dd.MM.yyyy");
+}
 
 // True for a name that can only ever be a file inside the download folder.
 bool isSafeFileName(const QString &name);

@@ -61,12 +61,50 @@ TUpdateDownloader::~TUpdateDownloader()
 void TUpdateDownloader::run(const TUpdateOptions &options, const QString &folder, quint32 lastBlock)
 {
     m_folder = QDir::cleanPath(folder);
+    m_localSource = false;
     start(options, lastBlock, false);
 }
 
 void TUpdateDownloader::checkList(const TUpdateOptions &options, quint32 lastBlock)
 {
+    m_localSource = false;
     start(options, lastBlock, true);
+}
+
+void TUpdateDownloader::runLocal(const TUpdateOptions &options, const QString &folder, quint32 lastBlock)
+{
+    if (m_running) {
+        return;
+    }
+    m_folder = QDir::cleanPath(folder);
+    m_localSource = true;
+    start(options, lastBlock, false);
+}
+
+void TUpdateDownloader::readLocalList()
+{
+    // The publisher's layout (tovira/blocks.php, tovira/updates/...) or everything in one folder.
+    QString listFolder = m_folder;
+    if (QFileInfo(m_folder + QStringLiteral("/tovira/blocks.php")).isFile()) {
+        listFolder = m_folder + QStringLiteral("/tovira");
+        m_folder = listFolder + QStringLiteral("/updates");
+    } else if (QFileInfo(m_folder + QStringLiteral("/../blocks.php")).isFile()
+               && QFileInfo(m_folder).fileName() == QLatin1String("updates")) {
+        listFolder = QDir::cleanPath(m_folder + QStringLiteral("/.."));
+    }
+    QFile list(listFolder + QStringLiteral("/blocks.php"));
+    QFile signature(listFolder + QStringLiteral("/blocks.sig"));
+    if (!list.open(QIODevice::ReadOnly) || list.size() > MaxListBytes) {
+        finish(TUCompleteResult::Error, tr("Ошибка загрузки файла: %1").arg(QDir::toNativeSeparators(list.fileName())),
+               QStringLiteral("blocks.php"));
+        return;
+    }
+    if (!signature.open(QIODevice::ReadOnly)) {
+        finish(TUCompleteResult::Error, tr("Ошибка загрузки файла: %1").arg(QDir::toNativeSeparators(signature.fileName())),
+               QStringLiteral("blocks.sig"));
+        return;
+    }
+    acceptList(list.readAll(), signature.read(1024));
 }
 
 void TUpdateDownloader::start(const TUpdateOptions &options, quint32 lastBlock, bool listOnly)
@@ -105,17 +143,24 @@ void TUpdateDownloader::start(const TUpdateOptions &options, quint32 lastBlock, 
     }
 
     // A run with nothing to do still reports through the event loop, as every other outcome does.
-    QMetaObject::invokeMethod(this, [this] {
-        if (!m_listOnly) {
-            sendMessage(TUMessage::Info, tr("Начало обновления."));
-            sendMessage(TUMessage::Info, tr("Проверка на наличие обновлений"));
-        }
-        if (m_options.publicKey.size() != UpdateSignature::PublicKeySize) {
-            finish(TUCompleteResult::Error, tr("Нет ключа издателя для проверки списка блоков."));
-            return;
-        }
-        fetchList();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_listOnly) {
+                sendMessage(TUMessage::Info, tr("Начало обновления."));
+                sendMessage(TUMessage::Info, tr("Проверка на наличие обновлений"));
+            }
+            if (m_options.publicKey.size() != UpdateSignature::PublicKeySize) {
+                finish(TUCompleteResult::Error, tr("Нет ключа издателя для проверки списка блоков."));
+                return;
+            }
+            if (m_localSource) {
+                readLocalList();
+            } else {
+                fetchList();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TUpdateDownloader::cancel()
@@ -209,7 +254,8 @@ void TUpdateDownloader::fetchList()
         }
         if (reply->error() != QNetworkReply::NoError) {
             // A list that did not come is a failure, never "nothing new".
-            finish(TUCompleteResult::NetworkFailure, tr("Ошибка загрузки файла: %1").arg(QStringLiteral("blocks.php — ") + replyFailure(reply)),
+            finish(TUCompleteResult::NetworkFailure,
+                   tr("Ошибка загрузки файла: %1").arg(QStringLiteral("blocks.php — ") + replyFailure(reply)),
                    QStringLiteral("blocks.php"));
             return;
         }
@@ -228,7 +274,8 @@ void TUpdateDownloader::fetchSignature(const QByteArray &list)
             return;
         }
         if (reply->error() != QNetworkReply::NoError) {
-            finish(TUCompleteResult::NetworkFailure, tr("Ошибка загрузки файла: %1").arg(QStringLiteral("blocks.sig — ") + replyFailure(reply)),
+            finish(TUCompleteResult::NetworkFailure,
+                   tr("Ошибка загрузки файла: %1").arg(QStringLiteral("blocks.sig — ") + replyFailure(reply)),
                    QStringLiteral("blocks.sig"));
             return;
         }
@@ -264,7 +311,7 @@ void TUpdateDownloader::acceptList(const QByteArray &list, const QByteArray &sig
         finish(TUCompleteResult::Nothing);
         return;
     }
-    if (!QDir().mkpath(m_folder)) {
+    if (!m_localSource && !QDir().mkpath(m_folder)) {
         finish(TUCompleteResult::Error, tr("Невозможно создать папку %1").arg(QDir::toNativeSeparators(m_folder)));
         return;
     }
@@ -331,6 +378,10 @@ void TUpdateDownloader::fetchFile(const BlockList::TDownloadFileInfo &file)
             return;
         }
         fileVerified(file, target);
+        return;
+    }
+    if (m_localSource) {
+        finish(TUCompleteResult::Error, tr("Нет блока с №") + u' ' + QString::number(file.blockNumber), file.fileName);
         return;
     }
     const QString partial = target + partialSuffix();

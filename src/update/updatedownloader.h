@@ -62,6 +62,9 @@ public:
     void run(const TUpdateOptions &options, const QString &folder, quint32 lastBlock);
     // The list alone (the availability check): completed() with code 0 and listReceived() before.
     void checkList(const TUpdateOptions &options, quint32 lastBlock);
+    // Blocks brought on a disk: `folder` holds blocks.php and blocks.sig beside the block files, as
+    // the publisher's "tovira/updates" folder or all in one; nothing goes over the network.
+    void runLocal(const TUpdateOptions &options, const QString &folder, quint32 lastBlock);
     void cancel();
 
     bool isRunning() const { return m_running; }
@@ -84,6 +87,7 @@ private:
     void start(const TUpdateOptions &options, quint32 lastBlock, bool listOnly);
     QNetworkReply *get(const QString &path, qint64 from = 0);
     void fetchList();
+    void readLocalList();
     void fetchSignature(const QByteArray &list);
     void acceptList(const QByteArray &list, const QByteArray &signatureText);
     void nextFile();
@@ -105,6 +109,7 @@ private:
     QString m_folder;
     quint32 m_lastBlock = 0;
     bool m_listOnly = false;
+    bool m_localSource = false;
     bool m_running = false;
     bool m_cancelled = false;
     QList<BlockList::TDownloadFileInfo> m_entries; // in download order (block number)
@@ -120,7 +125,7 @@ private:
     qint64 m_received = 0;   // bytes of the file on disk, partial ones included
     qint64 m_reference = -1; // the watchdog's last checkpoint
     bool m_headersTaken = false;
-    QString m_failure;       // why the current transfer was given up, when we gave it up
+    QString m_failure; // why the current transfer was given up, when we gave it up
     QTimer m_watchdog;
     int m_proxyAttempts = 0;
 };

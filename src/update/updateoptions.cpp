@@ -19,7 +19,7 @@ std::optional<TUpdateServer> TUpdateServer::fromText(const QString &text, QStrin
         return std::nullopt;
     }
     url.setPath(QString());
-    return TUpdateServer{url};
+    return TUpdateServer {url};
 }
 
 QString TUpdateServer::text() const

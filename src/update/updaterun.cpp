@@ -22,7 +22,7 @@ TUpdateRun::TUpdateRun(QObject *parent)
 
 TUpdateRun::~TUpdateRun() = default;
 
-void TUpdateRun::start(const TUpdateOptions &options, const QString &folder, quint32 lastBlock, TBlockApplyStep *applier)
+void TUpdateRun::start(const TUpdateOptions &options, const QString &folder, quint32 lastBlock, TBlockApplyStep *applier, bool local)
 {
     if (m_running) {
         return;
@@ -39,7 +39,11 @@ void TUpdateRun::start(const TUpdateOptions &options, const QString &folder, qui
         connect(m_applier, &TBlockApplyStep::progress, this, &TUpdateRun::currentProgress);
         connect(m_applier, &TBlockApplyStep::finished, this, &TUpdateRun::appliedBlocks);
     }
-    m_downloader.run(options, folder, lastBlock);
+    if (local) {
+        m_downloader.runLocal(options, folder, lastBlock);
+    } else {
+        m_downloader.run(options, folder, lastBlock);
+    }
 }
 
 void TUpdateRun::stop()
@@ -92,8 +96,8 @@ void TUpdateRun::appliedBlocks(const TApplyOutcome &outcome)
         end({outcome.applied > 0 ? TUCompleteResult::StoppedAfterSome : TUCompleteResult::StoppedBeforeAny, {}, {}});
         return;
     case TApplyOutcome::Damaged:
-        end({TUCompleteResult::Error,
-             outcome.message.isEmpty() ? tr("Поврежден блок:") + u' ' + outcome.blockName : outcome.message, outcome.blockName});
+        end({TUCompleteResult::Error, outcome.message.isEmpty() ? tr("Поврежден блок:") + u' ' + outcome.blockName : outcome.message,
+             outcome.blockName});
         return;
     case TApplyOutcome::Failed:
         end({TUCompleteResult::Error, outcome.message, outcome.blockName});

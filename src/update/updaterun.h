@@ -19,7 +19,8 @@ public:
     ~TUpdateRun() override;
 
     // `applier` may be null: the run then ends once the blocks are fetched.
-    void start(const TUpdateOptions &options, const QString &folder, quint32 lastBlock, TBlockApplyStep *applier);
+    // `local`: the blocks and the signed list lie in `folder` already (brought on a disk).
+    void start(const TUpdateOptions &options, const QString &folder, quint32 lastBlock, TBlockApplyStep *applier, bool local = false);
     void stop();
     bool isRunning() const { return m_running; }
     bool applied() const { return m_applied > 0; }

@@ -133,15 +133,16 @@ void UpdateTestServer::answer(QTcpSocket *socket, const QByteArray &head)
         }
         const QByteArray part = bytes.mid(from);
         reply(socket, request, 206,
-              "Content-Range: bytes " + QByteArray::number(from) + '-' + QByteArray::number(size - 1) + '/' + QByteArray::number(size) + "\r\n",
+              "Content-Range: bytes " + QByteArray::number(from) + '-' + QByteArray::number(size - 1) + '/' + QByteArray::number(size)
+                  + "\r\n",
               part, cut, stall);
         return;
     }
     reply(socket, request, 200, {}, request.method == QLatin1String("HEAD") ? QByteArray() : bytes, cut, stall);
 }
 
-void UpdateTestServer::reply(QTcpSocket *socket, Request &request, int status, const QByteArray &headers, const QByteArray &body, qint64 cut,
-                             bool stall)
+void UpdateTestServer::reply(QTcpSocket *socket, Request &request, int status, const QByteArray &headers, const QByteArray &body,
+                             qint64 cut, bool stall)
 {
     request.status = status;
     m_requests.append(request);

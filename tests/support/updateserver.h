@@ -18,8 +18,8 @@ class UpdateTestServer : public QObject
 public:
     struct Fault
     {
-        qint64 dropAfter = -1;   // send the headers (whole length) and this many bytes, then close
-        qint64 stallAfter = -1;  // send this many bytes, then keep the connection open and silent
+        qint64 dropAfter = -1;    // send the headers (whole length) and this many bytes, then close
+        qint64 stallAfter = -1;   // send this many bytes, then keep the connection open and silent
         bool ignoreRange = false; // answer 200 with the whole file to a Range request
         int status = 0;           // answer this status (500, 404...) with an empty body
     };
@@ -27,7 +27,7 @@ public:
     struct Request
     {
         QString method;
-        QString path;   // "/tovira/updates/1001.blk", also when asked through the proxy
+        QString path; // "/tovira/updates/1001.blk", also when asked through the proxy
         QByteArray range;
         bool proxyAuthorization = false;
         int status = 0;

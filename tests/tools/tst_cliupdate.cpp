@@ -60,8 +60,8 @@ void TestCliUpdate::serve(const QByteArray &secretKey)
         QFile f(m_served.file(QStringLiteral("tovira/updates/") + name));
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         list += name.toLatin1() + ",01.03.2024," + QByteArray::number(bytes.size() / 1024) + ','
-            + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex() + ",7<sha256="
-            + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '>';
+            + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()
+            + ",7<sha256=" + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '>';
     }
     QFile l(m_served.file(QStringLiteral("tovira/blocks.php")));
     QVERIFY(l.open(QIODevice::WriteOnly | QIODevice::Truncate) && l.write(list) == list.size());
@@ -78,7 +78,8 @@ int TestCliUpdate::run(const QStringList &args, QByteArray *out, QByteArray *err
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
     process.setProcessEnvironment(env);
     QSignalSpy finished(&process, &QProcess::finished);
-    process.start(QStringLiteral(TOVIRA_CLI), QStringList({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("update")}) + args);
+    process.start(QStringLiteral(TOVIRA_CLI),
+                  QStringList({QStringLiteral("--program-folder"), m_base.path(), QStringLiteral("update")}) + args);
     if (!finished.wait(60000)) {
         process.kill();
         process.waitForFinished();
@@ -97,8 +98,9 @@ void TestCliUpdate::checkListsTheNewBlocks()
 {
     QByteArray out;
     QByteArray err;
-    const int code = run({QStringLiteral("--server"), m_server->hostPort(), QStringLiteral("--check"), QStringLiteral("--public-key"), m_keyFile},
-                         &out, &err);
+    const int code =
+        run({QStringLiteral("--server"), m_server->hostPort(), QStringLiteral("--check"), QStringLiteral("--public-key"), m_keyFile}, &out,
+            &err);
     QCOMPARE(code, 4);
     QVERIFY2(out.contains("900001.blk  01.03.2024  2048 bytes  7 documents"), out.constData());
     QVERIFY(out.contains("900002.blk"));
@@ -110,8 +112,9 @@ void TestCliUpdate::listSignedByAnotherKeyIsRefused()
     const QString otherKey = m_temp.file(QStringLiteral("other.key.pub"));
     QVERIFY(UpdateSignature::writeKeyFile(otherKey, UpdateSignature::generate()->publicKey, false));
     QByteArray err;
-    const int code = run({QStringLiteral("--server"), m_server->hostPort(), QStringLiteral("--check"), QStringLiteral("--public-key"), otherKey},
-                         nullptr, &err);
+    const int code =
+        run({QStringLiteral("--server"), m_server->hostPort(), QStringLiteral("--check"), QStringLiteral("--public-key"), otherKey},
+            nullptr, &err);
     QCOMPARE(code, 3);
     QVERIFY2(err.contains("blocks.php"), err.constData());
 }
@@ -121,8 +124,9 @@ void TestCliUpdate::runFetchesVerifiedBlocks()
     const QString folder = m_temp.file(QStringLiteral("blocks"));
     QByteArray out;
     QByteArray err;
-    const int code = run({QStringLiteral("--server"), m_server->hostPort(), QStringLiteral("--folder"), folder, QStringLiteral("--public-key"), m_keyFile},
-                         &out, &err);
+    const int code = run(
+        {QStringLiteral("--server"), m_server->hostPort(), QStringLiteral("--folder"), folder, QStringLiteral("--public-key"), m_keyFile},
+        &out, &err);
     QVERIFY2(out.contains("Загружен блок: 900001.blk") && out.contains("Загружен блок: 900002.blk"), out.constData());
     QVERIFY(QFileInfo(folder + QStringLiteral("/900002.blk")).size() == 4096);
     // The blocks are the test's bytes, not blocks of the base: they are never "current" after it.

@@ -38,8 +38,8 @@ QByteArray entry(const QString &name, const QString &date, const QByteArray &byt
 {
     const QByteArray md5 = QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
     const QByteArray sha = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-    return name.toLatin1() + ',' + date.toLatin1() + ',' + QByteArray::number(bytes.size() / 1024) + ',' + md5 + ',' + QByteArray::number(docs)
-        + "<sha256=" + sha + '>';
+    return name.toLatin1() + ',' + date.toLatin1() + ',' + QByteArray::number(bytes.size() / 1024) + ',' + md5 + ','
+        + QByteArray::number(docs) + "<sha256=" + sha + '>';
 }
 
 } // namespace
@@ -114,7 +114,8 @@ void TestUpdateDownload::writeList(const QByteArray &secretKey)
         + entry(QStringLiteral("1002.blk"), QStringLiteral("15.03.2024"), m_blocks.value(QStringLiteral("1002.blk")), 25)
         + entry(QStringLiteral("1003.blk"), QStringLiteral("01.01.2099"), m_blocks.value(QStringLiteral("1003.blk")), 5);
     QVERIFY(writeFile(m_root->path() + QStringLiteral("/tovira/blocks.php"), list));
-    QVERIFY(writeFile(m_root->path() + QStringLiteral("/tovira/blocks.sig"), UpdateSignature::toText(UpdateSignature::sign(list, secretKey))));
+    QVERIFY(
+        writeFile(m_root->path() + QStringLiteral("/tovira/blocks.sig"), UpdateSignature::toText(UpdateSignature::sign(list, secretKey))));
 }
 
 TUCompleteResult TestUpdateDownload::run(TUpdateDownloader &client, bool listOnly)
@@ -141,8 +142,9 @@ void TestUpdateDownload::parser_data()
     QTest::addColumn<qint64>("totalSize");
 
     const QByteArray md5 = "0123456789abcdef0123456789abcdef";
-    QTest::newRow("back to back with <br>") << QByteArray("1001.blk,01.03.2024,4," + md5 + ",10<br>1002.blk,15.03.2024,64.7," + md5 + ",25<br>")
-                                           << 0u << true << QStringLiteral("1002 1001") << qint64(68 * 1024);
+    QTest::newRow("back to back with <br>") << QByteArray("1001.blk,01.03.2024,4," + md5 + ",10<br>1002.blk,15.03.2024,64.7," + md5
+                                                          + ",25<br>")
+                                            << 0u << true << QStringLiteral("1002 1001") << qint64(68 * 1024);
     QTest::newRow("< before the fourth comma is a character")
         << QByteArray("1001.blk,01.03.2024,4,01<23,10<br>") << 0u << true << QStringLiteral("1001") << qint64(4096);
     QTest::newRow("a line break between entries breaks the next")
@@ -153,7 +155,8 @@ void TestUpdateDownload::parser_data()
         << 232u << true << QStringLiteral("234") << qint64(1024);
     QTest::newRow("a path for a name is refused")
         << QByteArray("1001/../../x.blk,01.03.2024,4," + md5 + ",10<br>") << 0u << false << QString() << qint64(0);
-    QTest::newRow("a bad date ends the list") << QByteArray("1001.blk,2024-03-01,4," + md5 + ",10<br>") << 0u << false << QString() << qint64(0);
+    QTest::newRow("a bad date ends the list") << QByteArray("1001.blk,2024-03-01,4," + md5 + ",10<br>") << 0u << false << QString()
+                                              << qint64(0);
 }
 
 void TestUpdateDownload::parser()
@@ -226,9 +229,10 @@ void TestUpdateDownload::brokenDownloadResumesWhereItStopped()
         const auto message = m.first().value<TUMessage>();
         kinds.append(QString::number(message.kind) + u':' + message.text);
     }
-    QCOMPARE(kinds, QStringList({QStringLiteral("0:Начало обновления."), QStringLiteral("0:Проверка на наличие обновлений"),
-                                 QStringLiteral("7:1001.blk"), QStringLiteral("8:1001.blk"), QStringLiteral("7:1002.blk"),
-                                 QStringLiteral("8:1002.blk")}));
+    QCOMPARE(kinds,
+             QStringList({QStringLiteral("0:Начало обновления."), QStringLiteral("0:Проверка на наличие обновлений"),
+                          QStringLiteral("7:1001.blk"), QStringLiteral("8:1001.blk"), QStringLiteral("7:1002.blk"),
+                          QStringLiteral("8:1002.blk")}));
 }
 
 void TestUpdateDownload::serverIgnoringRangeStillGivesTheRightFile()
@@ -293,8 +297,8 @@ void TestUpdateDownload::proxyThatWantsAuthorization()
     // The same server plays the proxy; the origin named in the requests is where it serves from.
     m_server->requireProxyAuthorization(QStringLiteral("user"), QStringLiteral("secret"), always407);
     m_options.server = *TUpdateServer::fromText(QStringLiteral("updates.test:8080"));
-    m_options.proxy = {true, QStringLiteral("127.0.0.1"), QString::number(m_server->port()), credentials, QStringLiteral("user"),
-                       QStringLiteral("secret")};
+    m_options.proxy = {true,        QStringLiteral("127.0.0.1"), QString::number(m_server->port()),
+                       credentials, QStringLiteral("user"),      QStringLiteral("secret")};
     TUpdateDownloader client;
     const TUCompleteResult result = run(client, true);
     if (expected.isEmpty()) {
@@ -333,10 +337,12 @@ void TestUpdateDownload::refusedAndNamed_data()
     QTest::addColumn<QString>("tamper");
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("why");
-    QTest::newRow("a tampered block") << QStringLiteral("block") << QStringLiteral("1002.blk") << QStringLiteral("Поврежден блок: 1002.blk");
+    QTest::newRow("a tampered block") << QStringLiteral("block") << QStringLiteral("1002.blk")
+                                      << QStringLiteral("Поврежден блок: 1002.blk");
     QTest::newRow("a tampered list") << QStringLiteral("list") << QStringLiteral("blocks.php") << QStringLiteral("подпись");
     QTest::newRow("a list signed by another key") << QStringLiteral("key") << QStringLiteral("blocks.php") << QStringLiteral("подпись");
-    QTest::newRow("a list without its signature") << QStringLiteral("nosig") << QStringLiteral("blocks.sig") << QStringLiteral("blocks.sig");
+    QTest::newRow("a list without its signature")
+        << QStringLiteral("nosig") << QStringLiteral("blocks.sig") << QStringLiteral("blocks.sig");
 }
 
 void TestUpdateDownload::refusedAndNamed()
