@@ -66,6 +66,7 @@ private Q_SLOTS:
     void failedListIsNotNothingNew();
     void refusedAndNamed_data();
     void refusedAndNamed();
+    void blocksBroughtOnADisk();
 
 private:
     TUCompleteResult run(TUpdateDownloader &client, bool listOnly = false);
@@ -375,6 +376,27 @@ void TestUpdateDownload::refusedAndNamed()
     for (const TDownloadedBlock &block : client.downloaded()) {
         QVERIFY(block.name != QLatin1String("1002.blk"));
     }
+}
+
+void TestUpdateDownload::blocksBroughtOnADisk()
+{
+    // The publisher's folder itself, copied to a disk: verified as if served, and no request made.
+    TUpdateDownloader client;
+    QSignalSpy done(&client, &TUpdateDownloader::completed);
+    client.runLocal(m_options, m_root->path(), 1000);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.first().first().value<TUCompleteResult>().code, int(TUCompleteResult::AllFetched));
+    QCOMPARE(client.downloaded().size(), 2);
+    QCOMPARE(client.downloaded().last().filePath, served(QStringLiteral("1002.blk")));
+    QVERIFY(m_server->requests().isEmpty());
+
+    QVERIFY(QFile::remove(served(QStringLiteral("1002.blk"))));
+    done.clear();
+    client.runLocal(m_options, m_root->path(), 1000);
+    QVERIFY(done.wait(10000));
+    const auto result = done.first().first().value<TUCompleteResult>();
+    QCOMPARE(result.code, int(TUCompleteResult::Error));
+    QCOMPARE(result.message, QStringLiteral("Нет блока с № 1002"));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateDownload)
