@@ -65,7 +65,16 @@ TF_Update::TF_Update(TSettings &settings, SecretStore &secrets, TDM &dm, const Q
     setRunning(false);
 
     connect(&m_run, &TUpdateRun::message, this, &TF_Update::addMessage);
-    connect(&m_run, &TUpdateRun::listReceived, this, &TF_Update::showList);
+    connect(&m_run, &TUpdateRun::listReceived, this,
+            [this](const BlockList::TUListInfo &summary) { showList(summary, m_run.downloader().entries()); });
+    connect(&m_offer, &TUpdateDownloader::listReceived, this,
+            [this](const BlockList::TUListInfo &summary) { showList(summary, m_offer.entries()); });
+    connect(&m_offer, &TUpdateDownloader::completed, this, [this](const TUCompleteResult &result) {
+        if (result.code != TUCompleteResult::Nothing && !result.message.isEmpty() && !m_run.isRunning()) {
+            addMessage({TUMessage::Halt, result.message});
+        }
+    });
+    askOffer();
     connect(&m_run, &TUpdateRun::overallProgress, this, [this](int position, int maximum) {
         // The bar shows the blocks done; position 0 begins the application.
         const int done = position == 0 ? 0 : int(m_run.downloader().downloaded().size());
@@ -382,10 +391,20 @@ void TF_Update::addMessage(const TUMessage &message)
     lvProgress->scrollToItem(item);
 }
 
-void TF_Update::showList(const BlockList::TUListInfo &summary)
+void TF_Update::askOffer()
+{
+    QString error;
+    const std::optional<TUpdateOptions> options = updateOptionsFrom(m_settings, QString(), m_baseKey, &error);
+    if (!options || (m_settings.UseProxy && m_settings.UseUserName)) {
+        return; // asked by the run itself, with the password the user sees
+    }
+    m_offer.checkList(*options, m_dm.BaseInfo.LastBlock);
+}
+
+void TF_Update::showList(const BlockList::TUListInfo &summary, const QList<BlockList::TDownloadFileInfo> &entries)
 {
     int documents = 0;
-    for (const BlockList::TDownloadFileInfo &e : m_run.downloader().entries()) {
+    for (const BlockList::TDownloadFileInfo &e : entries) {
         documents += e.documentCount;
     }
     lblmbdc->setText(QString::number(documents));
@@ -426,6 +445,7 @@ void TF_Update::startRun()
     if (m_run.isRunning() || !m_localDrive) {
         return;
     }
+    m_offer.cancel();
     saveChoices();
     lvProgress->clear();
     QString error;

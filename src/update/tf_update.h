@@ -55,7 +55,8 @@ private:
     void saveChoices();
     void closeClicked();
     void addMessage(const TUMessage &message);
-    void showList(const BlockList::TUListInfo &summary);
+    void showList(const BlockList::TUListInfo &summary, const QList<BlockList::TDownloadFileInfo> &entries);
+    void askOffer();
     void showFetched();
     void finished(const TUCompleteResult &result);
     void setRunning(bool running);
@@ -68,6 +69,7 @@ private:
     bool m_baseChanged = false;
     QString m_loadedPassword;
     TUpdateRun m_run;
+    TUpdateDownloader m_offer; // what the server offers, asked when the window opens
     std::unique_ptr<TBlockApplyStep> m_applier;
 
     QLabel *lActual = nullptr;

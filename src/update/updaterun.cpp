@@ -30,12 +30,16 @@ void TUpdateRun::start(const TUpdateOptions &options, const QString &folder, qui
     m_running = true;
     m_stopped = false;
     m_applied = 0;
+    m_lastApplierMessage.clear();
     if (m_applier) {
         m_applier->disconnect(this);
     }
     m_applier = applier;
     if (m_applier) {
-        connect(m_applier, &TBlockApplyStep::message, this, [this](const QString &text) { Q_EMIT message({TUMessage::Info, text}); });
+        connect(m_applier, &TBlockApplyStep::message, this, [this](const QString &text) {
+            m_lastApplierMessage = text;
+            Q_EMIT message({TUMessage::Info, text});
+        });
         connect(m_applier, &TBlockApplyStep::progress, this, &TUpdateRun::currentProgress);
         connect(m_applier, &TBlockApplyStep::finished, this, &TUpdateRun::appliedBlocks);
     }
@@ -88,7 +92,9 @@ void TUpdateRun::appliedBlocks(const TApplyOutcome &outcome)
     switch (outcome.code) {
     case TApplyOutcome::Applied:
     case TApplyOutcome::NothingToDo:
-        Q_EMIT message({TUMessage::Info, tr("Обновление завершено.")});
+        if (m_lastApplierMessage != tr("Обновление завершено.")) {
+            Q_EMIT message({TUMessage::Info, tr("Обновление завершено.")});
+        }
         end({TUCompleteResult::AllFetched, {}, {}});
         return;
     case TApplyOutcome::Stopped:

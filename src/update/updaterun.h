@@ -45,4 +45,5 @@ private:
     bool m_running = false;
     bool m_stopped = false;
     int m_applied = 0;
+    QString m_lastApplierMessage;
 };
