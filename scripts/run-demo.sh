@@ -3,7 +3,7 @@
 #   scripts/run-demo.sh [--docs N] [--with-updates]
 #   --docs N         N documents for a newly generated base (default 3000)
 #   --with-updates   also serves update blocks for the demo base on 127.0.0.1 (made once, in
-#                    demo-served/, by tovira-publish from a larger demo base) and points the
+#                    demo-served/, by tovira-publish from a later edition of it) and points the
 #                    program's update window at them for this run
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,8 +28,8 @@ if [ "$with_updates" = 0 ]; then
     exec "$build/bin/tovira" --program-folder "$demo"
 fi
 
-# TODO(lead): this part waits for tovira-publish (branch upd-apply): it assumes the demo's secret
-# key at demo/publisher/publisher.key and `diff --from OLD --to NEW --out SERVERDIR --key KEY`.
+# TODO(lead): this part needs tovira-publish and basegen's --revise/--publisher-key (branch
+# upd-apply); until they are merged it stops with the message below.
 publish="$build/bin/tovira-publish"
 if [ ! -x "$publish" ]; then
     echo "run-demo: --with-updates needs tovira-publish, which this checkout does not build yet" >&2
@@ -44,7 +44,8 @@ if [ ! -f "$served/tovira/blocks.php" ]; then
         exit 1
     fi
     echo "Making the demo's update blocks in $served ..."
-    "$build/bin/tovira-basegen" --out "$newer" --docs "$((docs + 300))" --force
+    # A later edition of the same base (documents changed and deleted), signed with the demo's key.
+    "$build/bin/tovira-basegen" --out "$newer" --docs "$docs" --revise 50 --publisher-key "$key" --force
     "$publish" diff --from "$demo" --to "$newer" --out "$served" --key "$key"
 fi
 port_file=$(mktemp)
