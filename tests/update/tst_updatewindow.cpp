@@ -35,6 +35,7 @@ private Q_SLOTS:
     void runShowsItsMessagesAndBars();
     void choicesAreKeptOnClosing();
     void checkPutsItsNoticeOnTheButton();
+    void fromACdAndTheProxyControls();
 
 private:
     void serve();
@@ -219,6 +220,41 @@ void TestUpdateWindow::checkPutsItsNoticeOnTheButton()
     commands.check();
     QTest::qWait(300);
     QCOMPARE(m_server->requestsFor(QStringLiteral("/tovira/blocks.php")).size(), 0);
+}
+
+void TestUpdateWindow::fromACdAndTheProxyControls()
+{
+    TF_Update window(*m_settings, m_secrets, *m_dm, QString(), false);
+    QPushButton *update = nullptr;
+    for (QPushButton *b : window.findChildren<QPushButton *>()) {
+        if (b->text() == QStringLiteral("Обновить")) {
+            update = b;
+        }
+    }
+    QVERIFY(update);
+    QVERIFY(!update->isEnabled());
+    QCOMPARE(update->toolTip(), QStringLiteral("При запуске с CD недоступно"));
+
+    QCheckBox *useProxy = nullptr;
+    QCheckBox *useName = nullptr;
+    for (QCheckBox *c : window.findChildren<QCheckBox *>()) {
+        (c->text() == QStringLiteral("Использовать прокси-сервер") ? useProxy : useName) = c;
+    }
+    QVERIFY(useProxy && useName);
+    QLineEdit *password = nullptr;
+    for (QLineEdit *e : window.findChildren<QLineEdit *>()) {
+        if (e->echoMode() == QLineEdit::Password) {
+            password = e;
+        }
+    }
+    QVERIFY(password);
+    useProxy->setChecked(false);
+    useName->setChecked(true);
+    QVERIFY(!useName->isEnabled() && !password->isEnabled());
+    useProxy->setChecked(true);
+    QVERIFY(useName->isEnabled() && password->isEnabled());
+    useName->setChecked(false);
+    QVERIFY(!password->isEnabled());
 }
 
 QTEST_MAIN(TestUpdateWindow)
