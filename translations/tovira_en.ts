@@ -37,6 +37,17 @@
     </message>
 </context>
 <context>
+    <name>BlockList</name>
+    <message>
+        <source>Неверная запись списка блоков: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Недопустимое имя файла в списке блоков: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BuiltInPages</name>
     <message>
         <source>Юмор</source>
@@ -1904,6 +1915,153 @@ E-mail: %3</source>
     </message>
 </context>
 <context>
+    <name>TF_Update</name>
+    <message>
+        <source>Обновление</source>
+        <translation type="unfinished">Update</translation>
+    </message>
+    <message>
+        <source>База актуальная на:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документов в базе:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Последний обработанный блок:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интернет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Локально</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доступно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Количество новых документов:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата актуальности обновления:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Максимальный номер блока: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Объем обновления для получения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если у Вас возникли проблемы с автоматическим получением обновлений, Вы можете скачать их с нашего сайта:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использовать прокси-сервер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вход на прокси-сервер по имени и паролю</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Логин:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пароль:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Получить настройки из Internet Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файлы обновления расположены в папке:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Краткая инструкция обновления:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Указать расположение блоков обновления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Для выполнения обновления нажать кнопку Обновить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Общий:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прекратить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>При запуске с CD недоступно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбрать папку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кб</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка обновления!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновление завершено!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_WordExportQuestion</name>
     <message>
         <source>Экспорт в Word</source>
@@ -2729,6 +2887,150 @@ E-mail: %3</source>
     </message>
     <message>
         <source>Раздел не найден!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateCommands</name>
+    <message>
+        <source>Доступны новые блоки обновления на сайте.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Блок: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Количество документов: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateDownloader</name>
+    <message>
+        <source>Ошибка загрузки файла: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начало обновления.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка на наличие обновлений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет ключа издателя для проверки списка блоков.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет данных от сервера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>список блоков слишком велик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Список блоков blocks.php отвергнут: его подпись не подтверждает ключ издателя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поврежден блок: %1 (в списке нет его SHA-256)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно создать папку %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MD5 не совпадает со списком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256 не совпадает со списком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поврежден блок: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет блока с №</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на месте файла не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сервер прислал не ту часть файла (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>невозможно записать %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл длиннее, чем сказано в списке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно переименовать %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процесс обновления прерван!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateRun</name>
+    <message>
+        <source>Загрузка блока:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загружен блок:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процесс обновления прерван!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Блоки загружены; применить их к базе эта сборка не может.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновление завершено.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поврежден блок:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateServer</name>
+    <message>
+        <source>Неверный адрес сервера обновлений: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет ключа издателя для проверки списка блоков.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ издателя записан неверно.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер обновлений не задан (параметр UpdateServer).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

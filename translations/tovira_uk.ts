@@ -37,6 +37,17 @@
     </message>
 </context>
 <context>
+    <name>BlockList</name>
+    <message>
+        <source>Неверная запись списка блоков: %1</source>
+        <translation>Невірний запис списку блоків: %1</translation>
+    </message>
+    <message>
+        <source>Недопустимое имя файла в списке блоков: %1</source>
+        <translation>Неприпустиме ім&apos;я файлу в списку блоків: %1</translation>
+    </message>
+</context>
+<context>
     <name>BuiltInPages</name>
     <message>
         <source>Юмор</source>
@@ -1993,6 +2004,153 @@ E-mail: %3</translation>
     </message>
 </context>
 <context>
+    <name>TF_Update</name>
+    <message>
+        <source>Обновление</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>База актуальная на:</source>
+        <translation>База актуальна на:</translation>
+    </message>
+    <message>
+        <source>Документов в базе:</source>
+        <translation>Документів у базі:</translation>
+    </message>
+    <message>
+        <source>Последний обработанный блок:</source>
+        <translation>Останній оброблений блок:</translation>
+    </message>
+    <message>
+        <source>Интернет</source>
+        <translation>Інтернет</translation>
+    </message>
+    <message>
+        <source>Локально</source>
+        <translation>Локально</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Сервер</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Доступно</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <source>Количество новых документов:</source>
+        <translation>Кількість нових документів:</translation>
+    </message>
+    <message>
+        <source>Дата актуальности обновления:</source>
+        <translation>Дата актуальності оновлення:</translation>
+    </message>
+    <message>
+        <source>Максимальный номер блока: </source>
+        <translation>Максимальний номер блоку: </translation>
+    </message>
+    <message>
+        <source>Объем обновления для получения:</source>
+        <translation>Обсяг оновлення для отримання:</translation>
+    </message>
+    <message>
+        <source>Если у Вас возникли проблемы с автоматическим получением обновлений, Вы можете скачать их с нашего сайта:</source>
+        <translation>Якщо у Вас виникли проблеми з автоматичним отриманням оновлень, Ви можете завантажити їх з нашого сайту:</translation>
+    </message>
+    <message>
+        <source>Использовать прокси-сервер</source>
+        <translation>Використовувати проксі-сервер</translation>
+    </message>
+    <message>
+        <source>Сервер:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Вход на прокси-сервер по имени и паролю</source>
+        <translation>Вхід на проксі-сервер за ім&apos;ям і паролем</translation>
+    </message>
+    <message>
+        <source>Логин:</source>
+        <translation>Логін:</translation>
+    </message>
+    <message>
+        <source>Пароль:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Получить настройки из Internet Explorer</source>
+        <translation>Отримати налаштування з Internet Explorer</translation>
+    </message>
+    <message>
+        <source>Файлы обновления расположены в папке:</source>
+        <translation>Файли оновлення розташовані в папці:</translation>
+    </message>
+    <message>
+        <source>Краткая инструкция обновления:</source>
+        <translation>Коротка інструкція оновлення:</translation>
+    </message>
+    <message>
+        <source>1. Указать расположение блоков обновления</source>
+        <translation>1. Вказати розташування блоків оновлення</translation>
+    </message>
+    <message>
+        <source>2. Для выполнения обновления нажать кнопку Обновить</source>
+        <translation>2. Для виконання оновлення натиснути кнопку Оновити</translation>
+    </message>
+    <message>
+        <source>Общий:</source>
+        <translation>Загальний:</translation>
+    </message>
+    <message>
+        <source>Текущий:</source>
+        <translation>Поточний:</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Прекратить</source>
+        <translation>Припинити</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>При запуске с CD недоступно</source>
+        <translation>Під час запуску з CD недоступно</translation>
+    </message>
+    <message>
+        <source>Выбрать папку</source>
+        <translation>Вибрати папку</translation>
+    </message>
+    <message>
+        <source>Кб</source>
+        <translation>Кб</translation>
+    </message>
+    <message>
+        <source>Ошибка обновления!</source>
+        <translation>Помилка оновлення!</translation>
+    </message>
+    <message>
+        <source>Обновление завершено!</source>
+        <translation>Оновлення завершено!</translation>
+    </message>
+</context>
+<context>
     <name>TF_WordExportQuestion</name>
     <message>
         <source>Экспорт в Word</source>
@@ -2822,6 +2980,150 @@ E-mail: %3</translation>
     <message>
         <source>Раздел не найден!</source>
         <translation>Розділ не знайдено!</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateCommands</name>
+    <message>
+        <source>Доступны новые блоки обновления на сайте.</source>
+        <translation>Доступні нові блоки оновлення на сайті.</translation>
+    </message>
+    <message>
+        <source>Блок: </source>
+        <translation>Блок: </translation>
+    </message>
+    <message>
+        <source>Количество документов: </source>
+        <translation>Кількість документів: </translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateDownloader</name>
+    <message>
+        <source>Ошибка загрузки файла: %1</source>
+        <translation>Помилка завантаження файлу: %1</translation>
+    </message>
+    <message>
+        <source>Начало обновления.</source>
+        <translation>Початок оновлення.</translation>
+    </message>
+    <message>
+        <source>Проверка на наличие обновлений</source>
+        <translation>Перевірка наявності оновлень</translation>
+    </message>
+    <message>
+        <source>Нет ключа издателя для проверки списка блоков.</source>
+        <translation>Немає ключа видавця для перевірки списку блоків.</translation>
+    </message>
+    <message>
+        <source>нет данных от сервера</source>
+        <translation>немає даних від сервера</translation>
+    </message>
+    <message>
+        <source>список блоков слишком велик</source>
+        <translation>список блоків завеликий</translation>
+    </message>
+    <message>
+        <source>Список блоков blocks.php отвергнут: его подпись не подтверждает ключ издателя.</source>
+        <translation>Список блоків blocks.php відхилено: його підпис не підтверджує ключ видавця.</translation>
+    </message>
+    <message>
+        <source>Поврежден блок: %1 (в списке нет его SHA-256)</source>
+        <translation>Пошкоджений блок: %1 (у списку немає його SHA-256)</translation>
+    </message>
+    <message>
+        <source>Невозможно создать папку %1</source>
+        <translation>Неможливо створити папку %1</translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation>файл не читається</translation>
+    </message>
+    <message>
+        <source>MD5 не совпадает со списком</source>
+        <translation>MD5 не збігається зі списком</translation>
+    </message>
+    <message>
+        <source>SHA-256 не совпадает со списком</source>
+        <translation>SHA-256 не збігається зі списком</translation>
+    </message>
+    <message>
+        <source>Поврежден блок: %1 (%2)</source>
+        <translation>Пошкоджений блок: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Нет блока с №</source>
+        <translation>Немає блоку з №</translation>
+    </message>
+    <message>
+        <source>на месте файла не файл</source>
+        <translation>на місці файлу не файл</translation>
+    </message>
+    <message>
+        <source>сервер прислал не ту часть файла (%1)</source>
+        <translation>сервер надіслав не ту частину файлу (%1)</translation>
+    </message>
+    <message>
+        <source>невозможно записать %1</source>
+        <translation>неможливо записати %1</translation>
+    </message>
+    <message>
+        <source>файл длиннее, чем сказано в списке</source>
+        <translation>файл довший, ніж зазначено в списку</translation>
+    </message>
+    <message>
+        <source>Невозможно переименовать %1</source>
+        <translation>Неможливо перейменувати %1</translation>
+    </message>
+    <message>
+        <source>Процесс обновления прерван!</source>
+        <translation>Процес оновлення перервано!</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateRun</name>
+    <message>
+        <source>Загрузка блока:</source>
+        <translation>Завантаження блоку:</translation>
+    </message>
+    <message>
+        <source>Загружен блок:</source>
+        <translation>Завантажено блок:</translation>
+    </message>
+    <message>
+        <source>Процесс обновления прерван!</source>
+        <translation>Процес оновлення перервано!</translation>
+    </message>
+    <message>
+        <source>Блоки загружены; применить их к базе эта сборка не может.</source>
+        <translation>Блоки завантажено; застосувати їх до бази ця збірка не може.</translation>
+    </message>
+    <message>
+        <source>Обновление завершено.</source>
+        <translation>Оновлення завершено.</translation>
+    </message>
+    <message>
+        <source>Поврежден блок:</source>
+        <translation>Пошкоджений блок:</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateServer</name>
+    <message>
+        <source>Неверный адрес сервера обновлений: %1</source>
+        <translation>Невірна адреса сервера оновлень: %1</translation>
+    </message>
+    <message>
+        <source>Нет ключа издателя для проверки списка блоков.</source>
+        <translation>Немає ключа видавця для перевірки списку блоків.</translation>
+    </message>
+    <message>
+        <source>Ключ издателя записан неверно.</source>
+        <translation>Ключ видавця записано неправильно.</translation>
+    </message>
+    <message>
+        <source>Сервер обновлений не задан (параметр UpdateServer).</source>
+        <translation>Сервер оновлень не задано (параметр UpdateServer).</translation>
     </message>
 </context>
 <context>

@@ -38,9 +38,17 @@ int main(int argc, char *argv[])
     const QCommandLineOption folderOption(QStringLiteral("program-folder"),
                                           QStringLiteral("Use DIR in place of the program's own folder."), QStringLiteral("DIR"));
     parser.addOption(folderOption);
+    const QCommandLineOption updateServerOption(QStringLiteral("update-server"),
+                                                QStringLiteral("The update server of this run (HOST[:PORT], http:// or https://), not stored."),
+                                                QStringLiteral("HOST[:PORT]"));
+    parser.addOption(updateServerOption);
+    // "/use_nmhttp" asked the old program for a second HTTP client; it is accepted and changes
+    // nothing: every block goes to its ".IU" file first, whichever client there was.
+    parser.addPositionalArgument(QStringLiteral("/use_nmhttp"), QStringLiteral("Accepted; downloads are the same with it."), QStringLiteral("[/use_nmhttp]"));
     parser.process(app);
     const QString programFolder = parser.isSet(folderOption) ? QFileInfo(parser.value(folderOption)).absoluteFilePath()
                                                              : defaultProgramFolder();
     TStartup startup(programFolder);
+    startup.setUpdateServerForRun(parser.value(updateServerOption));
     return startup.run();
 }

@@ -137,6 +137,7 @@ int TStartup::run()
     m_settings = std::make_unique<TSettings>(m_programFolder);
     m_settings->RunsFromLocalDrive = m_driveKind == DriveKind::Local;
     m_settings->LoadSettings();
+    m_settings->UpdateServerForRun = m_updateServerForRun;
     m_language = std::make_unique<TInterfaceLanguage>();
     m_language->setLanguage(m_settings->Language);
     m_secrets = std::make_unique<SecretStore>(QStringLiteral("Tovira"));
@@ -157,6 +158,7 @@ int TStartup::run()
     SplashStep(QStringLiteral("DM"));
     m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
     m_main->setLocalDrive(m_driveKind == DriveKind::Local);
+    m_main->setSecretStore(m_secrets.get());
     connect(m_main.get(), &TF_Main::languageChanged, this, [this](int language) { m_language->setLanguage(language); });
     SplashStep(QStringLiteral("F_Main"));
 

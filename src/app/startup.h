@@ -32,6 +32,7 @@ public:
 
     // Runs everything up to the message loop; returns the exit code.
     int run();
+    void setUpdateServerForRun(const QString &server) { m_updateServerForRun = server; }
 
     // The date format of the whole process: day.month.year with a four-digit year.
     static QString shortDateFormat() { return QStringLiteral("dd.MM.yyyy"); }
@@ -45,6 +46,7 @@ private:
     void reclaimTerminationSignals();
 
     QString m_programFolder;
+    QString m_updateServerForRun;
     DriveKind m_driveKind = DriveKind::Local;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<TSettings> m_settings;

@@ -85,9 +85,8 @@ TMainMenus::TMainMenus(QMainWindow *window)
     m_changeBaseButton->setData(17);
     connect(m_gridMode, &QAction::triggered, this, &TMainMenus::viewModeToggled);
     connect(m_changeBaseButton, &QAction::triggered, this, &TMainMenus::changeBaseRequested);
-    const auto notYet = [this] { Q_EMIT unavailableCommand(); };
     connect(m_search, &QAction::triggered, this, &TMainMenus::searchRequested);
-    connect(m_update, &QAction::triggered, this, notYet);
+    connect(m_update, &QAction::triggered, this, &TMainMenus::updateRequested);
 
     QMenu *catalog = menu(window, QT_TR_NOOP("&Каталог"));
     item(catalog, QT_TR_NOOP("Тематический каталог"), QKeySequence(Qt::CTRL | Qt::Key_F1),
@@ -154,7 +153,7 @@ TMainMenus::TMainMenus(QMainWindow *window)
         });
     }
     QMenu *update = menu(window, QT_TR_NOOP("&Обновление"));
-    item(update, QT_TR_NOOP("Обновление"), QKeySequence(Qt::CTRL | Qt::Key_U), notYet);
+    item(update, QT_TR_NOOP("Обновление"), QKeySequence(Qt::CTRL | Qt::Key_U), [this] { Q_EMIT updateRequested(); });
     item(update, QT_TR_NOOP("Последние поступления"), {}, [this] {
         TListRequest request;
         request.Kind = SectionKind::NewArrivalsAndHistory;
@@ -274,6 +273,11 @@ void TMainMenus::runUpdate()
 QToolBar *TMainMenus::toolbar() const
 {
     return m_toolbar;
+}
+
+QWidget *TMainMenus::updateButton() const
+{
+    return m_toolbar->widgetForAction(m_update);
 }
 
 QMenu *TMainMenus::windowsMenu() const

@@ -41,6 +41,8 @@ public:
     QToolBar *toolbar() const;
     // Runs the command of the "Обновл." button, whatever it is bound to.
     void runUpdate();
+    // The toolbar's update button, where the notice of new blocks stands.
+    QWidget *updateButton() const;
     // The "Документ" menu: shown while a viewer is the active window; its items run the viewer's
     // own commands, named by the viewer's action names.
     void setDocumentMenuVisible(bool visible);
@@ -68,6 +70,7 @@ Q_SIGNALS:
     void newsRequested();
     void presentationRequested();
     void exitRequested();
+    void updateRequested();
     // A command whose function comes in a later version.
     void unavailableCommand();
     void documentCommand(const QString &viewerAction);

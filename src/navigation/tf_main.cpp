@@ -12,6 +12,7 @@
 #include "treepanel.h"
 #include "treepictures.h"
 #include "treequicksearch.h"
+#include "updatecommands.h"
 #include "viewerwindows.h"
 #include "windowbar.h"
 #include "windowclosekeys.h"
@@ -238,6 +239,13 @@ void TF_Main::createMenus()
     connect(m_menus, &TMainMenus::changeFolderRequested, this, &TF_Main::changeBaseFolder);
     connect(m_menus, &TMainMenus::unavailableCommand, this,
             [this] { QMessageBox::information(this, windowTitle(), tr("Эта функция появится в следующих версиях.")); });
+    m_updates = new TUpdateCommands(m_settings, m_dm, this);
+    m_updates->setUpdateButton(m_menus->updateButton());
+    m_updates->setBaseKey([this] { return m_selection ? m_selection->current().updating.publicKey : QString(); });
+    connect(m_menus, &TMainMenus::updateRequested, m_updates, &TUpdateCommands::openWindow);
+    connect(m_updates, &TUpdateCommands::baseUpdated, this, &TF_Main::afterBaseChange);
+    // Entering the toolbar checks again (the checker keeps the checks apart in time).
+    m_menus->toolbar()->installEventFilter(this);
     connect(m_menus, &TMainMenus::listRequested, this, &TF_Main::OpenDocumentList);
     connect(m_menus, &TMainMenus::closeAllRequested, this, &TF_Main::closeAllWindows);
     connect(m_menus, &TMainMenus::aboutRequested, m_extras, &TMainExtras::showAbout);
@@ -322,8 +330,22 @@ void TF_Main::setBaseSelection(TBaseSelection *selection, const QString &descrip
     m_menus->setBaseChoice(several, selection && selection->movableBase());
 }
 
+void TF_Main::setSecretStore(SecretStore *secrets)
+{
+    m_updates->setSecretStore(secrets);
+}
+
+bool TF_Main::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter && m_menus && watched == m_menus->toolbar() && m_shownOnce) {
+        m_updates->check();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TF_Main::setLocalDrive(bool local)
 {
+    m_updates->setLocalDrive(local);
     m_local = local;
     m_lists->setLocalDrive(local);
     m_viewers->setLocalDrive(local);
@@ -592,6 +614,9 @@ void TF_Main::showEvent(QShowEvent *event)
         activateWindow();
         m_extras->firstShown();
         Q_EMIT firstShown();
+        // Never in the way of the window: the check runs in the background and says nothing
+        // unless there is news.
+        m_updates->check();
     }
 }
 

@@ -49,6 +49,9 @@ public:
     // The base choice the window's "Смена базы" commands use, and where descriptions lie.
     void setBaseSelection(TBaseSelection *selection, const QString &descriptionFolder);
     void setLocalDrive(bool local);
+    // The keychain the update window keeps the proxy password in.
+    void setSecretStore(class SecretStore *secrets);
+    class TUpdateCommands *updates() const { return m_updates; }
 
     QMdiArea *documentArea() const { return m_area; }
     TWindowBar *windowBar() const { return m_windowBar; }
@@ -120,6 +123,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showDocumentCount();
@@ -161,6 +165,7 @@ private:
     class TMainMenus *m_menus = nullptr;
     class TMainExtras *m_extras = nullptr;
     bool m_activatedOnce = false;
+    class TUpdateCommands *m_updates = nullptr;
     std::unique_ptr<QWidget> m_busy;
     std::unique_ptr<TSearchWarmUp> m_warmUp;
     int m_busyDepth = 0;

@@ -116,6 +116,8 @@ void TSettings::resetToDefaults()
     DocCount = -1;
     Actual = QDate();
     LastUpdateDir = m_programFolder + QStringLiteral("/Update");
+    UpdateServer.clear();
+    UpdatePublicKey.clear();
     DatabaseUser = QStringLiteral("SYSDBA");
     HotKeys = defaultHotKeys();
     ViewJPG = true;
@@ -191,6 +193,8 @@ void TSettings::LoadSettings(bool readOnly)
     if (LastUpdateDir.trimmed().isEmpty()) {
         LastUpdateDir = m_programFolder + QStringLiteral("/Update");
     }
+    UpdateServer = readString(s, QStringLiteral("UpdateServer"), QString());
+    UpdatePublicKey = readString(s, QStringLiteral("UpdatePublicKey"), QString());
     DatabaseUser = readString(s, QStringLiteral("DatabaseUser"), QStringLiteral("SYSDBA"));
 
     s.beginGroup(QStringLiteral("HotKey"));
@@ -273,6 +277,8 @@ bool TSettings::SaveSettings()
         s.setValue(QStringLiteral("Actual"), Actual.toString(Qt::ISODate));
     }
     s.setValue(QStringLiteral("LastUpdateDir"), LastUpdateDir);
+    s.setValue(QStringLiteral("UpdateServer"), UpdateServer);
+    s.setValue(QStringLiteral("UpdatePublicKey"), UpdatePublicKey);
     s.setValue(QStringLiteral("DatabaseUser"), DatabaseUser);
 
     s.beginGroup(QStringLiteral("HotKey"));

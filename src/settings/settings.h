@@ -68,6 +68,10 @@ public:
     int DocCount = -1;
     QDate Actual;
     QString LastUpdateDir;
+    // The update server ("host[:port]", or with "http://" or "https://" in front; https has its
+    // certificate checked) and a publisher's key (Base64) that overrides the one of the base.
+    QString UpdateServer;
+    QString UpdatePublicKey;
     QString DatabaseUser = QStringLiteral("SYSDBA");
 
     // "HotKey": command name → key.
@@ -101,6 +105,7 @@ public:
     bool WordViewerInstalled = false;
     bool NtFamily = true;
     bool RunsFromLocalDrive = true; // decides whether "Path" is written
+    QString UpdateServerForRun;     // --update-server: over UpdateServer for this run, never stored
 
     static QMap<QString, THotKey> defaultHotKeys();
     // A folder the user sees: "Tovira" in the user's documents folder.

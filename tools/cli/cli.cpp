@@ -50,6 +50,11 @@ void addOptions(QCommandLineParser &parser)
         {QStringLiteral("first"), QStringLiteral("list, search: print only the first N documents (the count stays whole); term: the first N terms."),
          QStringLiteral("N")},
         {QStringLiteral("card"), QStringLiteral("term: print the card of the first term found.")},
+        {QStringLiteral("server"), QStringLiteral("update: the update server (default: the setting UpdateServer)."), QStringLiteral("HOST[:PORT]")},
+        {QStringLiteral("folder"), QStringLiteral("update: the folder of downloaded blocks (default: the setting LastUpdateDir)."),
+         QStringLiteral("DIR")},
+        {QStringLiteral("check"), QStringLiteral("update: only say what the server offers.")},
+        {QStringLiteral("public-key"), QStringLiteral("update: the publisher's public key file, over the base's own."), QStringLiteral("FILE")},
     });
 }
 
@@ -82,7 +87,7 @@ bool readCommonOptions(const QCommandLineParser &parser, CommonOptions &options,
 
 } // namespace
 
-int runOnBase(const QCommandLineParser &parser, const std::function<int(OpenBase &)> &body)
+int runOnBase(const QCommandLineParser &parser, const std::function<int(OpenBase &)> &body, bool writable)
 {
     OpenBase base;
     QString error;
@@ -105,9 +110,13 @@ int runOnBase(const QCommandLineParser &parser, const std::function<int(OpenBase
 
     TDM &dm = base.dm;
     dm.setProgramFolder(base.options.folder);
-    // Reading only: nothing is written to the base, whatever the drive.
-    dm.setDriveKind(DriveKind::CD);
-    dm.setReadOnlyUse(true); // the tool reads; it changes nothing on disk
+    if (writable) {
+        dm.setDriveKind(Platform::driveKindOf(base.options.folder));
+    } else {
+        // Reading only: nothing is written to the base, whatever the drive.
+        dm.setDriveKind(DriveKind::CD);
+        dm.setReadOnlyUse(true); // the tool reads; it changes nothing on disk
+    }
     dm.setBaseLocations(base.description.location.main, base.description.location.second, base.description.location.index);
     dm.setBaseId(base.description.identification.id);
     try {

@@ -43,4 +43,5 @@ struct OpenBase
 
 // Reads the common options, finds and opens the base, and returns what body returns on it. A bad
 // option gives exit status 2; a base that cannot be found or read, or a body that throws, gives 1.
-int runOnBase(const QCommandLineParser &parser, const std::function<int(OpenBase &)> &body);
+// `writable`: the base is opened for writing (update), so it must lie on a local drive.
+int runOnBase(const QCommandLineParser &parser, const std::function<int(OpenBase &)> &body, bool writable = false);

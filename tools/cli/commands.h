@@ -17,6 +17,7 @@ int runTree(const QCommandLineParser &parser, const QStringList &arguments);
 int runSections(const QCommandLineParser &parser, const QStringList &arguments);
 int runTerm(const QCommandLineParser &parser, const QStringList &arguments);
 int runExport(const QCommandLineParser &parser, const QStringList &arguments);
+int runUpdate(const QCommandLineParser &parser, const QStringList &arguments);
 
 // Prints the documents of the list that request opens, as list does; search prints its findings
 // through it too.

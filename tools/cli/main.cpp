@@ -2,14 +2,15 @@
 //   tovira-cli [--program-folder DIR] [--base FILE] [--json] [--lang ru|uk] info
 //   tovira-cli [...] list KIND SECTION
 //   tovira-cli [...] show [--raw] ID
-//   tovira-cli [...] export ID --out FILE.docx [--fragment-from N --fragment-to M]
 //   tovira-cli [...] tree KIND [SECTION]
 //   tovira-cli [...] search WORDS [--in title|text|both] [--mode phrase|all|any] [--type ID] [--publisher ID]
 //                               [--from dd.mm.yyyy] [--to dd.mm.yyyy] [--number TEXT] [--status N]
 //   tovira-cli [...] sections KIND WORDS
 //   tovira-cli [...] term PREFIX [--card]
+//   tovira-cli [...] export ID --out FILE.docx [--fragment-from N --fragment-to M]
+//   tovira-cli [...] update [--server HOST[:PORT]] [--folder DIR] [--check] [--public-key FILE]
 // Each command has its own file (info.cpp, list.cpp, show.cpp, search.cpp, tree.cpp, sections.cpp,
-// term.cpp); the options and the opening of the base are shared (cli.cpp).
+// term.cpp, export.cpp, update.cpp); the options and the opening of the base are shared (cli.cpp).
 
 #include "cli.h"
 #include "commands.h"
@@ -55,6 +56,8 @@ int main(int argc, char *argv[])
         "  term PREFIX [--card]   the dictionary's terms beginning with PREFIX; --card: the first one's card\n"
         "  export ID --out FILE   the document as a word-processor file (.docx); --fragment-from N --fragment-to M:\n"
         "                         lines N to M of its text, after the line that names the document\n"
+        "  update                 fetches the new update blocks from the server, checks them against the\n"
+        "                         publisher's signed list and applies them; --check only lists them\n"
         "\n"
         "KIND is the kind of section tree:\n"
         "  0 thematic catalog      1 document types       2 publishers            3 personal folders\n"
@@ -68,7 +71,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption help = parser.addHelpOption();
     addOptions(parser);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info | tree KIND [SECTION] | list KIND SECTION | show ID | "
-                                                                        "search WORDS | sections KIND WORDS | term PREFIX | export ID"));
+                                                                        "search WORDS | sections KIND WORDS | term PREFIX | export ID | update"));
     // Bad arguments end with status 2, as every other refusal of the line does (process() gives 1).
     if (!parser.parse(QCoreApplication::arguments())) {
         return fail(argumentError(parser, QCoreApplication::arguments()), 2);
@@ -104,6 +107,9 @@ int main(int argc, char *argv[])
     if (command == QLatin1String("term")) {
         return runTerm(parser, arguments);
     }
+    if (command == QLatin1String("update")) {
+        return runUpdate(parser, arguments);
+    }
     return fail(QStringLiteral("a command is needed: info, tree KIND [SECTION], list KIND SECTION, show ID, search WORDS, "
-                               "sections KIND WORDS, term PREFIX or export ID"), 2);
+                               "sections KIND WORDS, term PREFIX, export ID or update"), 2);
 }
