@@ -28,13 +28,7 @@ if [ "$with_updates" = 0 ]; then
     exec "$build/bin/tovira" --program-folder "$demo"
 fi
 
-# TODO(lead): this part needs tovira-publish and basegen's --revise/--publisher-key (branch
-# upd-apply); until they are merged it stops with the message below.
 publish="$build/bin/tovira-publish"
-if [ ! -x "$publish" ]; then
-    echo "run-demo: --with-updates needs tovira-publish, which this checkout does not build yet" >&2
-    exit 1
-fi
 served="$top/demo-served"
 if [ ! -f "$served/tovira/blocks.php" ]; then
     newer="$top/demo-newer"
