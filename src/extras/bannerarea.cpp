@@ -12,9 +12,10 @@ TBannerArea::TBannerArea(TBanerList &banners, QMdiArea *area)
     , opener([](const QString &url) { return Platform::openInShell(url); })
     , m_banners(banners)
     , m_area(area)
+    , m_viewport(area->viewport())
 {
-    area->viewport()->setMouseTracking(true);
-    area->viewport()->installEventFilter(this);
+    m_viewport->setMouseTracking(true);
+    m_viewport->installEventFilter(this);
 }
 
 void TBannerArea::paint(QWidget *viewport)
@@ -52,7 +53,7 @@ bool TBannerArea::openBannerAt(const QPoint &point)
 bool TBannerArea::eventFilter(QObject *watched, QEvent *event)
 {
     auto *viewport = qobject_cast<QWidget *>(watched);
-    if (!viewport || viewport != m_area->viewport()) {
+    if (!viewport || viewport != m_viewport) {
         return false;
     }
     switch (event->type()) {

@@ -34,4 +34,7 @@ private:
 
     TBanerList &m_banners;
     QMdiArea *m_area;
+    // Kept apart: the viewport's last events come while the area is half destroyed, when nothing
+    // may be asked of it.
+    QWidget *m_viewport;
 };

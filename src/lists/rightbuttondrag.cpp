@@ -12,8 +12,9 @@ const QString TRightButtonDrag::MimeType = QStringLiteral("application/x-tovira-
 TRightButtonDrag::TRightButtonDrag(QAbstractItemView *view)
     : QObject(view)
     , m_view(view)
+    , m_viewport(view->viewport())
 {
-    view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool TRightButtonDrag::rightButton(const QMimeData *mime)
@@ -42,7 +43,7 @@ QMimeData *TRightButtonDrag::mimeData(QAbstractItemView *view)
 
 bool TRightButtonDrag::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_view->viewport()) {
+    if (watched != m_viewport) {
         return false;
     }
     switch (event->type()) {
@@ -77,9 +78,9 @@ bool TRightButtonDrag::eventFilter(QObject *watched, QEvent *event)
             m_pressed = false;
             if (m_menuWaits) {
                 m_menuWaits = false;
-                QContextMenuEvent menu(QContextMenuEvent::Mouse, m_pressedAt, m_view->viewport()->mapToGlobal(m_pressedAt));
+                QContextMenuEvent menu(QContextMenuEvent::Mouse, m_pressedAt, m_viewport->mapToGlobal(m_pressedAt));
                 m_replaying = true;
-                QApplication::sendEvent(m_view->viewport(), &menu);
+                QApplication::sendEvent(m_viewport, &menu);
                 m_replaying = false;
             }
         }

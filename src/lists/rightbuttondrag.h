@@ -29,6 +29,9 @@ private:
     void startDrag();
 
     QAbstractItemView *m_view;
+    // Kept apart: the viewport's last events come while the view is half destroyed, when nothing
+    // may be asked of it.
+    QWidget *m_viewport;
     QPoint m_pressedAt;
     bool m_pressed = false;
     bool m_menuWaits = false;
