@@ -81,7 +81,11 @@ Parsed parse(const QByteArray &answer, const QDate &cutOff, quint32 lastBlock)
         const qsizetype dot = name.indexOf(u'.');
         bool numberOk = false;
         const qint64 number = name.left(dot).toLongLong(&numberOk);
-        if (!date.isValid() || !sizeOk || kilobytes < 0 || !docsOk || dot <= 0 || !numberOk || number < 0 || number > INT32_MAX) {
+        // No block is a terabyte: a size past it (or not a number at all) is a bad size, never a
+        // number too large to turn into bytes.
+        constexpr double MaxKilobytes = 1024.0 * 1024 * 1024;
+        const bool sizeFits = sizeOk && kilobytes >= 0 && kilobytes <= MaxKilobytes;
+        if (!date.isValid() || !sizeFits || !docsOk || dot <= 0 || !numberOk || number < 0 || number > INT32_MAX) {
             result.error = tr("Неверная запись списка блоков: %1").arg(shown);
             return result;
         }

@@ -156,6 +156,11 @@ void TestUpdateDownload::parser_data()
         << 232u << true << QStringLiteral("234") << qint64(1024);
     QTest::newRow("a path for a name is refused")
         << QByteArray("1001/../../x.blk,01.03.2024,4," + md5 + ",10<br>") << 0u << false << QString() << qint64(0);
+    // Found by fuzzing: a size that no whole number of bytes can hold was turned into one.
+    QTest::newRow("a size past any block ends the list")
+        << QByteArray("1001.blk,01.03.2024,43.6e76," + md5 + ",10<br>") << 0u << false << QString() << qint64(0);
+    QTest::newRow("a size that is not a number ends the list")
+        << QByteArray("1001.blk,01.03.2024,nan," + md5 + ",10<br>") << 0u << false << QString() << qint64(0);
     QTest::newRow("a bad date ends the list") << QByteArray("1001.blk,2024-03-01,4," + md5 + ",10<br>") << 0u << false << QString()
                                               << qint64(0);
 }
