@@ -107,6 +107,26 @@ std::unique_ptr<Fb::Transaction> TSectionEditor::writer(int kind)
     return std::make_unique<Fb::Transaction>(database, Fb::TransactionKind::Writer);
 }
 
+template<typename Work>
+TSectionEdit TSectionEditor::inWriter(int kind, const QString &place, Work &&work)
+{
+    const std::unique_ptr<Fb::Transaction> t = writer(kind);
+    if (!t) {
+        return TSectionEdit::failed(tr("База данных не подключена."));
+    }
+    // An edit that is not done leaves nothing: its transaction ends without a commit.
+    try {
+        TSectionEdit edit = work(*t);
+        if (edit.done()) {
+            t->commit();
+        }
+        return edit;
+    } catch (const Fb::Error &error) {
+        ErrorLog::LogErrorAtPlace(error.message(), place);
+        return TSectionEdit::failed(error.message());
+    }
+}
+
 bool TSectionEditor::rowOf(Fb::Transaction &t, int kind, qint32 id, Row &row)
 {
     // A personal folder of another base is not there for this one; the shared root is.
@@ -241,19 +261,15 @@ TSectionEdit TSectionEditor::add(int kind, const QString &name, qint32 parent)
         // Top-level rows are shared by every base: a base's folders begin below the root.
         parent = 1;
     }
-    auto t = writer(kind);
-    if (!t) {
-        return TSectionEdit::failed(tr("База данных не подключена."));
-    }
     const QString table = SectionKind::treeTable(kind);
-    try {
+    return inWriter(kind, QStringLiteral("TSectionEditor::add kind %1").arg(kind), [&](Fb::Transaction &t) -> TSectionEdit {
         if (parent != 0) {
             Row row;
-            if (!rowOf(*t, kind, parent, row)) {
+            if (!rowOf(t, kind, parent, row)) {
                 return gone();
             }
         }
-        const int last = siblings(*t, kind, parent).size();
+        const int last = siblings(t, kind, parent).size();
         QString sql;
         QVariantMap values {{QStringLiteral("NAME"), stored}, {QStringLiteral("SORTINDEX"), last}};
         if (parent == 0) {
@@ -272,7 +288,7 @@ TSectionEdit TSectionEditor::add(int kind, const QString &name, qint32 parent)
         if (parent != 0) {
             values.insert(QStringLiteral("PARENT_ID"), parent);
         }
-        Fb::Statement insert(*t, sql);
+        Fb::Statement insert(t, sql);
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             insert.bind(it.key(), it.value());
         }
@@ -286,16 +302,12 @@ TSectionEdit TSectionEditor::add(int kind, const QString &name, qint32 parent)
             return TSectionEdit::failed(tr("База данных не выдала номер нового раздела."));
         }
         if (parent != 0) {
-            recountChildren(*t, kind, parent);
+            recountChildren(t, kind, parent);
         }
-        t->commit();
         TSectionEdit done;
         done.id = id;
         return done;
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionEditor::add kind %1").arg(kind));
-        return TSectionEdit::failed(error.message());
-    }
+    });
 }
 
 TSectionEdit TSectionEditor::rename(int kind, qint32 id, const QString &name)
@@ -304,27 +316,19 @@ TSectionEdit TSectionEditor::rename(int kind, qint32 id, const QString &name)
     if (!editable(kind) || stored.isEmpty() || isPersonalRoot(kind, id) || isFixedCatalogSection(kind, id)) {
         return TSectionEdit::refused(QString());
     }
-    auto t = writer(kind);
-    if (!t) {
-        return TSectionEdit::failed(tr("База данных не подключена."));
-    }
-    try {
+    return inWriter(kind, QStringLiteral("TSectionEditor::rename kind %1 section %2").arg(kind).arg(id), [&](Fb::Transaction &t) -> TSectionEdit {
         QVariantMap values {{QStringLiteral("NAME"), stored}, {QStringLiteral("ID"), id}};
         if (kind == SectionKind::PersonalFolders) {
             values.insert(QStringLiteral("BASE_ID"), m_dm.baseId());
         }
         qint64 changed = 0;
-        exec(*t, QStringLiteral("update %1 set NAME = ?NAME where ID = ?ID%2").arg(SectionKind::treeTable(kind), baseCondition(kind)),
+        exec(t, QStringLiteral("update %1 set NAME = ?NAME where ID = ?ID%2").arg(SectionKind::treeTable(kind), baseCondition(kind)),
              values, &changed);
         if (changed == 0) {
             return gone();
         }
-        t->commit();
         return {};
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionEditor::rename kind %1 section %2").arg(kind).arg(id));
-        return TSectionEdit::failed(error.message());
-    }
+    });
 }
 
 TSectionEdit TSectionEditor::reorder(int kind, qint32 id, int step)
@@ -332,16 +336,12 @@ TSectionEdit TSectionEditor::reorder(int kind, qint32 id, int step)
     if (!editable(kind) || isPersonalRoot(kind, id) || isFixedCatalogSection(kind, id) || (step > 0 && id == 9999)) {
         return TSectionEdit::refused(QString());
     }
-    auto t = writer(kind);
-    if (!t) {
-        return TSectionEdit::failed(tr("База данных не подключена."));
-    }
-    try {
+    return inWriter(kind, QStringLiteral("TSectionEditor::reorder kind %1 section %2").arg(kind).arg(id), [&](Fb::Transaction &t) -> TSectionEdit {
         Row row;
-        if (!rowOf(*t, kind, id, row)) {
+        if (!rowOf(t, kind, id, row)) {
             return gone();
         }
-        QList<qint32> order = siblings(*t, kind, row.parent == row.id ? 0 : row.parent);
+        QList<qint32> order = siblings(t, kind, row.parent == row.id ? 0 : row.parent);
         const qsizetype at = order.indexOf(id);
         const qsizetype to = at + step;
         if (at < 0 || to < 0 || to >= order.size()) {
@@ -353,13 +353,9 @@ TSectionEdit TSectionEditor::reorder(int kind, qint32 id, int step)
             return TSectionEdit::refused(QString());
         }
         order.move(at, to);
-        writeOrder(*t, kind, order);
-        t->commit();
+        writeOrder(t, kind, order);
         return {};
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionEditor::reorder kind %1 section %2").arg(kind).arg(id));
-        return TSectionEdit::failed(error.message());
-    }
+    });
 }
 
 TSectionEdit TSectionEditor::moveUp(int kind, qint32 id)
@@ -380,13 +376,9 @@ TSectionEdit TSectionEditor::reparent(int kind, qint32 id, qint32 target, bool t
     if (toTop && kind == SectionKind::PersonalFolders) {
         target = 1;
     }
-    auto t = writer(kind);
-    if (!t) {
-        return TSectionEdit::failed(tr("База данных не подключена."));
-    }
-    try {
+    return inWriter(kind, QStringLiteral("TSectionEditor::reparent kind %1 section %2").arg(kind).arg(id), [&](Fb::Transaction &t) -> TSectionEdit {
         Row row;
-        if (!rowOf(*t, kind, id, row)) {
+        if (!rowOf(t, kind, id, row)) {
             return gone();
         }
         const bool topLevel = row.parent == row.id;
@@ -395,36 +387,32 @@ TSectionEdit TSectionEditor::reparent(int kind, qint32 id, qint32 target, bool t
         }
         if (target != 0) {
             Row targetRow;
-            if (!rowOf(*t, kind, target, targetRow)) {
+            if (!rowOf(t, kind, target, targetRow)) {
                 return gone();
             }
             // A section never goes inside itself: it would leave the tree for good.
-            if (subtree(*t, kind, id).contains(target)) {
+            if (subtree(t, kind, id).contains(target)) {
                 return TSectionEdit::refused(tr("Раздел нельзя переместить в него самого или в его подраздел."));
             }
         }
-        QList<qint32> order = siblings(*t, kind, target);
+        QList<qint32> order = siblings(t, kind, target);
         order.removeAll(id);
         order << id;
         qint64 changed = 0;
-        exec(*t, QStringLiteral("update %1 set PARENT_ID = ?PARENT_ID where ID = ?ID").arg(SectionKind::treeTable(kind)),
+        exec(t, QStringLiteral("update %1 set PARENT_ID = ?PARENT_ID where ID = ?ID").arg(SectionKind::treeTable(kind)),
              {{QStringLiteral("PARENT_ID"), target == 0 ? id : target}, {QStringLiteral("ID"), id}}, &changed);
         if (changed == 0) {
             return gone();
         }
-        writeOrder(*t, kind, order);
+        writeOrder(t, kind, order);
         if (!topLevel) {
-            recountChildren(*t, kind, row.parent);
+            recountChildren(t, kind, row.parent);
         }
         if (target != 0) {
-            recountChildren(*t, kind, target);
+            recountChildren(t, kind, target);
         }
-        t->commit();
         return {};
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionEditor::reparent kind %1 section %2").arg(kind).arg(id));
-        return TSectionEdit::failed(error.message());
-    }
+    });
 }
 
 TSectionEdit TSectionEditor::moveToTopLevel(int kind, qint32 id)
@@ -511,29 +499,21 @@ TSectionEdit TSectionEditor::copyInto(int kind, qint32 id, qint32 target)
     if (target == id) {
         return TSectionEdit::refused(tr("Раздел нельзя скопировать в него самого или в его подраздел."));
     }
-    auto t = writer(kind);
-    if (!t) {
-        return TSectionEdit::failed(tr("База данных не подключена."));
-    }
-    try {
+    return inWriter(kind, QStringLiteral("TSectionEditor::copyInto kind %1 section %2").arg(kind).arg(id), [&](Fb::Transaction &t) -> TSectionEdit {
         Row row;
         Row targetRow;
-        if (!rowOf(*t, kind, id, row) || !rowOf(*t, kind, target, targetRow)) {
+        if (!rowOf(t, kind, id, row) || !rowOf(t, kind, target, targetRow)) {
             return gone();
         }
-        if (subtree(*t, kind, id).contains(target)) {
+        if (subtree(t, kind, id).contains(target)) {
             return TSectionEdit::refused(tr("Раздел нельзя скопировать в него самого или в его подраздел."));
         }
         QSet<qint32> seen;
         TSectionEdit done;
-        done.id = copyBranch(*t, kind, id, target, int(siblings(*t, kind, target).size()), seen, done.documents);
-        recountChildren(*t, kind, target);
-        t->commit();
+        done.id = copyBranch(t, kind, id, target, int(siblings(t, kind, target).size()), seen, done.documents);
+        recountChildren(t, kind, target);
         return done;
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionEditor::copyInto kind %1 section %2").arg(kind).arg(id));
-        return TSectionEdit::failed(error.message());
-    }
+    });
 }
 
 TSectionEdit TSectionEditor::setVisible(int kind, qint32 id, bool visible)
@@ -541,27 +521,19 @@ TSectionEdit TSectionEditor::setVisible(int kind, qint32 id, bool visible)
     if (!editable(kind) || isPersonalRoot(kind, id) || isFixedCatalogSection(kind, id)) {
         return TSectionEdit::refused(QString());
     }
-    auto t = writer(kind);
-    if (!t) {
-        return TSectionEdit::failed(tr("База данных не подключена."));
-    }
-    try {
+    return inWriter(kind, QStringLiteral("TSectionEditor::setVisible kind %1 section %2").arg(kind).arg(id), [&](Fb::Transaction &t) -> TSectionEdit {
         QVariantMap values {{QStringLiteral("VISIBLE"), visible ? 1 : 0}, {QStringLiteral("ID"), id}};
         if (kind == SectionKind::PersonalFolders) {
             values.insert(QStringLiteral("BASE_ID"), m_dm.baseId());
         }
         qint64 changed = 0;
-        exec(*t, QStringLiteral("update %1 set VISIBLE = ?VISIBLE where ID = ?ID%2").arg(SectionKind::treeTable(kind), baseCondition(kind)),
+        exec(t, QStringLiteral("update %1 set VISIBLE = ?VISIBLE where ID = ?ID%2").arg(SectionKind::treeTable(kind), baseCondition(kind)),
              values, &changed);
         if (changed == 0) {
             return gone();
         }
-        t->commit();
         return {};
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionEditor::setVisible kind %1 section %2").arg(kind).arg(id));
-        return TSectionEdit::failed(error.message());
-    }
+    });
 }
 
 TSubtreeSize TSectionEditor::subtreeSize(int kind, qint32 id)
@@ -586,18 +558,14 @@ TSectionEdit TSectionEditor::remove(int kind, qint32 id)
     if (!editable(kind) || !mayDelete(kind, id)) {
         return TSectionEdit::refused(notDeletable());
     }
-    auto t = writer(kind);
-    if (!t) {
-        return TSectionEdit::failed(tr("База данных не подключена."));
-    }
     const QString table = SectionKind::treeTable(kind);
     const QString relation = SectionKind::relationTable(kind);
-    try {
+    return inWriter(kind, QStringLiteral("TSectionEditor::remove kind %1 section %2").arg(kind).arg(id), [&](Fb::Transaction &t) -> TSectionEdit {
         Row row;
-        if (!rowOf(*t, kind, id, row)) {
+        if (!rowOf(t, kind, id, row)) {
             return gone();
         }
-        const QList<qint32> ids = subtree(*t, kind, id);
+        const QList<qint32> ids = subtree(t, kind, id);
         // A protected section moved below this one keeps the whole branch.
         for (const qint32 below : ids) {
             if (!mayDelete(kind, below)) {
@@ -606,16 +574,16 @@ TSectionEdit TSectionEditor::remove(int kind, qint32 id)
         }
         TSectionEdit done;
         done.removed = ids;
-        done.documents = linksOf(*t, kind, ids);
-        Fb::Statement companion(*t, QStringLiteral("delete from \"_%1\" where ID = ?ID").arg(table));
-        Fb::Statement section(*t, QStringLiteral("delete from %1 where ID = ?ID").arg(table));
+        done.documents = linksOf(t, kind, ids);
+        Fb::Statement companion(t, QStringLiteral("delete from \"_%1\" where ID = ?ID").arg(table));
+        Fb::Statement section(t, QStringLiteral("delete from %1 where ID = ?ID").arg(table));
         std::unique_ptr<Fb::Statement> links;
         if (byArticleColumn(kind)) {
             // The documents of a type or publisher that goes become documents of none.
             links = std::make_unique<Fb::Statement>(
-                *t, QStringLiteral("update ARTICLES set %1 = 9999 where %1 = ?ID").arg(articleColumn(kind)));
+                t, QStringLiteral("update ARTICLES set %1 = 9999 where %1 = ?ID").arg(articleColumn(kind)));
         } else if (!relation.isEmpty()) {
-            links = std::make_unique<Fb::Statement>(*t, QStringLiteral("delete from %1 where RAZDEL_ID = ?ID").arg(relation));
+            links = std::make_unique<Fb::Statement>(t, QStringLiteral("delete from %1 where RAZDEL_ID = ?ID").arg(relation));
         }
         for (const qint32 below : ids) {
             try {
@@ -632,15 +600,11 @@ TSectionEdit TSectionEditor::remove(int kind, qint32 id)
             section.execute();
         }
         if (row.parent != row.id) {
-            recountChildren(*t, kind, row.parent);
+            recountChildren(t, kind, row.parent);
         }
         links.reset();
-        t->commit();
         return done;
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionEditor::remove kind %1 section %2").arg(kind).arg(id));
-        return TSectionEdit::failed(error.message());
-    }
+    });
 }
 
 TSectionEdit TSectionEditor::clear(int kind, qint32 id)
@@ -648,13 +612,9 @@ TSectionEdit TSectionEditor::clear(int kind, qint32 id)
     if (!editable(kind)) {
         return TSectionEdit::refused(QString());
     }
-    auto t = writer(kind);
-    if (!t) {
-        return TSectionEdit::failed(tr("База данных не подключена."));
-    }
-    try {
+    return inWriter(kind, QStringLiteral("TSectionEditor::clear kind %1 section %2").arg(kind).arg(id), [&](Fb::Transaction &t) -> TSectionEdit {
         Row row;
-        if (!rowOf(*t, kind, id, row)) {
+        if (!rowOf(t, kind, id, row)) {
             return gone();
         }
         TSectionEdit done;
@@ -665,17 +625,13 @@ TSectionEdit TSectionEditor::clear(int kind, qint32 id)
                 values.insert(QStringLiteral("BASE_ID"), m_dm.baseId());
             }
             qint64 changed = 0;
-            exec(*t, QStringLiteral("delete from %1 where RAZDEL_ID = ?ID%2").arg(relation, baseCondition(kind)), values, &changed);
+            exec(t, QStringLiteral("delete from %1 where RAZDEL_ID = ?ID%2").arg(relation, baseCondition(kind)), values, &changed);
             done.documents = int(changed);
         }
         // A type or publisher keeps its documents: clearing only counts them again.
-        recountDocuments(*t, kind, id);
-        t->commit();
+        recountDocuments(t, kind, id);
         return done;
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TSectionEditor::clear kind %1 section %2").arg(kind).arg(id));
-        return TSectionEdit::failed(error.message());
-    }
+    });
 }
 
 TSectionEdit TSectionEditor::dropDocuments(int kind, qint32 target, const QList<qint32> &dropped, int sourceKind, qint32 sourceSection,
@@ -697,36 +653,31 @@ TSectionEdit TSectionEditor::dropDocuments(int kind, qint32 target, const QList<
     // Taken out of the source only within one tree; a type or publisher has one section per document.
     const bool unlink = !copy && sourceKind == kind && sourceSection > 0 && !byArticleColumn(kind);
     const bool personal = kind == SectionKind::PersonalFolders;
-    auto t = writer(kind);
-    if (!t) {
-        return TSectionEdit::failed(tr("База данных не подключена."));
-    }
-    try {
+    return inWriter(kind, QStringLiteral("TSectionEditor::dropDocuments kind %1 section %2").arg(kind).arg(target), [&](Fb::Transaction &t) -> TSectionEdit {
         Row row;
-        if (!rowOf(*t, kind, target, row)) {
+        if (!rowOf(t, kind, target, row)) {
             return gone();
         }
         TSectionEdit done;
         if (byArticleColumn(kind)) {
             Fb::Statement write(
-                *t, QStringLiteral("update ARTICLES set %1 = ?SECTION where DOC_ID = ?DOC or ID = ?DOC").arg(articleColumn(kind)));
+                t, QStringLiteral("update ARTICLES set %1 = ?SECTION where DOC_ID = ?DOC or ID = ?DOC").arg(articleColumn(kind)));
             for (const qint32 id : ids) {
                 write.bind(QStringLiteral("SECTION"), target);
                 write.bind(QStringLiteral("DOC"), id);
                 write.execute();
                 ++done.documents;
             }
-            recountDocuments(*t, kind, target);
+            recountDocuments(t, kind, target);
             if (sourceKind == kind && sourceSection > 0) {
-                recountDocuments(*t, kind, sourceSection);
+                recountDocuments(t, kind, sourceSection);
             }
-            t->commit();
             return done;
         }
         const QString relation = SectionKind::relationTable(kind);
         const QString base = personal ? QStringLiteral(" and BASE_ID = ?BASE_ID") : QString();
         // A link that is there already stays as it is (with its place in the folder's order).
-        Fb::Statement link(*t,
+        Fb::Statement link(t,
                            personal ? QStringLiteral("insert into %1 (RAZDEL_ID, ARTICLE_ID, BASE_ID) select ?SECTION, ?DOC, ?BASE_ID "
                                                      "from RDB$DATABASE where not exists (select 1 from %1 where RAZDEL_ID = ?SECTION "
                                                      "and ARTICLE_ID = ?DOC and BASE_ID = ?BASE_ID)")
@@ -734,7 +685,7 @@ TSectionEdit TSectionEditor::dropDocuments(int kind, qint32 target, const QList<
                                     : QStringLiteral("insert into %1 (RAZDEL_ID, ARTICLE_ID) select ?SECTION, ?DOC from RDB$DATABASE "
                                                      "where not exists (select 1 from %1 where RAZDEL_ID = ?SECTION and ARTICLE_ID = ?DOC)")
                                           .arg(relation));
-        Fb::Statement take(*t, QStringLiteral("delete from %1 where RAZDEL_ID = ?SECTION and ARTICLE_ID = ?DOC%2").arg(relation, base));
+        Fb::Statement take(t, QStringLiteral("delete from %1 where RAZDEL_ID = ?SECTION and ARTICLE_ID = ?DOC%2").arg(relation, base));
         for (const qint32 id : ids) {
             qint32 document = id;
             if (personal) {
@@ -761,17 +712,12 @@ TSectionEdit TSectionEditor::dropDocuments(int kind, qint32 target, const QList<
                 take.execute();
             }
         }
-        recountDocuments(*t, kind, target);
+        recountDocuments(t, kind, target);
         if (unlink) {
-            recountDocuments(*t, kind, sourceSection);
+            recountDocuments(t, kind, sourceSection);
         }
-        t->commit();
         return done;
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(),
-                                  QStringLiteral("TSectionEditor::dropDocuments kind %1 section %2").arg(kind).arg(target));
-        return TSectionEdit::failed(error.message());
-    }
+    });
 }
 
 TSectionEdit TSectionEditor::unlinkDocuments(int kind, qint32 section, const QList<qint32> &ids)
@@ -779,23 +725,19 @@ TSectionEdit TSectionEditor::unlinkDocuments(int kind, qint32 section, const QLi
     if (!editable(kind)) {
         return TSectionEdit::refused(QString());
     }
-    auto t = writer(kind);
-    if (!t) {
-        return TSectionEdit::failed(tr("База данных не подключена."));
-    }
-    try {
+    return inWriter(kind, QStringLiteral("TSectionEditor::unlinkDocuments kind %1 section %2").arg(kind).arg(section), [&](Fb::Transaction &t) -> TSectionEdit {
         Row row;
-        if (!rowOf(*t, kind, section, row)) {
+        if (!rowOf(t, kind, section, row)) {
             return gone();
         }
         TSectionEdit done;
         std::unique_ptr<Fb::Statement> take;
         if (byArticleColumn(kind)) {
             take = std::make_unique<Fb::Statement>(
-                *t, QStringLiteral("update ARTICLES set %1 = 9999 where DOC_ID = ?DOC and %1 = ?SECTION").arg(articleColumn(kind)));
+                t, QStringLiteral("update ARTICLES set %1 = 9999 where DOC_ID = ?DOC and %1 = ?SECTION").arg(articleColumn(kind)));
         } else {
             take = std::make_unique<Fb::Statement>(
-                *t,
+                t,
                 QStringLiteral("delete from %1 where RAZDEL_ID = ?SECTION and ARTICLE_ID = ?DOC%2")
                     .arg(SectionKind::relationTable(kind),
                          kind == SectionKind::PersonalFolders ? QStringLiteral(" and BASE_ID = ?BASE_ID") : QString()));
@@ -811,17 +753,12 @@ TSectionEdit TSectionEditor::unlinkDocuments(int kind, qint32 section, const QLi
             done.documents += int(counts.deleted + counts.updated > 0 ? 1 : 0);
         }
         take.reset();
-        recountDocuments(*t, kind, section);
+        recountDocuments(t, kind, section);
         if (byArticleColumn(kind)) {
-            recountDocuments(*t, kind, 9999);
+            recountDocuments(t, kind, 9999);
         }
-        t->commit();
         return done;
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(),
-                                  QStringLiteral("TSectionEditor::unlinkDocuments kind %1 section %2").arg(kind).arg(section));
-        return TSectionEdit::failed(error.message());
-    }
+    });
 }
 
 TSectionEdit TSectionEditor::unlinkFromList(int kind, qint32 section, const QList<qint32> &ids)

@@ -114,6 +114,10 @@ private:
         qint32 parent = 0;
     };
     std::unique_ptr<Fb::Transaction> writer(int kind);
+    // Runs one edit in a writer of its own: committed when the edit is done, left uncommitted
+    // (rolled back) otherwise; an engine error is logged at `place` and answered as a failure.
+    template<typename Work>
+    TSectionEdit inWriter(int kind, const QString &place, Work &&work);
     bool rowOf(Fb::Transaction &t, int kind, qint32 id, Row &row);
     QList<qint32> siblings(Fb::Transaction &t, int kind, qint32 parent);
     QList<qint32> subtree(Fb::Transaction &t, int kind, qint32 id);
