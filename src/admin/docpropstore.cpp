@@ -262,6 +262,29 @@ private:
     QString m_folder;
 };
 
+// One change of the relations in a writer of the main database, by someone the base lets change it:
+// committed when it is done, left uncommitted otherwise; an engine error is logged at `place`.
+template<typename Work>
+TEditOutcome inMainWriter(TDM &dm, const QString &place, Work &&work)
+{
+    try {
+        AdminRight::require(dm);
+    } catch (const AdminRightError &error) {
+        return failed(error.reason());
+    }
+    try {
+        Fb::Transaction writer(dm.DataBase, Fb::TransactionKind::Writer);
+        TEditOutcome outcome = work(writer);
+        if (outcome.kind == TEditOutcome::Kind::Done) {
+            writer.commit();
+        }
+        return outcome;
+    } catch (const Fb::Error &error) {
+        ErrorLog::LogErrorAtPlace(error.message(), place);
+        return failed(failureText(error));
+    }
+}
+
 } // namespace
 
 TDocPropStore::TDocPropStore(TDM &dm)
@@ -456,14 +479,8 @@ TEditOutcome TDocPropStore::link(RelationPage page, qint32 id, qint32 other)
     if (other == id) {
         return unchanged();
     }
-    try {
-        AdminRight::require(m_dm);
-    } catch (const AdminRightError &error) {
-        return failed(error.reason());
-    }
     const RelationColumns c = columns(page);
-    try {
-        Fb::Transaction writer(m_dm.DataBase, Fb::TransactionKind::Writer);
+    return inMainWriter(m_dm, QStringLiteral("TDocPropStore::link %1 %2").arg(id).arg(other), [&](Fb::Transaction &writer) -> TEditOutcome {
         if (relationExists(writer, c, id, other)) {
             return unchanged();
         }
@@ -477,68 +494,38 @@ TEditOutcome TDocPropStore::link(RelationPage page, qint32 id, qint32 other)
             setStatus(writer, other, 2);
         }
         outcome.statusToRepealed = page == RelationPage::ReplacedBy;
-        writer.commit();
         return outcome;
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDocPropStore::link %1 %2").arg(id).arg(other));
-        return failed(failureText(error));
-    }
+    });
 }
 
 TEditOutcome TDocPropStore::addFreeText(RelationPage page, qint32 id, bool cancelling)
 {
-    try {
-        AdminRight::require(m_dm);
-    } catch (const AdminRightError &error) {
-        return failed(error.reason());
-    }
     const RelationColumns c = columns(page);
-    try {
-        Fb::Transaction writer(m_dm.DataBase, Fb::TransactionKind::Writer);
+    return inMainWriter(m_dm, QStringLiteral("TDocPropStore::addFreeText %1").arg(id), [&](Fb::Transaction &writer) -> TEditOutcome {
         insertRelation(writer, c, id, cancelling && page == RelationPage::ReplacedBy ? 0 : c.freeText);
-        writer.commit();
         TEditOutcome outcome;
         outcome.statusToRepealed = page == RelationPage::ReplacedBy;
         return outcome;
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDocPropStore::addFreeText %1").arg(id));
-        return failed(failureText(error));
-    }
+    });
 }
 
 TEditOutcome TDocPropStore::updateRelation(RelationPage page, qint32 rowId, const QString &note, const QDate &date)
 {
-    try {
-        AdminRight::require(m_dm);
-    } catch (const AdminRightError &error) {
-        return failed(error.reason());
-    }
     const RelationColumns c = columns(page);
-    try {
-        Fb::Transaction writer(m_dm.DataBase, Fb::TransactionKind::Writer);
+    return inMainWriter(m_dm, QStringLiteral("TDocPropStore::updateRelation %1").arg(rowId), [&](Fb::Transaction &writer) -> TEditOutcome {
         Fb::Statement update(writer, QStringLiteral("update %1 set %2 = ?NOTE, %3 = ?DATE where ID = ?ID").arg(c.table, c.note, c.date));
         update.bind(QStringLiteral("NOTE"), note.isEmpty() ? QVariant() : QVariant(note));
         update.bind(QStringLiteral("DATE"), nullable(date));
         update.bind(QStringLiteral("ID"), rowId);
         update.execute();
-        writer.commit();
         return {};
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDocPropStore::updateRelation %1").arg(rowId));
-        return failed(failureText(error));
-    }
+    });
 }
 
 TEditOutcome TDocPropStore::removeRelation(RelationPage page, qint32 id, qint32 rowId)
 {
-    try {
-        AdminRight::require(m_dm);
-    } catch (const AdminRightError &error) {
-        return failed(error.reason());
-    }
     const RelationColumns c = columns(page);
-    try {
-        Fb::Transaction writer(m_dm.DataBase, Fb::TransactionKind::Writer);
+    return inMainWriter(m_dm, QStringLiteral("TDocPropStore::removeRelation %1").arg(rowId), [&](Fb::Transaction &writer) -> TEditOutcome {
         qint32 replaced = 0;
         {
             Fb::Statement q(writer, QStringLiteral("select REPL_ID from %1 where ID = ?ID and %2 = ?OWN").arg(c.table, c.own));
@@ -568,12 +555,8 @@ TEditOutcome TDocPropStore::removeRelation(RelationPage page, qint32 id, qint32 
         if (page == RelationPage::ReplacedBy) {
             outcome.statusToInForce = relationCount(writer, QStringLiteral("select count(*) from DOC_REPLACING where REPL_ID = ?ID"), id) == 0;
         }
-        writer.commit();
         return outcome;
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDocPropStore::removeRelation %1").arg(rowId));
-        return failed(failureText(error));
-    }
+    });
 }
 
 TBodyOutcome TDocPropStore::loadBody(qint32 id, int bodyType, const QString &file)
