@@ -17,19 +17,6 @@ BaseOpener::BaseOpener(TDM &dm, TSettings &settings, TBaseSelection &selection, 
 {
 }
 
-void BaseOpener::settleInterruptedUpdate()
-{
-    if (m_dm.driveKind() != DriveKind::Local) {
-        return;
-    }
-    try {
-        Update::recoverInterruptedBlock(m_dm);
-    } catch (const std::exception &e) {
-        // Opening the base says what is wrong with it, if anything is.
-        ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("BaseOpener::settleInterruptedUpdate"));
-    }
-}
-
 BaseOpener::Outcome BaseOpener::open()
 {
     const auto stopping = [this] { return stopRequested && stopRequested(); };
@@ -52,7 +39,7 @@ BaseOpener::Outcome BaseOpener::open()
         }
         if (opened == TBaseSelection::OpenResult::Ready) {
             try {
-                settleInterruptedUpdate();
+                Update::settleInterruptedBlock(m_dm);
                 m_dm.OpenDatabases();
                 m_settings.ActiveDataBase = path;
                 m_settings.SaveSettings();

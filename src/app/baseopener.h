@@ -29,8 +29,6 @@ public:
     bool noDescriptions() const { return m_noDescriptions; }
 
 private:
-    // An update a kill or a crash cut off is finished or undone before the base is read.
-    void settleInterruptedUpdate();
 
     TDM &m_dm;
     TSettings &m_settings;

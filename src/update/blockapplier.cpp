@@ -591,6 +591,18 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &given, co
     return result;
 }
 
+void settleInterruptedBlock(TDM &dm)
+{
+    if (dm.driveKind() != DriveKind::Local) {
+        return;
+    }
+    try {
+        recoverInterruptedBlock(dm);
+    } catch (const std::exception &e) {
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("Update::settleInterruptedBlock"));
+    }
+}
+
 QString recoverInterruptedBlock(TDM &dm)
 {
     QStringList done;

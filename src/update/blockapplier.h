@@ -74,4 +74,9 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &blocks, c
 // what it did for the log (empty when nothing was pending). Throws Fb::Error.
 QString recoverInterruptedBlock(TDM &dm);
 
+// What every opener that may write a local base does first (the program's start-up, the command
+// line's update): settles a cut-off block as recoverInterruptedBlock does; a failure is only logged,
+// since opening the base then says what is wrong with it, if anything is.
+void settleInterruptedBlock(TDM &dm);
+
 } // namespace Update

@@ -2,6 +2,7 @@
 
 #include <location/baselist.h>
 #include <platform/drivekind.h>
+#include <update/blockapplier.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -119,6 +120,10 @@ int runOnBase(const QCommandLineParser &parser, const std::function<int(OpenBase
     }
     dm.setBaseLocations(base.description.location.main, base.description.location.second, base.description.location.index);
     dm.setBaseId(base.description.identification.id);
+    if (writable) {
+        // A block cut off between its databases' commits is settled first, as the program does.
+        Update::settleInterruptedBlock(dm);
+    }
     try {
         dm.OpenDatabases();
         base.info = dm.ReadBaseInfo();
