@@ -331,9 +331,12 @@ QStringList TDM::RunMigrations()
             ran << migrate(*attachment, int(kind));
         }
     }
-    T_KVIR.commit();
-    T_HTML_READ.commit();
-    T_INDEX_READ.commit();
+    // The shared readers see the new metadata once something ran; otherwise they stay as they are.
+    if (!ran.isEmpty()) {
+        T_KVIR.commit();
+        T_HTML_READ.commit();
+        T_INDEX_READ.commit();
+    }
     return ran;
 }
 
