@@ -31,9 +31,10 @@ TDocumentSectionsBox::TDocumentSectionsBox(QWidget *parent)
     setSections({});
 }
 
-void TDocumentSectionsBox::setSections(const QList<TListRec> &sections, qint32 selected)
+void TDocumentSectionsBox::setSections(const QList<TListRec> &sections, qint32 selected, qint32 document)
 {
     m_sections = sections;
+    m_document = document;
     m_list->clear();
     m_list->setEnabled(!sections.isEmpty());
     if (sections.isEmpty()) {
@@ -62,7 +63,7 @@ void TDocumentSectionsBox::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         if (m_sections.isEmpty()) {
-            setSections({});
+            setSections({}, 0, m_document);
         }
     }
     QWidget::changeEvent(event);

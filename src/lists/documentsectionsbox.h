@@ -17,7 +17,9 @@ public:
     explicit TDocumentSectionsBox(QWidget *parent = nullptr);
 
     // `selected`: the section to mark when the document is in it (the catalog tree's own).
-    void setSections(const QList<TListRec> &sections, qint32 selected = 0);
+    void setSections(const QList<TListRec> &sections, qint32 selected = 0, qint32 document = 0);
+    // The document whose sections the box shows (0: none said).
+    qint32 document() const { return m_document; }
     const QList<TListRec> &sections() const { return m_sections; }
     QListWidget *list() const { return m_list; }
 
@@ -33,4 +35,5 @@ private:
     QLabel *m_label = nullptr;
     QListWidget *m_list = nullptr;
     QList<TListRec> m_sections;
+    qint32 m_document = 0;
 };

@@ -149,7 +149,8 @@ void TListWindows::show(TOpenedList opened)
     connect(form, &TF_GridForm::sectionRequested, this, &TListWindows::sectionRequested);
     connect(form, &TF_GridForm::personalFolderRequested, this, &TListWindows::putIntoPersonalFolder);
     if (const std::optional<TDocumentRequest> first = form->focusedRequest()) {
-        form->sectionsBox()->setSections(TCatalogLookup(m_dm).DocumentSections(first->id), m_catalogSection ? m_catalogSection() : 0);
+        form->sectionsBox()->setSections(TCatalogLookup(m_dm).DocumentSections(first->id), m_catalogSection ? m_catalogSection() : 0,
+                                         first->id);
     }
     connect(form, &TF_GridForm::quickSearch, this,
             [this, form](const QString &searched, int area) { Q_EMIT quickSearchRequested(form, searched, area); });
@@ -231,7 +232,11 @@ void TListWindows::chooseDocument(TF_GridForm *form, const TDocumentRequest &req
 
 void TListWindows::followDocument(TF_GridForm *form, const TDocumentRequest &request)
 {
-    form->sectionsBox()->setSections(TCatalogLookup(m_dm).DocumentSections(request.id), m_catalogSection ? m_catalogSection() : 0);
+    // The first row's sections are there from the list's opening; its settling reads them once only.
+    if (form->sectionsBox()->document() != request.id) {
+        form->sectionsBox()->setSections(TCatalogLookup(m_dm).DocumentSections(request.id), m_catalogSection ? m_catalogSection() : 0,
+                                         request.id);
+    }
     if (!m_settings.ViewMode) {
         return;
     }
