@@ -18,6 +18,7 @@
 #include <settings/settings.h>
 #include <viewer/documentloader.h>
 #include <viewer/htmlview.h>
+#include <viewer/pagerendering.h>
 #include <viewer/tf_htmlviewer.h>
 
 #include <QApplication>
@@ -168,6 +169,8 @@ bool waitLoaded(HtmlView &view)
 int main(int argc, char *argv[])
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Pages drawn as the program draws them; "--gpu" as the program's own switch.
+    PageRendering::setUp(PageRendering::askedForGraphicsCard(argc, argv));
     QApplication app(argc, argv);
     int runs = 9;
     const QStringList args = app.arguments();

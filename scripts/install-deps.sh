@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-webengine-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6svg6 qt6-image-formats-plugins
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
     libbz2-dev liblz4-dev libsodium-dev qtkeychain-qt6-dev libquazip1-qt6-dev

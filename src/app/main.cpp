@@ -3,6 +3,8 @@
 #include "application.h"
 #include "startup.h"
 
+#include <viewer/pagerendering.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -28,6 +30,7 @@ QString defaultProgramFolder()
 
 int main(int argc, char *argv[])
 {
+    PageRendering::setUp(PageRendering::askedForGraphicsCard(argc, argv));
     TApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Morvel"));
     QCoreApplication::setApplicationName(QStringLiteral("Tovira1.3U"));
@@ -42,6 +45,9 @@ int main(int argc, char *argv[])
                                                 QStringLiteral("The update server of this run (HOST[:PORT], http:// or https://), not stored."),
                                                 QStringLiteral("HOST[:PORT]"));
     parser.addOption(updateServerOption);
+    // Taken before the application object existed (PageRendering); named here for --help.
+    const QCommandLineOption gpuOption(QStringLiteral("gpu"), QStringLiteral("Draw the pages with the graphics card."));
+    parser.addOption(gpuOption);
     // "/use_nmhttp" asked the old program for a second HTTP client; it is accepted and changes
     // nothing: every block goes to its ".IU" file first, whichever client there was.
     parser.addPositionalArgument(QStringLiteral("/use_nmhttp"), QStringLiteral("Accepted; downloads are the same with it."), QStringLiteral("[/use_nmhttp]"));

@@ -8,6 +8,7 @@
 #include <settings/settings.h>
 #include <viewer/documentnumbers.h>
 #include <viewer/htmlview.h>
+#include <viewer/pagerendering.h>
 #include <viewer/tf_htmlviewer.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 
 int main(int argc, char *argv[])
 {
+    PageRendering::setUp(PageRendering::askedForGraphicsCard(argc, argv));
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the viewer window showing a document into a PNG file."));
@@ -32,7 +34,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption scroll(QStringLiteral("scroll"), QStringLiteral("Scroll the page down by Y pixels first."), QStringLiteral("Y"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Also print the page into a PDF file, as printing to a file does."),
                                  QStringLiteral("FILE"));
-    parser.addOptions({folder, document, out, dark, size, scroll, pdf});
+    const QCommandLineOption gpu(QStringLiteral("gpu"), QStringLiteral("Draw the page with the graphics card, as the program's --gpu."));
+    parser.addOptions({folder, document, out, dark, size, scroll, pdf, gpu});
     parser.process(app);
     QTextStream err(stderr);
     if (!parser.isSet(folder) || !parser.isSet(document) || !parser.isSet(out)) {
