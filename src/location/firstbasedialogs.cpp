@@ -48,6 +48,7 @@ bool FirstBaseDialogs::buildDemo(const QString &programFolder, const QString &bu
     QProgressDialog progress(tr("Создание демонстрационной базы..."), tr("Отмена"), 0, 100, parent);
     progress.setWindowTitle(QStringLiteral("Tovira"));
     progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 60);
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
