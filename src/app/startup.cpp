@@ -15,6 +15,7 @@
 #include <location/basedescription.h>
 #include <location/baseselection.h>
 #include <location/baseselectiondialogs.h>
+#include <location/firstbase.h>
 #include <location/firstbasedialogs.h>
 #include <navigation/tf_main.h>
 #include <platform/secretstore.h>
@@ -174,7 +175,11 @@ int TStartup::run()
 
     // A system install starts in the user's own folder, empty the first time: a base is found or
     // made there before the usual choice.
-    if (!InstallLayout::shareFolder().isEmpty() && TXMLBASEINFOType::scan(descriptionFolder, false).isEmpty()) {
+    const bool systemInstall = !InstallLayout::shareFolder().isEmpty();
+    if (systemInstall) {
+        FirstBase::dropStoppedDemo(m_programFolder);
+    }
+    if (systemInstall && TXMLBASEINFOType::scan(descriptionFolder, false).isEmpty()) {
         m_splash->hide();
         const QString builder = QCoreApplication::applicationDirPath() + QStringLiteral("/tovira-basegen");
         if (!FirstBaseDialogs::offer(m_programFolder, builder)) {

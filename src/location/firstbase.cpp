@@ -53,6 +53,13 @@ int adoptBaseFolder(const QString &programFolder, const QString &baseFolder, QSt
     return taken;
 }
 
+bool dropStoppedDemo(const QString &programFolder)
+{
+    const QString description = programFolder + QStringLiteral("/Inf/tovira-demo.xml");
+    return BuildState::read(programFolder).state == BuildState::State::Building && QFileInfo::exists(description)
+        && QFile::remove(description);
+}
+
 } // namespace FirstBase
 
 DemoBaseBuild::DemoBaseBuild(QString builder, QString programFolder, QObject *parent)
@@ -160,7 +167,5 @@ void DemoBaseBuild::end(bool complete, const QString &error)
 
 void DemoBaseBuild::dropStoppedBuild()
 {
-    if (BuildState::read(m_programFolder).state == BuildState::State::Building) {
-        QFile::remove(m_programFolder + QStringLiteral("/Inf/tovira-demo.xml"));
-    }
+    FirstBase::dropStoppedDemo(m_programFolder);
 }

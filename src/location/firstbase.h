@@ -14,6 +14,11 @@ namespace FirstBase {
 // descriptions taken over; 0 with the reason in *error.
 int adoptBaseFolder(const QString &programFolder, const QString &baseFolder, QString *error);
 
+// A demo build that was stopped (the program killed while the builder ran, the machine off) left
+// its description beside a marker saying "building": the description goes, so the base is not
+// offered half-made and the choice comes back. True when it went.
+bool dropStoppedDemo(const QString &programFolder);
+
 } // namespace FirstBase
 
 // The demo base made in the program folder by the installed base builder, in a process of its own,

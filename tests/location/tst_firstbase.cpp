@@ -22,6 +22,7 @@ private Q_SLOTS:
     void demoBuildCompletes();
     void cancelledBuildLeavesNothingToOpen();
     void missingBuilderFails();
+    void stoppedDemoIsDropped();
     void adoptsBaseFolder();
     void folderWithoutBaseIsRefused();
 
@@ -108,6 +109,25 @@ void TestFirstBase::missingBuilderFails()
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first().first().toBool(), false);
     QVERIFY(build.error().contains(u"no-such-builder"_s));
+}
+
+// A builder killed with the program leaves the marker at "building": the next start drops the
+// description of that base; a complete base keeps its own.
+void TestFirstBase::stoppedDemoIsDropped()
+{
+    TestFolder folder;
+    DemoBaseBuild build(builder(), folder.path());
+    build.setExtraArguments({u"--docs"_s, u"20"_s});
+    QSignalSpy finished(&build, &DemoBaseBuild::finished);
+    build.start();
+    QVERIFY(finished.wait(120000));
+    QVERIFY(finished.first().first().toBool());
+
+    QVERIFY(!FirstBase::dropStoppedDemo(folder.path()));
+    QCOMPARE(TXMLBASEINFOType::scan(folder.file(u"Inf"_s), false).size(), 1);
+    QVERIFY(BuildState::write(folder.path(), BuildState::State::Building, u"demo"_s));
+    QVERIFY(FirstBase::dropStoppedDemo(folder.path()));
+    QVERIFY(TXMLBASEINFOType::scan(folder.file(u"Inf"_s), false).isEmpty());
 }
 
 void TestFirstBase::adoptsBaseFolder()
