@@ -13,6 +13,8 @@ packages=(
     clang libclang-rt-14-dev  # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
     xvfb xauth fonts-dejavu-core imagemagick djvulibre-bin poppler-utils
     xdg-utils
+    librsvg2-bin desktop-file-utils appstream  # the icon's sizes; checking the desktop entry and AppStream file
+    debootstrap  # scripts/check-deb.sh installs the package into a clean Debian root
     libreoffice-writer-nogui
 )
 

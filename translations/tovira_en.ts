@@ -166,6 +166,47 @@
     </message>
 </context>
 <context>
+    <name>FirstBaseDialogs</name>
+    <message>
+        <source>В папке программы %1 пока нет ни одной базы.
+
+Откройте папку, в которой лежит база, или создайте демонстрационную базу.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть папку базы...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Создать демонстрационную базу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Папка базы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В папке %1 не найдена база.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Создание демонстрационной базы...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось создать демонстрационную базу.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchOptions</name>
     <message>
         <source>Название</source>

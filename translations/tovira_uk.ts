@@ -166,6 +166,49 @@
     </message>
 </context>
 <context>
+    <name>FirstBaseDialogs</name>
+    <message>
+        <source>В папке программы %1 пока нет ни одной базы.
+
+Откройте папку, в которой лежит база, или создайте демонстрационную базу.</source>
+        <translation>У папці програми %1 поки немає жодної бази.
+
+Відкрийте папку, в якій лежить база, або створіть демонстраційну базу.</translation>
+    </message>
+    <message>
+        <source>Открыть папку базы...</source>
+        <translation>Відкрити папку бази...</translation>
+    </message>
+    <message>
+        <source>Создать демонстрационную базу</source>
+        <translation>Створити демонстраційну базу</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Папка базы</source>
+        <translation>Папка бази</translation>
+    </message>
+    <message>
+        <source>В папке %1 не найдена база.</source>
+        <translation>У папці %1 не знайдено бази.</translation>
+    </message>
+    <message>
+        <source>Создание демонстрационной базы...</source>
+        <translation>Створення демонстраційної бази...</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Не удалось создать демонстрационную базу.</source>
+        <translation>Не вдалося створити демонстраційну базу.</translation>
+    </message>
+</context>
+<context>
     <name>SearchOptions</name>
     <message>
         <source>Название</source>

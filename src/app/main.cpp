@@ -3,6 +3,7 @@
 #include "application.h"
 #include "startup.h"
 
+#include <core/installlayout.h>
 #include <viewer/pagerendering.h>
 
 #include <QApplication>
@@ -13,17 +14,14 @@
 
 namespace {
 
-// The executable's folder when it is writable (a portable install, the build tree); otherwise,
-// for a system install, the user's data folder.
+// A portable install and the build tree run in their own folder; a system install in the user's
+// data folder, made at the first start.
 QString defaultProgramFolder()
 {
-    const QString own = QCoreApplication::applicationDirPath();
-    if (QFileInfo(own).isWritable()) {
-        return own;
-    }
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return data;
+    const QString folder = InstallLayout::programFolderFor(QCoreApplication::applicationDirPath(),
+                                                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QDir().mkpath(folder);
+    return folder;
 }
 
 } // namespace
@@ -35,6 +33,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Morvel"));
     QCoreApplication::setApplicationName(QStringLiteral("Tovira1.3U"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.5.0"));
+    // The desktop entry and the window's icon under Wayland and the task bars.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ua.morvel.Tovira"));
 
     QCommandLineParser parser;
     parser.addHelpOption();

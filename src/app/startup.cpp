@@ -7,6 +7,7 @@
 #include "uitexts.h"
 
 #include <core/errorlog.h>
+#include <core/installlayout.h>
 #include <core/tempfolder.h>
 #include <data/tdm.h>
 #include <fb/fberror.h>
@@ -14,6 +15,8 @@
 #include <location/basedescription.h>
 #include <location/baseselection.h>
 #include <location/baseselectiondialogs.h>
+#include <location/firstbase.h>
+#include <location/firstbasedialogs.h>
 #include <navigation/tf_main.h>
 #include <platform/secretstore.h>
 #include <platform/singleinstance.h>
@@ -169,6 +172,22 @@ int TStartup::run()
             QMessageBox::warning(nullptr, QStringLiteral("Tovira"), QStringLiteral("Connection lost!!!"));
         }
     });
+
+    // A system install starts in the user's own folder, empty the first time: a base is found or
+    // made there before the usual choice.
+    const bool systemInstall = !InstallLayout::shareFolder().isEmpty();
+    if (systemInstall) {
+        FirstBase::dropStoppedDemo(m_programFolder);
+    }
+    if (systemInstall && TXMLBASEINFOType::scan(descriptionFolder, false).isEmpty()) {
+        m_splash->hide();
+        const QString builder = QCoreApplication::applicationDirPath() + QStringLiteral("/tovira-basegen");
+        if (!FirstBaseDialogs::offer(m_programFolder, builder)) {
+            m_splash.reset();
+            return 0;
+        }
+        m_splash->show();
+    }
 
     m_prompts = std::make_unique<TBaseSelectionDialogs>();
     m_selection = std::make_unique<TBaseSelection>(*m_settings, *m_dm, *m_prompts, m_programFolder, m_driveKind);

@@ -3,6 +3,7 @@
 #include "toviraplugin.h"
 
 #include <core/errorlog.h>
+#include <core/installlayout.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ QString s_folderForTests;
 
 QString pluginFolder()
 {
-    return s_folderForTests.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/plugins") : s_folderForTests;
+    return s_folderForTests.isEmpty() ? InstallLayout::pluginFolder(QCoreApplication::applicationDirPath()) : s_folderForTests;
 }
 
 void setPluginFolderForTests(const QString &folder)

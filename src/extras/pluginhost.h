@@ -8,7 +8,8 @@
 // called through the C interface of toviraplugin.h.
 namespace Plugins {
 
-// The folder "plugins" beside the executable: the plug-ins ship with the program, not with a base.
+// The plug-ins ship with the program, not with a base: "plugins" beside the executable, or the
+// install's own plug-in folder (core/installlayout.h).
 QString pluginFolder();
 void setPluginFolderForTests(const QString &folder); // empty: the folder beside the executable again
 // The file of the library named `name` in `folder`: "lib<name>.so" here, "<name>.dll" on Windows.

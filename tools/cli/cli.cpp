@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include <core/installlayout.h>
 #include <location/baselist.h>
 #include <platform/drivekind.h>
 #include <update/blockapplier.h>
@@ -80,8 +81,10 @@ bool readCommonOptions(const QCommandLineParser &parser, CommonOptions &options,
         }
     }
     const QString folderOption = QStringLiteral("program-folder");
-    options.folder =
-        QFileInfo(parser.isSet(folderOption) ? parser.value(folderOption) : QCoreApplication::applicationDirPath()).absoluteFilePath();
+    // Installed with the program, the tool reads the program's own folder: the user's data folder.
+    const QString own = QCoreApplication::applicationDirPath();
+    const QString defaultFolder = InstallLayout::shareFolder(own).isEmpty() ? own : InstallLayout::userDataFolder();
+    options.folder = QFileInfo(parser.isSet(folderOption) ? parser.value(folderOption) : defaultFolder).absoluteFilePath();
     options.descriptionFile = parser.value(QStringLiteral("base"));
     return true;
 }
