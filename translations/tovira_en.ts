@@ -1660,46 +1660,6 @@ E-mail: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Стандартный</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Перспективный</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Светлый</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Плоский</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Полосатый</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Линукс</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Линии</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Луна</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Металлик</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Современный</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Предыдущий документ:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2738,6 +2698,49 @@ E-mail: %3</source>
     </message>
     <message>
         <source>Не удалось открыть базу «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TThemes</name>
+    <message>
+        <source>Стандартный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перспективный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светлый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Плоский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Полосатый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линукс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Луна (тёмный)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Современный</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
