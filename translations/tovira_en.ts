@@ -1839,6 +1839,10 @@ E-mail: %3</source>
         <source>При экспорте фрагмента документа в Word вставлять информацию о документе</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>При тёмном виде интерфейса документы в цветах по умолчанию (черный текст на белом фоне) показываются в тёмных цветах.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TF_Splash</name>

@@ -261,6 +261,10 @@ QWidget *TF_Settings::createDocumentPage()
     layout->addWidget(m_linkInNewWin);
     m_previewLabel = new QLabel(page);
     layout->addWidget(m_previewLabel);
+    m_darkNote = new QLabel(page);
+    m_darkNote->setWordWrap(true);
+    m_darkNote->setVisible(false);
+    layout->addWidget(m_darkNote);
     m_preview = new HtmlView(page);
     m_preview->setObjectName(QStringLiteral("Browser"));
     m_preview->setMinimumHeight(90);
@@ -419,6 +423,7 @@ void TF_Settings::retranslate()
     m_bgImage->setText(tr("Фоновый рисунок"));
     m_linkInNewWin->setText(tr("В 3-х оконном режиме открывать ссылки в новом окне"));
     m_previewLabel->setText(tr("Предварительный  просмотр:"));
+    m_darkNote->setText(tr("При тёмном виде интерфейса документы в цветах по умолчанию (черный текст на белом фоне) показываются в тёмных цветах."));
 
     for (const HotKeyLabel &entry : s_hotKeyLabels) {
         m_hotKeyLabels.value(QString::fromLatin1(entry.command))->setText(tr(entry.label));
@@ -476,6 +481,7 @@ void TF_Settings::updateAdminControls()
 void TF_Settings::refreshPreview()
 {
     m_previewPage = SettingsPreview::page(m_draft.choice(), m_groundAddress, m_darkTheme);
+    m_darkNote->setVisible(m_darkTheme);
     m_preview->navigate(QStringLiteral("about:") + m_previewPage);
     m_preview->setTextSizeLevel(m_draft.choice().FontSize);
 }

@@ -104,6 +104,8 @@ private:
     QCheckBox *m_bgImage = nullptr;
     QCheckBox *m_linkInNewWin = nullptr;
     QLabel *m_previewLabel = nullptr;
+    // Says why default colours show dark under a dark theme.
+    QLabel *m_darkNote = nullptr;
     HtmlView *m_preview = nullptr;
     // "Горячие клавиши".
     QMap<QString, QKeySequenceEdit *> m_hotKeys;
