@@ -211,17 +211,9 @@ TThemes::TLook TThemes::look(int key, const TDesktopHints &hints)
     return out;
 }
 
-bool TThemes::isDark(int key)
-{
-    key = valid(key);
-    if (key != FollowDesktop) {
-        return key == Dark;
-    }
-    return desktopPrefersDark(readDesktopHints());
-}
-
 bool TThemes::apply(int key)
 {
+    // Taken before the first palette of ours replaces it.
     desktopPalette();
     key = valid(key);
     const TLook chosen = look(key, key == FollowDesktop ? readDesktopHints() : TDesktopHints());

@@ -51,8 +51,6 @@ public:
 
     // The look of a theme with the desktop as the hints say.
     static TLook look(int key, const TDesktopHints &hints);
-    // Whether a theme is dark on this desktop now.
-    static bool isDark(int key);
     // Puts the theme in force for the whole application: every window, open or yet to open,
     // follows. Returns whether it is dark.
     static bool apply(int key);
