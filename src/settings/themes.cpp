@@ -14,10 +14,10 @@ namespace {
 const QString FusionStyle = QStringLiteral("Fusion");
 
 constexpr const char *s_names[TThemes::Count] = {
-    QT_TRANSLATE_NOOP("TThemes", "Стандартный"), QT_TRANSLATE_NOOP("TThemes", "Перспективный"),
-    QT_TRANSLATE_NOOP("TThemes", "Светлый"),     QT_TRANSLATE_NOOP("TThemes", "Плоский"),
-    QT_TRANSLATE_NOOP("TThemes", "Полосатый"),   QT_TRANSLATE_NOOP("TThemes", "Линукс"),
-    QT_TRANSLATE_NOOP("TThemes", "Линии"),       QT_TRANSLATE_NOOP("TThemes", "Луна (тёмный)"),
+    QT_TRANSLATE_NOOP("TThemes", "Стандартный"),   QT_TRANSLATE_NOOP("TThemes", "Перспективный"),
+    QT_TRANSLATE_NOOP("TThemes", "Светлый"),       QT_TRANSLATE_NOOP("TThemes", "Плоский"),
+    QT_TRANSLATE_NOOP("TThemes", "Полосатый"),     QT_TRANSLATE_NOOP("TThemes", "Линукс"),
+    QT_TRANSLATE_NOOP("TThemes", "Линии"),         QT_TRANSLATE_NOOP("TThemes", "Луна (тёмный)"),
     QT_TRANSLATE_NOOP("TThemes", "Как в системе"), QT_TRANSLATE_NOOP("TThemes", "Современный"),
 };
 
@@ -92,11 +92,16 @@ QPalette darkPalette()
 QPalette lightPalette(int key)
 {
     switch (key) {
-    case 1: return paletteOf({0xFFE8EDF3, 0xFFFFFFFF, 0xFFEEF3FA, 0xFFDDE5EF, 0xFF2F6DB5, 0xFF1B2430});
-    case 2: return paletteOf({0xFFFAFAFA, 0xFFFFFFFF, 0xFFF5F5F5, 0xFFF4F4F4, 0xFF2F6FC8, 0xFF202020});
-    case 3: return paletteOf({0xFFECECEC, 0xFFFFFFFF, 0xFFF4F4F4, 0xFFECECEC, 0xFF56687C, 0xFF222222});
-    case 4: return paletteOf({0xFFEFEFEA, 0xFFFFFFFF, 0xFFE1EAF6, 0xFFE6E6E0, 0xFF3A6EA5, 0xFF1E1E1E});
-    case 5: return paletteOf({0xFFEFF0F1, 0xFFFCFCFC, 0xFFEFF0F1, 0xFFE3E5E7, 0xFF2980B9, 0xFF232629});
+    case 1:
+        return paletteOf({0xFFE8EDF3, 0xFFFFFFFF, 0xFFEEF3FA, 0xFFDDE5EF, 0xFF2F6DB5, 0xFF1B2430});
+    case 2:
+        return paletteOf({0xFFFAFAFA, 0xFFFFFFFF, 0xFFF5F5F5, 0xFFF4F4F4, 0xFF2F6FC8, 0xFF202020});
+    case 3:
+        return paletteOf({0xFFECECEC, 0xFFFFFFFF, 0xFFF4F4F4, 0xFFECECEC, 0xFF56687C, 0xFF222222});
+    case 4:
+        return paletteOf({0xFFEFEFEA, 0xFFFFFFFF, 0xFFE1EAF6, 0xFFE6E6E0, 0xFF3A6EA5, 0xFF1E1E1E});
+    case 5:
+        return paletteOf({0xFFEFF0F1, 0xFFFCFCFC, 0xFFEFF0F1, 0xFFE3E5E7, 0xFF2980B9, 0xFF232629});
     case 6: {
         QPalette p = paletteOf({0xFFF0F0F0, 0xFFFFFFFF, 0xFFF7F7F7, 0xFFF0F0F0, 0xFF3C5A99, 0xFF1E1E1E});
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -106,7 +111,8 @@ QPalette lightPalette(int key)
         }
         return p;
     }
-    case 9: return paletteOf({0xFFF3F3F3, 0xFFFFFFFF, 0xFFF5F8FC, 0xFFFBFBFB, 0xFF0067C0, 0xFF1A1A1A});
+    case 9:
+        return paletteOf({0xFFF3F3F3, 0xFFFFFFFF, 0xFFF5F8FC, 0xFFFBFBFB, 0xFF0067C0, 0xFF1A1A1A});
     default: {
         QStyle *fusion = QStyleFactory::create(FusionStyle);
         const QPalette standard = fusion ? fusion->standardPalette() : QPalette();

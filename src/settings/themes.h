@@ -27,9 +27,9 @@ public:
     // What the desktop says of its colours. Qt 6.4 has no colour-scheme call of its own here.
     struct TDesktopHints
     {
-        QString GtkTheme;       // the GTK_THEME variable ("Adwaita:dark")
-        QString ColorScheme;    // gsettings org.gnome.desktop.interface color-scheme ("'prefer-dark'")
-        QString GtkThemeName;   // gsettings org.gnome.desktop.interface gtk-theme ("'Adwaita-dark'")
+        QString GtkTheme;         // the GTK_THEME variable ("Adwaita:dark")
+        QString ColorScheme;      // gsettings org.gnome.desktop.interface color-scheme ("'prefer-dark'")
+        QString GtkThemeName;     // gsettings org.gnome.desktop.interface gtk-theme ("'Adwaita-dark'")
         bool PaletteDark = false; // the platform's own palette is dark (a desktop that gives one)
     };
 
