@@ -1701,46 +1701,6 @@ E-mail: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Стандартный</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Перспективный</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Светлый</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Плоский</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Полосатый</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Линукс</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Линии</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Луна</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Металлик</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Современный</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Предыдущий документ:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1918,6 +1878,10 @@ E-mail: %3</source>
     </message>
     <message>
         <source>При экспорте фрагмента документа в Word вставлять информацию о документе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При тёмном виде интерфейса документы в цветах по умолчанию (черный текст на белом фоне) показываются в тёмных цветах.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2779,6 +2743,49 @@ E-mail: %3</source>
     </message>
     <message>
         <source>Не удалось открыть базу «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TThemes</name>
+    <message>
+        <source>Стандартный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перспективный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светлый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Плоский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Полосатый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линукс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Луна (тёмный)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Современный</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1792,46 +1792,6 @@ E-mail: %3</translation>
         <translation>Волошковий</translation>
     </message>
     <message>
-        <source>Стандартный</source>
-        <translation>Стандартний</translation>
-    </message>
-    <message>
-        <source>Перспективный</source>
-        <translation>Перспективний</translation>
-    </message>
-    <message>
-        <source>Светлый</source>
-        <translation>Світлий</translation>
-    </message>
-    <message>
-        <source>Плоский</source>
-        <translation>Плаский</translation>
-    </message>
-    <message>
-        <source>Полосатый</source>
-        <translation>Смугастий</translation>
-    </message>
-    <message>
-        <source>Линукс</source>
-        <translation>Лінукс</translation>
-    </message>
-    <message>
-        <source>Линии</source>
-        <translation>Лінії</translation>
-    </message>
-    <message>
-        <source>Луна</source>
-        <translation>Місяць</translation>
-    </message>
-    <message>
-        <source>Металлик</source>
-        <translation>Металік</translation>
-    </message>
-    <message>
-        <source>Современный</source>
-        <translation>Сучасний</translation>
-    </message>
-    <message>
         <source>Предыдущий документ:</source>
         <translation>Попередній документ:</translation>
     </message>
@@ -2010,6 +1970,10 @@ E-mail: %3</translation>
     <message>
         <source>При экспорте фрагмента документа в Word вставлять информацию о документе</source>
         <translation>При експорті фрагмента документа у Word вставляти інформацію про документ</translation>
+    </message>
+    <message>
+        <source>При тёмном виде интерфейса документы в цветах по умолчанию (черный текст на белом фоне) показываются в тёмных цветах.</source>
+        <translation>У темному вигляді інтерфейсу документи в кольорах за замовчуванням (чорний текст на білому тлі) показуються в темних кольорах.</translation>
     </message>
 </context>
 <context>
@@ -2874,6 +2838,49 @@ E-mail: %3</translation>
     <message>
         <source>Не удалось открыть базу «%1».</source>
         <translation>Не вдалося відкрити базу «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TThemes</name>
+    <message>
+        <source>Стандартный</source>
+        <translation>Стандартний</translation>
+    </message>
+    <message>
+        <source>Перспективный</source>
+        <translation>Перспективний</translation>
+    </message>
+    <message>
+        <source>Светлый</source>
+        <translation>Світлий</translation>
+    </message>
+    <message>
+        <source>Плоский</source>
+        <translation>Плаский</translation>
+    </message>
+    <message>
+        <source>Полосатый</source>
+        <translation>Смугастий</translation>
+    </message>
+    <message>
+        <source>Линукс</source>
+        <translation>Лінукс</translation>
+    </message>
+    <message>
+        <source>Линии</source>
+        <translation>Лінії</translation>
+    </message>
+    <message>
+        <source>Луна (тёмный)</source>
+        <translation>Місяць (темний)</translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation>Як у системі</translation>
+    </message>
+    <message>
+        <source>Современный</source>
+        <translation>Сучасний</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include <platform/singleinstance.h>
 #include <platform/termination.h>
 #include <settings/settings.h>
+#include <settings/themes.h>
 #include <update/updatefiles.h>
 
 #include <QApplication>
@@ -141,6 +142,8 @@ int TStartup::run()
     m_settings->RunsFromLocalDrive = m_driveKind == DriveKind::Local;
     m_settings->LoadSettings();
     m_settings->UpdateServerForRun = m_updateServerForRun;
+    // Before the first window, so that none is drawn in another look first.
+    m_settings->DarkTheme = TThemes::apply(m_settings->Theme);
     m_language = std::make_unique<TInterfaceLanguage>();
     m_language->setLanguage(m_settings->Language);
     m_secrets = std::make_unique<SecretStore>(QStringLiteral("Tovira"));

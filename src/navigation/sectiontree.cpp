@@ -103,14 +103,29 @@ void TSectionTree::decorate(TSectionItem *item, bool topLevel)
     QFont font = item->font(0);
     font.setBold(topLevel);
     item->setFont(0, font);
+    // The marked sections' blue and red, lighter on a dark theme's tree.
+    const bool dark = palette().color(QPalette::Base).lightness() < 128;
     if (item->Rec.Id == 9999 || item->Rec.Id == 99998) {
-        item->setForeground(0, QColor(0, 0, 0xC0));
+        item->setForeground(0, dark ? QColor(0x8A, 0xB4, 0xF8) : QColor(0, 0, 0xC0));
     } else if (item->Rec.Visible == 0) {
         item->setForeground(0, Qt::gray);
     } else if (m_kind == SectionKind::Consultations && topLevel && indexOfTopLevelItem(item) == 1) {
-        item->setForeground(0, QColor(0xC0, 0, 0));
+        item->setForeground(0, dark ? QColor(0xFF, 0x7B, 0x72) : QColor(0xC0, 0, 0));
     }
     refreshPicture(item);
+}
+
+void TSectionTree::changeEvent(QEvent *event)
+{
+    // Another theme: the marked sections take its colours (they are all at the top level).
+    if (event->type() == QEvent::PaletteChange) {
+        for (int i = 0; i < topLevelItemCount(); ++i) {
+            if (auto *item = dynamic_cast<TSectionItem *>(topLevelItem(i))) {
+                decorate(item, true);
+            }
+        }
+    }
+    QTreeWidget::changeEvent(event);
 }
 
 void TSectionTree::refreshPicture(QTreeWidgetItem *item)

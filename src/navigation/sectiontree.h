@@ -72,6 +72,7 @@ Q_SIGNALS:
     void sectionDropped(int section, int target, bool copy);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;

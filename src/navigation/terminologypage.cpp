@@ -53,10 +53,8 @@ TTerminologyPage::TTerminologyPage(TDM &dm, QWidget *parent)
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setAlternatingRowColors(true);
     QPalette colours = m_grid->palette();
+    // Rows and text follow the theme.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        colours.setColor(group, QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
-        colours.setColor(group, QPalette::AlternateBase, QColor(0xED, 0xF2, 0xFC));
-        colours.setColor(group, QPalette::Text, Qt::black);
         // The current term stays marked when the search line has the keyboard.
         colours.setColor(group, QPalette::Highlight, QColor(0x46, 0x80, 0xE1));
         colours.setColor(group, QPalette::HighlightedText, Qt::white);

@@ -187,7 +187,7 @@ void TF_Main::createPanels()
     connect(m_treePanel, &TTreePanel::notice, this, &TF_Main::notice);
 
     m_area = new QMdiArea(m_splitter);
-    m_area->setBackground(QColor(0xE9, 0xEC, 0xF1));
+    m_area->setBackground(areaBackground());
     m_extras = new TMainExtras(m_dm, m_settings, this, m_area);
     connect(m_extras, &TMainExtras::expressPanelRequested, this, &TF_Main::expressPanelRequested);
     // The express panel at the first activation, unless its page's box said not to show it again.
@@ -298,8 +298,18 @@ void TF_Main::retranslate()
     }
 }
 
+QColor TF_Main::areaBackground() const
+{
+    // Behind the document windows: a light grey, or the theme's own shade when it is dark.
+    const QPalette colours = palette();
+    return colours.color(QPalette::Window).lightness() < 128 ? colours.color(QPalette::Dark) : QColor(0xE9, 0xEC, 0xF1);
+}
+
 void TF_Main::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::PaletteChange && m_area) {
+        m_area->setBackground(areaBackground());
+    }
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         // Month names and the personal folders' root are the trees' own words.
@@ -479,7 +489,7 @@ void TF_Main::BusyIndicator(bool on)
         if (!m_busy) {
             m_busy = std::make_unique<QLabel>(tr("Подождите, идёт загрузка..."), this, Qt::Tool | Qt::FramelessWindowHint);
             static_cast<QLabel *>(m_busy.get())->setMargin(12);
-            m_busy->setStyleSheet(QStringLiteral("QLabel { background: #FFFFE1; border: 1px solid #888; }"));
+            m_busy->setStyleSheet(QStringLiteral("QLabel { background: #FFFFE1; color: #000000; border: 1px solid #888; }"));
         }
         m_busy->adjustSize();
         m_busy->move(geometry().center() - m_busy->rect().center());

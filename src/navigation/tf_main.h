@@ -7,6 +7,7 @@
 #include <admin/tf_docprop.h>
 #include <lists/listquery.h>
 
+#include <QColor>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -126,6 +127,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QColor areaBackground() const;
     void showDocumentCount();
     void createMenus();
     void createPanels();

@@ -80,7 +80,6 @@ TTreeQuickSearch::TTreeQuickSearch(TDM &dm, QWidget *parent)
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         colours.setColor(group, QPalette::Highlight, QColor(0x46, 0x80, 0xE1));
         colours.setColor(group, QPalette::HighlightedText, Qt::white);
-        colours.setColor(group, QPalette::Text, Qt::black);
     }
     m_sgSearch->setPalette(colours);
     m_sgSearch->installEventFilter(this);

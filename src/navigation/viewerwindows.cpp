@@ -59,6 +59,21 @@ void TViewerWindows::reloadDocument(qint32 id)
     }
 }
 
+void TViewerWindows::recomposePages()
+{
+    for (QMdiSubWindow *window : m_area->subWindowList()) {
+        auto *viewer = qobject_cast<TF_HTMLViewer *>(window->widget());
+        if (!viewer) {
+            continue;
+        }
+        if (viewer->termId() >= 0) {
+            viewer->ShowTermCard(viewer->termId());
+        } else if (viewer->currentId() > 0) {
+            reloadDocument(viewer->currentId());
+        }
+    }
+}
+
 TF_HTMLViewer *TViewerWindows::activeViewer() const
 {
     QMdiSubWindow *window = m_area->activeSubWindow();

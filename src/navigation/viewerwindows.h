@@ -48,6 +48,9 @@ public:
     void removePreviews(const QList<TF_GridForm *> &lists);
     // Every viewer showing the document shows it again, as the base now holds it.
     void reloadDocument(qint32 id);
+    // Every open document, card and term card composed anew: their pages are files made in the
+    // colours of their time, and the theme turned pages dark or light since.
+    void recomposePages();
     // The viewer window that is the active document window, if any (never a preview pane).
     TF_HTMLViewer *activeViewer() const;
     // The height the preview pane shares with its list.

@@ -106,6 +106,7 @@ public:
     bool NtFamily = true;
     bool RunsFromLocalDrive = true; // decides whether "Path" is written
     QString UpdateServerForRun;     // --update-server: over UpdateServer for this run, never stored
+    bool DarkTheme = false;         // the interface theme in force is dark: set where the theme is applied
 
     static QMap<QString, THotKey> defaultHotKeys();
     // A folder the user sees: "Tovira" in the user's documents folder.

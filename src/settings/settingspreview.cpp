@@ -1,5 +1,6 @@
 #include "settingspreview.h"
 
+#include "pagecolours.h"
 #include "settingschoice.h"
 
 #include <QCoreApplication>
@@ -18,16 +19,18 @@ QString colour(const QString &value, const char *fallback)
 
 namespace SettingsPreview {
 
-QString page(const TSettingsChoice &choice, const QString &groundAddress)
+QString page(const TSettingsChoice &choice, const QString &groundAddress, bool darkTheme)
 {
+    // The colours the documents will have: the chosen ones, or the dark theme's over the defaults.
+    const TPageColours colours = PageColours::of(choice.FontColor, choice.BgColor, choice.FindTextColor, choice.BgroundMode, darkTheme);
     const QString crlf = QStringLiteral("\r\n");
     QString out = QStringLiteral("<HTML><HEAD><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><STYLE><!-- ") + crlf;
     out += QStringLiteral("PRE, TABLE, TR, TD{font-size: 70%") + crlf + QStringLiteral("font-family: Courier New;") + crlf
-        + QStringLiteral("color: #") + colour(choice.FontColor, "000000") + QStringLiteral("}") + crlf;
-    out += QStringLiteral(".find{background-color: #") + colour(choice.FindTextColor, "4680E1") + QStringLiteral("; color: #FFFFFF }-->")
+        + QStringLiteral("color: #") + colour(colours.FontColor, "000000") + QStringLiteral("}") + crlf;
+    out += QStringLiteral(".find{background-color: #") + colour(colours.FindTextColor, "4680E1") + QStringLiteral("; color: #FFFFFF }-->")
         + crlf + QStringLiteral("</STYLE></HEAD>");
-    out += QStringLiteral("<BODY bgColor=#") + colour(choice.BgColor, "FFFFFF") + QStringLiteral(" LEFTMARGIN=0 MARGINHEIGHT=\"0\"");
-    if (choice.BgroundMode && !groundAddress.isEmpty()) {
+    out += QStringLiteral("<BODY bgColor=#") + colour(colours.BgColor, "FFFFFF") + QStringLiteral(" LEFTMARGIN=0 MARGINHEIGHT=\"0\"");
+    if (colours.BackgroundPicture && !groundAddress.isEmpty()) {
         out += QStringLiteral(" background=\"") + groundAddress.toHtmlEscaped() + QStringLiteral("\">");
     } else {
         out += QStringLiteral(">");

@@ -1,6 +1,7 @@
 #include "tf_settings.h"
 
 #include "settingspreview.h"
+#include "themes.h"
 
 #include <app/interfacelanguage.h>
 #include <viewer/hotkeys.h>
@@ -9,6 +10,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -43,15 +45,6 @@ constexpr NamedColour s_colours[] = {
     {QT_TRANSLATE_NOOP("TF_Settings", "Синий"), "0000FF"},        {QT_TRANSLATE_NOOP("TF_Settings", "Розовый"), "FF00FF"},
     {QT_TRANSLATE_NOOP("TF_Settings", "Голубой"), "00FFFF"},      {QT_TRANSLATE_NOOP("TF_Settings", "Белый"), "FFFFFF"},
     {QT_TRANSLATE_NOOP("TF_Settings", "Васильковый"), "4680E1"},
-};
-
-// Themes by stored number.
-constexpr const char *s_themes[] = {
-    QT_TRANSLATE_NOOP("TF_Settings", "Стандартный"), QT_TRANSLATE_NOOP("TF_Settings", "Перспективный"),
-    QT_TRANSLATE_NOOP("TF_Settings", "Светлый"),     QT_TRANSLATE_NOOP("TF_Settings", "Плоский"),
-    QT_TRANSLATE_NOOP("TF_Settings", "Полосатый"),   QT_TRANSLATE_NOOP("TF_Settings", "Линукс"),
-    QT_TRANSLATE_NOOP("TF_Settings", "Линии"),       QT_TRANSLATE_NOOP("TF_Settings", "Луна"),
-    QT_TRANSLATE_NOOP("TF_Settings", "Металлик"),    QT_TRANSLATE_NOOP("TF_Settings", "Современный"),
 };
 
 struct HotKeyLabel
@@ -107,10 +100,12 @@ QKeySequence sequenceOf(const THotKey &key)
 
 TF_Settings::TF_Settings(TSettings &settings, const QString &groundAddress, QWidget *parent)
     : QDialog(parent)
+    , m_settings(settings)
     , m_draft(settings)
     , m_groundAddress(groundAddress)
 {
     setObjectName(QStringLiteral("TF_Settings"));
+    m_darkTheme = settings.DarkTheme;
     auto *layout = new QVBoxLayout(this);
     m_pages = new QTabWidget(this);
     m_pages->addTab(createGeneralPage(), QString());
@@ -133,7 +128,11 @@ TF_Settings::TF_Settings(TSettings &settings, const QString &groundAddress, QWid
     connect(m_cancel, &QPushButton::clicked, this, &TF_Settings::discardChanges);
     connect(m_defaults, &QPushButton::clicked, this, &TF_Settings::showDefaults);
     // Escape and the window's close button reject: the staged edits are forgotten.
-    connect(this, &QDialog::rejected, this, [this] { m_draft.discard(); });
+    // The theme chosen in the list is shown at once; without "Принять" the stored one comes back.
+    connect(this, &QDialog::rejected, this, [this] {
+        m_draft.discard();
+        followStoredTheme();
+    });
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1) {
             refreshPreview();
@@ -156,10 +155,10 @@ QWidget *TF_Settings::createGeneralPage()
     m_themeLabel = new QLabel(page);
     m_themes = new QComboBox(page);
     m_themes->setObjectName(QStringLiteral("cbThemes"));
-    for (const char *theme : s_themes) {
-        m_themes->addItem(tr(theme));
+    for (int key = 0; key < TThemes::Count; ++key) {
+        m_themes->addItem(QCoreApplication::translate("TThemes", TThemes::name(key)), key);
     }
-    m_themes->setMaxVisibleItems(10);
+    m_themes->setMaxVisibleItems(TThemes::Count);
     m_themeLabel->setBuddy(m_themes);
     themeRow->addWidget(m_themeLabel);
     themeRow->addWidget(m_themes, 1);
@@ -201,6 +200,7 @@ QWidget *TF_Settings::createGeneralPage()
     connect(m_themes, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_showing) {
             m_draft.edit().Theme = index;
+            applyTheme(index);
         }
     });
     const auto bind = [this](QCheckBox *box, bool TSettingsChoice::*field) {
@@ -261,6 +261,10 @@ QWidget *TF_Settings::createDocumentPage()
     layout->addWidget(m_linkInNewWin);
     m_previewLabel = new QLabel(page);
     layout->addWidget(m_previewLabel);
+    m_darkNote = new QLabel(page);
+    m_darkNote->setWordWrap(true);
+    m_darkNote->setVisible(false);
+    layout->addWidget(m_darkNote);
     m_preview = new HtmlView(page);
     m_preview->setObjectName(QStringLiteral("Browser"));
     m_preview->setMinimumHeight(90);
@@ -384,7 +388,7 @@ void TF_Settings::retranslate()
 
     m_themeLabel->setText(tr("Вид интерфейса:"));
     for (int i = 0; i < m_themes->count(); ++i) {
-        m_themes->setItemText(i, tr(s_themes[i]));
+        m_themes->setItemText(i, QCoreApplication::translate("TThemes", TThemes::name(i)));
     }
     m_languageGroup->setTitle(tr("Язык интерфейса"));
     const QStringList codes = TInterfaceLanguage::codes();
@@ -419,6 +423,7 @@ void TF_Settings::retranslate()
     m_bgImage->setText(tr("Фоновый рисунок"));
     m_linkInNewWin->setText(tr("В 3-х оконном режиме открывать ссылки в новом окне"));
     m_previewLabel->setText(tr("Предварительный  просмотр:"));
+    m_darkNote->setText(tr("При тёмном виде интерфейса документы в цветах по умолчанию (черный текст на белом фоне) показываются в тёмных цветах."));
 
     for (const HotKeyLabel &entry : s_hotKeyLabels) {
         m_hotKeyLabels.value(QString::fromLatin1(entry.command))->setText(tr(entry.label));
@@ -438,7 +443,7 @@ void TF_Settings::showChoice()
 {
     const TSettingsChoice &c = m_draft.choice();
     m_showing = true;
-    m_themes->setCurrentIndex(qBound(0, c.Theme, m_themes->count() - 1));
+    m_themes->setCurrentIndex(TThemes::valid(c.Theme));
     m_languages.value(qBound(0, c.Language, int(m_languages.size()) - 1))->setChecked(true);
     m_askExit->setChecked(c.AskExit);
     m_quickSearch->setChecked(c.QSearch);
@@ -475,14 +480,36 @@ void TF_Settings::updateAdminControls()
 
 void TF_Settings::refreshPreview()
 {
-    m_previewPage = SettingsPreview::page(m_draft.choice(), m_groundAddress);
+    m_previewPage = SettingsPreview::page(m_draft.choice(), m_groundAddress, m_darkTheme);
+    m_darkNote->setVisible(m_darkTheme);
     m_preview->navigate(QStringLiteral("about:") + m_previewPage);
     m_preview->setTextSizeLevel(m_draft.choice().FontSize);
+}
+
+void TF_Settings::followStoredTheme()
+{
+    if (m_appliedTheme >= 0 && m_appliedTheme != m_settings.Theme) {
+        applyTheme(m_settings.Theme);
+    }
+}
+
+void TF_Settings::applyTheme(int key)
+{
+    m_appliedTheme = key;
+    const bool dark = TThemes::apply(key);
+    m_settings.DarkTheme = dark;
+    if (dark != m_darkTheme) {
+        m_darkTheme = dark;
+        if (m_pages->currentIndex() == 1) {
+            refreshPreview();
+        }
+    }
 }
 
 void TF_Settings::acceptChanges()
 {
     m_outcome = m_draft.accept();
+    followStoredTheme();
     accept();
 }
 

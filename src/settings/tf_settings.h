@@ -59,13 +59,22 @@ private:
     void showChoice();
     void refreshPreview();
     void updateAdminControls();
+    // Puts a theme in force for every window, and the preview in its page colours.
+    void applyTheme(int key);
+    // After the dialog: the stored theme in force again, when the list showed another.
+    void followStoredTheme();
 
+    TSettings &m_settings;
     TSettingsDraft m_draft;
     TSettingsDraft::TAccepted m_outcome;
     QString m_groundAddress;
     QString m_previewPage;
     // Controls changed by showChoice() report no edits.
     bool m_showing = false;
+    // The theme in force is dark: the preview shows the page colours it gives.
+    bool m_darkTheme = false;
+    // The theme the list last put in force; -1 while it put none.
+    int m_appliedTheme = -1;
 
     QTabWidget *m_pages = nullptr;
     QPushButton *m_accept = nullptr;
@@ -95,6 +104,8 @@ private:
     QCheckBox *m_bgImage = nullptr;
     QCheckBox *m_linkInNewWin = nullptr;
     QLabel *m_previewLabel = nullptr;
+    // Says why default colours show dark under a dark theme.
+    QLabel *m_darkNote = nullptr;
     HtmlView *m_preview = nullptr;
     // "Горячие клавиши".
     QMap<QString, QKeySequenceEdit *> m_hotKeys;

@@ -4,6 +4,7 @@
 #include "pagecomposer.h"
 #include "tf_textsearch.h"
 
+#include <settings/pagecolours.h>
 #include <settings/settings.h>
 
 #include <QPointer>
@@ -17,7 +18,8 @@ TDocumentFind::TDocumentFind(HtmlView &view, const TSettings &settings, QObject 
 
 QString TDocumentFind::color() const
 {
-    return PageComposer::ValidColor(m_settings.FindTextColor, QStringLiteral("4680E1"));
+    // The colour the page was composed with: on a dark page the default one gives way to a deeper one.
+    return PageComposer::ValidColor(PageColours::of(m_settings).FindTextColor, QStringLiteral("4680E1"));
 }
 
 void TDocumentFind::forgetPending()

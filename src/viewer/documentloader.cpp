@@ -13,6 +13,7 @@
 #include <data/tdm.h>
 #include <core/cp1251.h>
 #include <fb/fberror.h>
+#include <settings/pagecolours.h>
 #include <settings/settings.h>
 
 #include <QCryptographicHash>
@@ -115,9 +116,12 @@ QString TDocumentLoader::emblemAddress() const
 TPageFrame TDocumentLoader::frame() const
 {
     TPageFrame out;
-    out.FontColor = m_settings.FontColor;
-    out.BgColor = m_settings.BgColor;
-    out.BackgroundPicture = m_settings.BgroundMode;
+    // The user's colours, or the dark theme's where the user kept the defaults.
+    const TPageColours colours = PageColours::of(m_settings);
+    out.FontColor = colours.FontColor;
+    out.BgColor = colours.BgColor;
+    out.BackgroundPicture = colours.BackgroundPicture;
+    out.Dark = colours.Dark;
     out.GroundAddress = fileAddress(TempFolder::path() + QStringLiteral("/ground.bmp"));
     out.EmblemAddress = emblemAddress();
     // The store caches the pieces; the frame outlives no load.
@@ -130,7 +134,7 @@ QString TDocumentLoader::pageFilePath(qint32 id, int mode) const
 {
     const TPageFrame pageFrame = frame();
     QCryptographicHash key(QCryptographicHash::Sha1);
-    for (const QString &part : {pageFrame.FontColor, pageFrame.BgColor, QString::number(pageFrame.BackgroundPicture),
+    for (const QString &part : {pageFrame.FontColor, pageFrame.BgColor, QString::number(pageFrame.BackgroundPicture), QString::number(pageFrame.Dark),
                                 pageFrame.GroundAddress, pageFrame.EmblemAddress, QString::number(mode),
                                 m_dm.mainFile(), m_dm.textsFile(), QString::number(m_dm.BaseInfo.LastBlock),
                                 QString::number(m_dm.BaseInfo.DbVersion), m_dm.BaseInfo.DateMod.toString(Qt::ISODate)}) {

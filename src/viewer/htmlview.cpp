@@ -37,6 +37,21 @@ namespace {
 
 const QString HelperScriptName = QStringLiteral("tovira-helper");
 const QString CompatibilityScriptName = QStringLiteral("tovira-compat-style");
+const QString ColourSchemeScriptName = QStringLiteral("tovira-colour-scheme");
+
+// Marks the page's root element with the class "tovira-dark" while the window around it is dark,
+// so that pages of our own (the help pages' style sheet) can follow; other pages have no rules for
+// it. At the document's creation there is no root element yet: it is marked once it comes.
+QString colourSchemeSource(bool dark)
+{
+    return QStringLiteral("(function (dark) {"
+                          " function mark() { const root = document.documentElement;"
+                          "  if (!root) { return false; } root.classList.toggle('tovira-dark', dark); return true; }"
+                          " if (!mark()) { const watch = new MutationObserver(function () { if (mark()) { watch.disconnect(); } });"
+                          "  watch.observe(document, { childList: true }); }"
+                          "})(%1);")
+        .arg(dark ? QStringLiteral("true") : QStringLiteral("false"));
+}
 
 // Zoom factors of the text size levels; the middle one shows the page as written.
 constexpr std::array<qreal, HtmlView::MaxTextSize + 1> TextSizeFactors = {0.8, 0.9, 1.0, 1.15, 1.3};
@@ -199,6 +214,7 @@ HtmlView::HtmlView(QWidget *parent)
     });
 
     m_compatibilityStyle = DefaultCompatibilityStyle;
+    followPalette();
 }
 
 HtmlView::~HtmlView()
@@ -246,6 +262,35 @@ void HtmlView::prepareProfile()
     helper.setRunsOnSubFrames(false);
     helper.setSourceCode(helperSource());
     profile->scripts()->insert(helper);
+}
+
+bool HtmlView::darkPages() const
+{
+    return m_darkPages;
+}
+
+void HtmlView::followPalette()
+{
+    const QPalette colours = palette();
+    const bool dark = colours.color(QPalette::Window).lightness() < 128 && colours.color(QPalette::WindowText).lightness() > 128;
+    if (m_colourSchemeSet && dark == m_darkPages) {
+        return;
+    }
+    m_colourSchemeSet = true;
+    m_darkPages = dark;
+    QWebEngineScriptCollection &scripts = m_page->scripts();
+    for (const QWebEngineScript &old : scripts.find(ColourSchemeScriptName)) {
+        scripts.remove(old);
+    }
+    QWebEngineScript script;
+    script.setName(ColourSchemeScriptName);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(colourSchemeSource(dark));
+    scripts.insert(script);
+    // The page shown now follows too.
+    m_page->runJavaScript(colourSchemeSource(dark), QWebEngineScript::ApplicationWorld);
 }
 
 QString HtmlView::defaultCompatibilityStyle()
@@ -725,6 +770,9 @@ bool HtmlView::event(QEvent *event)
         if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child())) {
             child->installEventFilter(this);
         }
+    }
+    if (event->type() == QEvent::PaletteChange) {
+        followPalette();
     }
     return QWebEngineView::event(event);
 }

@@ -141,6 +141,10 @@ public:
     void setCompatibilityStyle(const QString &css);
     static QString defaultCompatibilityStyle();
 
+    // While the view's palette is dark, its pages' root element carries the class "tovira-dark"
+    // (the help pages' style sheet has a dark variant for it); pages follow a change at once.
+    bool darkPages() const;
+
     // Called for every key press and release (and shortcut override) that would reach the page: true
     // lets the page have it, false withholds it (a withheld shortcut override is left to the window's
     // shortcuts). Unset: every key reaches the page.
@@ -180,6 +184,7 @@ private:
     void onLoadFinished(bool ok, bool newDocument);
     void onUrlChanged(const QUrl &url);
     void emitCommandStateIfChanged();
+    void followPalette();
     // Runs a call on the helper object; done gets the value when view and context are still alive.
     void callHelper(const QString &call, QObject *context, std::function<void(const QVariant &)> done);
     std::function<void(const QVariant &)> guarded(QObject *context, std::function<void(const QVariant &)> done) const;
@@ -208,6 +213,8 @@ private:
     int m_flagsOfLoad = 0;
     int m_textSizeLevel = NormalTextSize;
     QString m_compatibilityStyle;
+    bool m_darkPages = false;
+    bool m_colourSchemeSet = false;
     QList<PendingLoadCallback> m_loadCallbacks;
     bool m_canBackReported = false;
     bool m_canForwardReported = false;

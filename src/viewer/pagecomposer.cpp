@@ -24,6 +24,20 @@ QByteArray macro(const TPageFrame &frame, const QString &name)
     return frame.Macro ? bytes(frame.Macro(name)) : QByteArray();
 }
 
+// The table parts that carry the attribute, and with `cells` the cells inside them too.
+QByteArray shaded(const QByteArray &attribute, bool cells)
+{
+    QByteArray out;
+    for (const char *element : {"TABLE", "TR", "TD", "TH"}) {
+        const QByteArray owner = element + attribute;
+        out += (out.isEmpty() ? "" : ", ") + owner;
+        if (cells) {
+            out += ", " + owner + " TD, " + owner + " TH";
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QString ValidColor(const QString &value, const QString &fallback)
@@ -39,11 +53,11 @@ QString ValidColor(const QString &value, const QString &fallback)
     return value;
 }
 
-QByteArray BuildStyleBlock(const QString &fontColor)
+QByteArray BuildStyleBlock(const QString &fontColor, bool dark)
 {
     const QByteArray color = bytes(ValidColor(fontColor, QStringLiteral("000000")));
     QByteArray out;
-    out.reserve(2400);
+    out.reserve(dark ? 3600 : 2400);
     out += "<STYLE><!-- \r\nPRE {";
     out += "font-size:100%;" + QByteArray(CrLf);
     out += "font-family:Courier New;" + QByteArray(CrLf);
@@ -53,9 +67,17 @@ QByteArray BuildStyleBlock(const QString &fontColor)
     out += "font-size:100%;" + QByteArray(CrLf);
     out += "font-family:Courier New;" + QByteArray(CrLf);
     out += "color:#" + color + "}" + CrLf;
-    out += "A:hover{COLOR:RED;TEXT-DECORATION:underline;}";
-    out += "A{COLOR:blue;TEXT-DECORATION:underline;}";
+    if (!dark) {
+        out += "A:hover{COLOR:RED;TEXT-DECORATION:underline;}";
+        out += "A{COLOR:blue;TEXT-DECORATION:underline;}";
+    } else {
+        out += "A:hover{COLOR:#FF8A80;TEXT-DECORATION:underline;}";
+        out += "A{COLOR:#8AB4F8;TEXT-DECORATION:underline;}";
+    }
     out += "BODY{" + QByteArray(CrLf);
+    if (dark) {
+        out += "color:#" + color + ";" + CrLf;
+    }
     for (const char *line : {"scrollbar-face-color:#7C7C9E;", "scrollbar-shadow-color:#CCCCCC;",
                              "scrollbar-highlight-color:#FFFFFF;", "scrollbar-3dlight-color:#999999;",
                              "scrollbar-darkshadow-color:#999999;", "scrollbar-track-color:#E2E2E2;",
@@ -63,18 +85,51 @@ QByteArray BuildStyleBlock(const QString &fontColor)
         out += line;
         out += CrLf;
     }
-    for (const char *line :
-         {".stylesmall{COLOR:#000000;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:100%}",
-          ".stylelink:hover{COLOR:RED;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:100%;TEXT-DECORATION:underline}",
-          ".stylelink{COLOR:#000000;font-weight:normal;FONT-SIZE:100%;FONT-FAMILY:Times New Roman,Times,serif;TEXT-DECORATION:none}",
-          ".stylelarge{COLOR:#0000FF;font-weight:bold;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
-          ".stRed{COLOR:#FF0000;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
-          ".stgreen{COLOR:#006600;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
-          ".stblue{COLOR:#0033FF;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
-          ".trmTitle{COLOR: #00008B;font-weight:bold;FONT-SIZE:110%;FONT-FAMILY:Times New Roman,Times,serif;TEXT-DECORATION:none}",
-          ".trmTxt{COLOR:#00008B;font-weight:italic;FONT-SIZE:100%;FONT-FAMILY:Times New Roman,Times,serif;TEXT-DECORATION:none}"}) {
-        out += line;
-        out += CrLf;
+    if (!dark) {
+        for (const char *line :
+             {".stylesmall{COLOR:#000000;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:100%}",
+              ".stylelink:hover{COLOR:RED;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:100%;TEXT-DECORATION:underline}",
+              ".stylelink{COLOR:#000000;font-weight:normal;FONT-SIZE:100%;FONT-FAMILY:Times New Roman,Times,serif;TEXT-DECORATION:none}",
+              ".stylelarge{COLOR:#0000FF;font-weight:bold;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+              ".stRed{COLOR:#FF0000;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+              ".stgreen{COLOR:#006600;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+              ".stblue{COLOR:#0033FF;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+              ".trmTitle{COLOR: #00008B;font-weight:bold;FONT-SIZE:110%;FONT-FAMILY:Times New Roman,Times,serif;TEXT-DECORATION:none}",
+              ".trmTxt{COLOR:#00008B;font-weight:italic;FONT-SIZE:100%;FONT-FAMILY:Times New Roman,Times,serif;TEXT-DECORATION:none}"}) {
+            out += line;
+            out += CrLf;
+        }
+    } else {
+        // The same classes in colours readable on a dark page, over the shades' colours below.
+        out += ".stylesmall{COLOR:#" + color + " !important;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:100%}" + CrLf;
+        out += ".stylelink:hover{COLOR:#FF8A80 !important;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:100%;"
+               "TEXT-DECORATION:underline}" + QByteArray(CrLf);
+        out += ".stylelink{COLOR:#" + color + " !important;font-weight:normal;FONT-SIZE:100%;FONT-FAMILY:Times New Roman,Times,serif;"
+               "TEXT-DECORATION:none}" + CrLf;
+        for (const char *line :
+             {".stylelarge{COLOR:#8AB4F8 !important;font-weight:bold;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+              ".stRed{COLOR:#FF7B72 !important;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+              ".stgreen{COLOR:#7EE787 !important;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+              ".stblue{COLOR:#79A6FF !important;font-weight:normal;FONT-FAMILY:Times New Roman,Times,serif;FONT-SIZE:110%}",
+              ".trmTitle{COLOR:#A5C8FF !important;font-weight:bold;FONT-SIZE:110%;FONT-FAMILY:Times New Roman,Times,serif;TEXT-DECORATION:none}",
+              ".trmTxt{COLOR:#A5C8FF !important;font-weight:italic;FONT-SIZE:100%;FONT-FAMILY:Times New Roman,Times,serif;TEXT-DECORATION:none}"}) {
+            out += line;
+            out += CrLf;
+        }
+        // Tables, rows and cells with a shade of their own: a text's are light shades, so their
+        // text stays dark on them; the card's own shades and the white of a text turn dark, with
+        // the page's text on them. Later rules win over earlier ones; the page's BODY keeps its own.
+        out += shaded("[bgcolor]", true) + "{COLOR:#000000}" + CrLf;
+        const struct
+        {
+            const char *shade;
+            const char *dark;
+        } shades[] = {{"#000000", "#4A5263"}, {"#FFFFFF", "#23272E"}, {"#E6F3FF", "#2B3545"}, {"#F2F4FF", "#272D39"}};
+        for (const auto &shade : shades) {
+            const QByteArray attribute = QByteArray("[bgcolor=\"") + shade.shade + "\" i]";
+            out += shaded(attribute, false) + "{BACKGROUND-COLOR:" + shade.dark + "}" + CrLf;
+            out += shaded(attribute, true) + "{COLOR:#" + color + "}" + CrLf;
+        }
     }
     out += "-->" + QByteArray(CrLf) + "</STYLE>";
     return out;
@@ -108,7 +163,7 @@ void ComposePageInto(QByteArray &page, const QByteArray &text, int mode, const T
     page += macro(frame, QStringLiteral("HEAD_BEGIN"));
     page += macro(frame, QStringLiteral("META"));
     page += "<TITLE>Tovira</TITLE>";
-    page += BuildStyleBlock(frame.FontColor);
+    page += BuildStyleBlock(frame.FontColor, frame.Dark);
     page += CrLf;
     page += macro(frame, QStringLiteral("HEAD_END"));
 

@@ -11,6 +11,9 @@ struct TPageFrame
     QString FontColor = QStringLiteral("000000");
     QString BgColor = QStringLiteral("FFFFFF");
     bool BackgroundPicture = true;
+    // A dark page: links, the program's own classes and the card's rows take colours readable on
+    // dark (the text and background colours above are the page's all the same).
+    bool Dark = false;
     // Addresses of the background picture and of the publisher's emblem (the emblem's is empty
     // when there is none to show).
     QString GroundAddress;
@@ -39,7 +42,7 @@ enum Mode : int {
 // The marker of a text that is a complete page with its own style.
 inline constexpr char OwnStyleMarker[] = "table.visTbl{";
 
-QByteArray BuildStyleBlock(const QString &fontColor);
+QByteArray BuildStyleBlock(const QString &fontColor, bool dark = false);
 QByteArray ComposePage(const QByteArray &text, int mode, const TPageFrame &frame);
 // The same page appended to `out` (which may hold what goes before it), with `reserve` bytes more
 // room for what the caller adds after it: a long text is copied once.

@@ -2,7 +2,12 @@
 
 #include <core/records.h>
 
+#include <QApplication>
 #include <QFont>
+#include <QIconEngine>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +16,26 @@
 namespace ViewerIcons {
 
 namespace {
+
+// The colours a picture is drawn in: its lines and glyphs, the paper of its sheets and its
+// blue, all taken from the palette when the picture is painted, so that it reads on a light
+// and on a dark toolbar alike.
+struct TInk
+{
+    QColor line;
+    QColor paper;
+    QColor blue;
+    QColor paleBlue;
+};
+
+TInk inkOf(const QPalette &palette)
+{
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    if (dark) {
+        return {palette.color(QPalette::WindowText), QColor(0x4A, 0x4F, 0x58), QColor(0x7F, 0xAE, 0xF0), QColor(0x9C, 0xB8, 0xE0)};
+    }
+    return {QColor(0x33, 0x33, 0x33), Qt::white, QColor(0x2A, 0x5C, 0xAA), QColor(0x6A, 0x8C, 0xC0)};
+}
 
 QPixmap canvas(int size)
 {
@@ -66,10 +91,10 @@ QPixmap arrow(bool left, const QColor &color, int size, bool thin)
     return pixmap;
 }
 
-QPixmap draw(const QString &name, int size)
+QPixmap draw(const QString &name, int size, const TInk &ink)
 {
-    const QColor blue(0x2A, 0x5C, 0xAA);
-    const QColor dark(0x33, 0x33, 0x33);
+    const QColor blue = ink.blue;
+    const QColor dark = ink.line;
     if (name == QLatin1String("back")) {
         return arrow(true, blue, size, false);
     }
@@ -77,34 +102,34 @@ QPixmap draw(const QString &name, int size)
         return arrow(false, blue, size, false);
     }
     if (name == QLatin1String("localBack")) {
-        return arrow(true, QColor(0x6A, 0x8C, 0xC0), size, true);
+        return arrow(true, ink.paleBlue, size, true);
     }
     if (name == QLatin1String("localForward")) {
-        return arrow(false, QColor(0x6A, 0x8C, 0xC0), size, true);
+        return arrow(false, ink.paleBlue, size, true);
     }
     if (name == QLatin1String("copy")) {
         QPixmap pixmap = canvas(size);
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(dark, size / 16.0));
-        p.setBrush(Qt::white);
+        p.setBrush(ink.paper);
         p.drawRect(QRectF(size * 0.18, size * 0.14, size * 0.42, size * 0.52));
         p.drawRect(QRectF(size * 0.38, size * 0.34, size * 0.42, size * 0.52));
         return pixmap;
     }
     if (name == QLatin1String("word")) {
-        return glyph(QStringLiteral("W"), QColor(0x1F, 0x4E, 0x9C), size, 0.72, true);
+        return glyph(QStringLiteral("W"), blue, size, 0.72, true);
     }
     if (name == QLatin1String("print")) {
         QPixmap pixmap = canvas(size);
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(dark, size / 16.0));
-        p.setBrush(Qt::white);
+        p.setBrush(ink.paper);
         p.drawRect(QRectF(size * 0.3, size * 0.12, size * 0.4, size * 0.3));
         p.setBrush(QColor(0x9A, 0xA4, 0xB0));
         p.drawRoundedRect(QRectF(size * 0.14, size * 0.4, size * 0.72, size * 0.3), 2, 2);
-        p.setBrush(Qt::white);
+        p.setBrush(ink.paper);
         p.drawRect(QRectF(size * 0.3, size * 0.6, size * 0.4, size * 0.28));
         return pixmap;
     }
@@ -132,7 +157,7 @@ QPixmap draw(const QString &name, int size)
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(dark, size / 12.0));
-        p.setBrush(Qt::white);
+        p.setBrush(ink.paper);
         p.drawEllipse(QRectF(size * 0.14, size * 0.14, size * 0.72, size * 0.72));
         p.drawLine(QPointF(size / 2.0, size / 2.0), QPointF(size / 2.0, size * 0.26));
         p.drawLine(QPointF(size / 2.0, size / 2.0), QPointF(size * 0.68, size * 0.6));
@@ -146,7 +171,7 @@ QPixmap draw(const QString &name, int size)
         p.setBrush(blue);
         p.drawEllipse(QRectF(size * 0.14, size * 0.14, size * 0.72, size * 0.72));
         p.end();
-        QPixmap letter = glyph(QStringLiteral("i"), Qt::white, size, 0.55, true);
+        QPixmap letter = glyph(QStringLiteral("i"), ink.paper, size, 0.55, true);
         QPainter q(&pixmap);
         q.drawPixmap(0, 0, letter);
         return pixmap;
@@ -178,20 +203,61 @@ QPixmap draw(const QString &name, int size)
     return canvas(size);
 }
 
+// Draws a picture for the size and screen scale asked, in the palette's colours of the moment.
+class TButtonIconEngine : public QIconEngine
+{
+public:
+    explicit TButtonIconEngine(const QString &name)
+        : m_name(name)
+    {
+    }
+
+    QIconEngine *clone() const override { return new TButtonIconEngine(m_name); }
+    QString key() const override { return QStringLiteral("tovira-viewer-button"); }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override { return scaledPixmap(size, mode, state, 1.0); }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        Q_UNUSED(state)
+        const QPalette palette = QGuiApplication::palette();
+        const int side = qMax(1, qRound(qMin(size.width(), size.height()) * scale));
+        const QString cacheKey = QStringLiteral("%1/%2/%3/%4").arg(m_name).arg(side).arg(int(mode)).arg(palette.color(QPalette::WindowText).rgb());
+        if (const auto it = m_cache.constFind(cacheKey); it != m_cache.constEnd()) {
+            return *it;
+        }
+        QPixmap out = draw(m_name, side, inkOf(palette));
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            option.palette = palette;
+            out = QApplication::style()->generatedIconPixmap(QIcon::Disabled, out, &option);
+        }
+        out.setDevicePixelRatio(scale);
+        if (m_cache.size() > 32) {
+            m_cache.clear();
+        }
+        m_cache.insert(cacheKey, out);
+        return out;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+
+private:
+    QString m_name;
+    QHash<QString, QPixmap> m_cache;
+};
+
 } // namespace
 
 QIcon button(const QString &name)
 {
-    static QHash<QString, QIcon> cache;
-    auto it = cache.find(name);
-    if (it == cache.end()) {
-        QIcon icon;
-        for (int size : {16, 24, 32, 48}) {
-            icon.addPixmap(draw(name, size));
-        }
-        it = cache.insert(name, icon);
-    }
-    return *it;
+    return QIcon(new TButtonIconEngine(name));
 }
 
 QPixmap status(int status, int size)

@@ -3,7 +3,8 @@
 #include <QIcon>
 
 // The pictures of the viewer's buttons and of the document status, drawn at run time so that they
-// follow the screen's scale.
+// follow the screen's scale. The buttons' pictures are drawn when painted, in the colours of the
+// palette then in force: light lines on a dark theme, dark ones on a light theme.
 namespace ViewerIcons {
 
 QIcon button(const QString &name);

@@ -12,13 +12,17 @@
 #include <navigation/tf_main.h>
 #include <navigation/viewerwindows.h>
 #include <settings/settings.h>
+#include <settings/themes.h>
+#include <viewer/documentnumbers.h>
 #include <viewer/htmlview.h>
 #include <viewer/pagecomposer.h>
 #include <viewer/tf_htmlviewer.h>
 #include <viewer/viewerkeys.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -40,6 +44,7 @@ private Q_SLOTS:
     void titlesAndButtons();
     void keysOfDocumentWindows();
     void languageFromTheSettingsReachesOpenWindows();
+    void darkThemeFromTheSettingsReachesOpenPages();
 
 private:
     TF_GridForm *openList();
@@ -258,6 +263,50 @@ void TestDocumentWindows::languageFromTheSettingsReachesOpenWindows()
     QTRY_VERIFY2(list->windowCaption().startsWith(QStringLiteral("[1 з ")), qPrintable(list->windowCaption()));
     QVERIFY(buttonOf(list->windowCaption()));
     m_settings->Language = 0;
+    m_settings->SaveSettings();
+}
+
+void TestDocumentWindows::darkThemeFromTheSettingsReachesOpenPages()
+{
+    m_settings->DarkTheme = TThemes::apply(0);
+    TF_GridForm *list = openList();
+    QVERIFY(list);
+    qint32 composed = 0;
+    for (const qint32 id : list->model()->list().keys()) {
+        if (!DocumentNumbers::isStoredPage(id)) {
+            composed = id;
+            break;
+        }
+    }
+    QVERIFY(composed > 0);
+    TF_HTMLViewer *viewer = openDocument(composed);
+    QVERIFY(viewer);
+    const auto pageShown = [viewer] {
+        QFile file(viewer->browser()->currentFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(pageShown().contains("<BODY bgColor=#FFFFFF"));
+
+    // The dark theme chosen in "Параметры" and accepted: the open page is composed again, dark.
+    bool chosen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QComboBox *>(QStringLiteral("cbThemes"))->setCurrentIndex(TThemes::Dark);
+        chosen = true;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Принять")) {
+                button->click();
+            }
+        }
+    });
+    m_main->openSettings();
+    QVERIFY(chosen);
+    QCOMPARE(m_settings->Theme, int(TThemes::Dark));
+    QTRY_VERIFY_WITH_TIMEOUT(pageShown().contains("<BODY bgColor=#1E2228"), 30000);
+    QTRY_VERIFY(viewer->browser()->darkPages());
+    m_settings->Theme = 0;
+    m_settings->DarkTheme = TThemes::apply(0);
     m_settings->SaveSettings();
 }
 

@@ -6,8 +6,10 @@
 #include <settings/settings.h>
 #include <settings/settingschoice.h>
 #include <settings/tf_settings.h>
+#include <settings/themes.h>
 #include <viewer/htmlview.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void exportChoice();
     void administrationOnAReadOnlyMedium();
     void previewFollowsTheColours();
+    void themeShownAtOnceAndPutBack();
 
 private:
     QPushButton *button(TF_Settings &dialog, const QString &text);
@@ -200,6 +203,32 @@ void TestSettingsDialog::previewFollowsTheColours()
     QVERIFY(!dialog.previewPage().contains(QStringLiteral("background=")));
     dialog.findChild<QSpinBox *>(QStringLiteral("EdFontSize"))->setValue(4);
     QCOMPARE(dialog.preview()->textSizeLevel(), 4);
+}
+
+void TestSettingsDialog::themeShownAtOnceAndPutBack()
+{
+    m_settings->Theme = 2;
+    m_settings->FontColor = QStringLiteral("000000");
+    m_settings->SaveSettings();
+    m_settings->DarkTheme = TThemes::apply(m_settings->Theme);
+    const QColor light = TThemes::look(2, {}).Palette.color(QPalette::Window);
+    const QColor dark = TThemes::look(TThemes::Dark, {}).Palette.color(QPalette::Window);
+    for (const bool accept : {false, true}) {
+        TF_Settings dialog(*m_settings, QString());
+        dialog.show();
+        dialog.pages()->setCurrentIndex(1);
+        QVERIFY(dialog.previewPage().contains(QStringLiteral("bgColor=#FFFFFF")));
+        dialog.findChild<QComboBox *>(QStringLiteral("cbThemes"))->setCurrentIndex(TThemes::Dark);
+        // Shown at once, the preview in the dark page colours, and nothing stored yet.
+        QTRY_COMPARE(dialog.palette().color(QPalette::Window), dark);
+        QVERIFY(m_settings->DarkTheme);
+        QVERIFY(dialog.previewPage().contains(QStringLiteral("bgColor=#1E2228")));
+        QCOMPARE(m_settings->Theme, 2);
+        button(dialog, accept ? QStringLiteral("Принять") : QStringLiteral("Отменить"))->click();
+        QCOMPARE(m_settings->Theme, accept ? int(TThemes::Dark) : 2);
+        QCOMPARE(m_settings->DarkTheme, accept);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), accept ? dark : light);
+    }
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -4,6 +4,7 @@
 #include <core/tempfolder.h>
 #include <edgebase.h>
 #include <core/cp1251.h>
+#include <settings/pagecolours.h>
 #include <settings/settings.h>
 #include <core/errorlog.h>
 #include <support/replacedtext.h>
@@ -15,6 +16,7 @@
 #include <viewer/pictures.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTest>
 #include <QUrl>
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void initTestCase();
     void pagesAsReviewed_data();
     void pagesAsReviewed();
+    void pagesFollowADarkTheme_data();
+    void pagesFollowADarkTheme();
     void headerCut_data();
     void headerCut();
     void editions();
@@ -120,6 +124,84 @@ void TestPageComposition::pagesAsReviewed()
     QFile expected(goldenPath(golden));
     QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
     QCOMPARE(actual, QString::fromUtf8(expected.readAll()));
+}
+
+namespace {
+
+// The first capture of a pattern in a page, as six hexadecimal digits; "blue" and "red" are the
+// names the page style uses.
+QString colourIn(const QString &page, const QString &pattern)
+{
+    const QString found = QRegularExpression(pattern).match(page).captured(1).toUpper();
+    return found == QLatin1String("BLUE") ? QStringLiteral("0000FF") : found == QLatin1String("RED") ? QStringLiteral("FF0000") : found;
+}
+
+} // namespace
+
+void TestPageComposition::pagesFollowADarkTheme_data()
+{
+    QTest::addColumn<bool>("darkTheme");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("pageBackground");
+    QTest::addColumn<bool>("picture");
+
+    QTest::newRow("dark theme, default colours") << true << "000000" << "FFFFFF" << "1E2228" << false;
+    QTest::newRow("dark theme, the user's colours win") << true << "000080" << "FFFFE0" << "FFFFE0" << true;
+    QTest::newRow("dark theme, a user's colour and a default one") << true << "800000" << "FFFFFF" << "FFFFFF" << true;
+    QTest::newRow("light theme, default colours") << false << "000000" << "FFFFFF" << "FFFFFF" << true;
+}
+
+void TestPageComposition::pagesFollowADarkTheme()
+{
+    QFETCH(bool, darkTheme);
+    QFETCH(QString, font);
+    QFETCH(QString, background);
+    QFETCH(QString, pageBackground);
+    QFETCH(bool, picture);
+
+    m_settings->DarkTheme = darkTheme;
+    m_settings->FontColor = font;
+    m_settings->BgColor = background;
+    m_settings->BgroundMode = true;
+    m_settings->FindTextColor = QStringLiteral("4680E1");
+    TDocumentLoader loader(m_dm, *m_settings);
+    const TLoadedDocument document = loader.load(EdgeBase::EmblemShown, 0, true);
+    const TLoadedDocument card = loader.loadCard(EdgeBase::EmblemShown, DataLanguage::Ukrainian);
+    // The colour the view marks found words in.
+    const QString find = PageColours::of(*m_settings).FindTextColor;
+    m_settings->DarkTheme = false;
+    QCOMPARE(int(document.Result), int(TLoadedDocument::Outcome::Shown));
+    QCOMPARE(int(card.Result), int(TLoadedDocument::Outcome::Shown));
+
+    const QString page = Cp1251::toUnicode(document.Page);
+    const QString bg = colourIn(page, QStringLiteral("<BODY bgColor=#([0-9A-Fa-f]{6})"));
+    QCOMPARE(bg, pageBackground);
+    QCOMPARE(page.contains(QStringLiteral(" background=\"")), picture);
+    const QString text = colourIn(page, QStringLiteral("PRE \\{[^}]*color:#([0-9A-Fa-f]{6})\\}"));
+    const QString link = colourIn(page, QStringLiteral("\\bA\\{COLOR:#?([0-9A-Za-z]+)[;}]"));
+    const QString hover = colourIn(page, QStringLiteral("A:hover\\{COLOR:#?([0-9A-Za-z]+)[;}]"));
+    QVERIFY2(PageColours::contrast(text, bg) >= 4.5, qPrintable(text + QLatin1Char('/') + bg));
+    QVERIFY2(PageColours::contrast(link, bg) >= 4.5, qPrintable(link + QLatin1Char('/') + bg));
+    QVERIFY2(PageColours::contrast(hover, bg) >= 3.0, qPrintable(hover + QLatin1Char('/') + bg));
+    // Found words are white on the find colour (on a light page the stored default, which the
+    // user chose or kept, stays), and the mark stands out of the page.
+    const bool darkPage = bg == QLatin1String("1E2228");
+    QCOMPARE(find == QLatin1String("4680E1"), !darkPage);
+    QVERIFY2(PageColours::contrast(QStringLiteral("FFFFFF"), find) >= (darkPage ? 4.5 : 3.8), qPrintable(find));
+    QVERIFY(PageColours::contrast(find, bg) >= 2.0);
+
+    // The card: its labels and values on its shaded rows, whatever shade they end in.
+    const QString cardPage = Cp1251::toUnicode(card.Page);
+    QString shade = colourIn(cardPage, QStringLiteral("TH\\[bgcolor=\"#E6F3FF\" i\\]\\{BACKGROUND-COLOR:#([0-9A-Fa-f]{6})\\}"));
+    if (shade.isEmpty()) {
+        shade = QStringLiteral("E6F3FF");
+    }
+    const QString label = colourIn(cardPage, QStringLiteral("\\.stylelarge\\{COLOR:#([0-9A-Fa-f]{6})"));
+    const QString value = colourIn(cardPage, QStringLiteral("\\.stylesmall\\{COLOR:#([0-9A-Fa-f]{6})"));
+    QVERIFY2(PageColours::contrast(label, shade) >= 4.5, qPrintable(label + QLatin1Char('/') + shade));
+    QVERIFY2(PageColours::contrast(value, shade) >= 4.5, qPrintable(value + QLatin1Char('/') + shade));
+    QCOMPARE(shade != QLatin1String("E6F3FF"), darkPage);
 }
 
 void TestPageComposition::headerCut_data()

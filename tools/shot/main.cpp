@@ -6,6 +6,7 @@
 #include <location/basedescription.h>
 #include <location/baselist.h>
 #include <settings/settings.h>
+#include <settings/themes.h>
 #include <viewer/documentnumbers.h>
 #include <viewer/htmlview.h>
 #include <viewer/pagerendering.h>
@@ -28,7 +29,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption folder(QStringLiteral("program-folder"), QStringLiteral("The program folder."), QStringLiteral("DIR"));
     const QCommandLineOption document(QStringLiteral("document"), QStringLiteral("The document number."), QStringLiteral("ID"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The PNG file to write."), QStringLiteral("FILE"));
-    const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Light text on a dark page, no background picture."));
+    const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("The dark theme: a dark window and, with the default page colours, a dark page."));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size (default 1000x700)."), QStringLiteral("WxH"),
                                   QStringLiteral("1000x700"));
     const QCommandLineOption scroll(QStringLiteral("scroll"), QStringLiteral("Scroll the page down by Y pixels first."), QStringLiteral("Y"));
@@ -62,11 +63,7 @@ int main(int argc, char *argv[])
         err << "tovira-shot: " << e.what() << "\n";
         return 1;
     }
-    if (parser.isSet(dark)) {
-        settings.FontColor = QStringLiteral("E6E6E6");
-        settings.BgColor = QStringLiteral("1E2228");
-        settings.BgroundMode = false;
-    }
+    settings.DarkTheme = TThemes::apply(parser.isSet(dark) ? TThemes::Dark : 0);
     const QStringList wh = parser.value(size).split(QLatin1Char('x'));
     TF_HTMLViewer viewer(settings, dm, 0);
     viewer.setAttribute(Qt::WA_DeleteOnClose, false);
