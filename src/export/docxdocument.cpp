@@ -96,12 +96,20 @@ QString contentTypeOf(const QString &extension)
 }
 
 // Raw deflate of a large part in pieces on several threads, as pigz does: every piece but the last
-// ends on a byte boundary (a sync flush), so the pieces put together are one stream.
-std::optional<QByteArray> deflateInParallel(const QByteArray &bytes)
+// ends on a byte boundary (a sync flush), so the pieces put together are one stream. Each piece's
+// check sum is made on its thread too, and the part's made of them.
+struct Deflated
+{
+    QList<QByteArray> pieces;
+    quint32 crc = 0;
+};
+
+std::optional<Deflated> deflateInParallel(const QByteArray &bytes)
 {
     constexpr qsizetype Piece = 512 * 1024;
     const qsizetype pieces = (bytes.size() + Piece - 1) / Piece;
     QList<QByteArray> out(pieces);
+    std::vector<uLong> crcs(size_t(pieces), 0);
     std::vector<char> failed(size_t(pieces), 0);
     const auto compress = [&](qsizetype index) {
         z_stream z {};
@@ -111,9 +119,11 @@ std::optional<QByteArray> deflateInParallel(const QByteArray &bytes)
         }
         const qsizetype from = index * Piece;
         const qsizetype size = std::min(Piece, bytes.size() - from);
+        const auto *in = reinterpret_cast<const Bytef *>(bytes.constData() + from);
+        crcs[size_t(index)] = crc32_z(0L, in, size_t(size));
         QByteArray &result = out[index];
         result.resize(qsizetype(deflateBound(&z, uLong(size))) + 16);
-        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData() + from));
+        z.next_in = const_cast<Bytef *>(in);
         z.avail_in = uInt(size);
         z.next_out = reinterpret_cast<Bytef *>(result.data());
         z.avail_out = uInt(result.size());
@@ -141,31 +151,28 @@ std::optional<QByteArray> deflateInParallel(const QByteArray &bytes)
     if (std::find(failed.begin(), failed.end(), 1) != failed.end()) {
         return std::nullopt;
     }
-    QByteArray joined;
-    qsizetype total = 0;
-    for (const QByteArray &piece : out) {
-        total += piece.size();
+    uLong crc = crcs.front();
+    for (qsizetype i = 1; i < pieces; ++i) {
+        crc = crc32_combine(crc, crcs[size_t(i)], z_off_t(std::min(Piece, bytes.size() - i * Piece)));
     }
-    joined.reserve(total);
-    for (const QByteArray &piece : out) {
-        joined += piece;
-    }
-    return joined;
+    return Deflated {std::move(out), quint32(crc)};
 }
 
 bool addEntry(QuaZip &zip, const QString &name, const QByteArray &bytes, bool compress)
 {
     if (compress && bytes.size() > 1024 * 1024) {
-        if (const std::optional<QByteArray> deflated = deflateInParallel(bytes)) {
+        if (const std::optional<Deflated> deflated = deflateInParallel(bytes)) {
             QuaZipFile entry(&zip);
             QuaZipNewInfo info(name);
             info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
             info.uncompressedSize = ulong(bytes.size());
-            const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
-            if (!entry.open(QIODevice::WriteOnly, info, nullptr, crc, Z_DEFLATED, 1, true)) {
+            if (!entry.open(QIODevice::WriteOnly, info, nullptr, deflated->crc, Z_DEFLATED, 1, true)) {
                 return false;
             }
-            const bool written = entry.write(*deflated) == deflated->size();
+            bool written = true;
+            for (const QByteArray &piece : deflated->pieces) {
+                written = written && entry.write(piece) == piece.size();
+            }
             entry.close();
             return written && entry.getZipError() == ZIP_OK;
         }
