@@ -24,6 +24,7 @@ public:
     // matched in any letter case. Valid until the next token.
     QStringView attribute(QStringView name) const;
     bool hasAttribute(QStringView name) const;
+    bool hasAttributes() const { return !m_attributes.isEmpty(); }
     // Text with its entities decoded; whitespace as written. Valid until the next token.
     QStringView text() const { return m_textView; }
     // How far the reading has come, in characters.

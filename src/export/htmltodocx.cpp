@@ -1235,13 +1235,16 @@ void THtmlToDocx::Converter::start(const THtmlReader &reader)
     default:
         break;
     }
-    if (info.block) {
-        if (const Align align = alignmentOf(reader.attribute(u"align")); align != Align::None) {
-            f.align = align;
+    // Most elements of a text have no attributes.
+    if (reader.hasAttributes()) {
+        if (info.block) {
+            if (const Align align = alignmentOf(reader.attribute(u"align")); align != Align::None) {
+                f.align = align;
+            }
         }
+        applyClass(f, reader.attribute(u"class"));
+        applyStyle(f, nullptr, reader.attribute(u"style"));
     }
-    applyClass(f, reader.attribute(u"class"));
-    applyStyle(f, nullptr, reader.attribute(u"style"));
     push(std::move(f));
 }
 
