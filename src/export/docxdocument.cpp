@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QSaveFile>
-#include <QStringEncoder>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -12,7 +11,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -33,6 +34,24 @@ const QString ImageType = QStringLiteral("http://schemas.openxmlformats.org/offi
 // The fixed relationships of the document part; the others are numbered after them.
 constexpr char StylesId[] = "rIdStyles";
 constexpr char FooterId[] = "rIdFooter";
+
+const QByteArray &documentHead()
+{
+    static const QByteArray head = QByteArray(XmlHead) + "<w:document " + WordNamespaces + "><w:body>";
+    return head;
+}
+
+// A4 portrait, margins of 2 cm; the footer holds the page number. The body ends with a paragraph,
+// as Word writes it.
+const QByteArray &documentTail()
+{
+    static const QByteArray tail = QByteArray("<w:p/><w:sectPr><w:footerReference w:type=\"default\" r:id=\"") + FooterId
+        + "\"/><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+          "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" "
+          "w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>"
+          "</w:body></w:document>";
+    return tail;
+}
 
 QByteArray packageRelationships()
 {
@@ -77,12 +96,20 @@ QString contentTypeOf(const QString &extension)
 }
 
 // Raw deflate of a large part in pieces on several threads, as pigz does: every piece but the last
-// ends on a byte boundary (a sync flush), so the pieces put together are one stream.
-std::optional<QByteArray> deflateInParallel(const QByteArray &bytes)
+// ends on a byte boundary (a sync flush), so the pieces put together are one stream. Each piece's
+// check sum is made on its thread too, and the part's made of them.
+struct Deflated
+{
+    QList<QByteArray> pieces;
+    quint32 crc = 0;
+};
+
+std::optional<Deflated> deflateInParallel(const QByteArray &bytes)
 {
     constexpr qsizetype Piece = 512 * 1024;
     const qsizetype pieces = (bytes.size() + Piece - 1) / Piece;
     QList<QByteArray> out(pieces);
+    std::vector<uLong> crcs(size_t(pieces), 0);
     std::vector<char> failed(size_t(pieces), 0);
     const auto compress = [&](qsizetype index) {
         z_stream z {};
@@ -92,9 +119,11 @@ std::optional<QByteArray> deflateInParallel(const QByteArray &bytes)
         }
         const qsizetype from = index * Piece;
         const qsizetype size = std::min(Piece, bytes.size() - from);
+        const auto *in = reinterpret_cast<const Bytef *>(bytes.constData() + from);
+        crcs[size_t(index)] = crc32_z(0L, in, size_t(size));
         QByteArray &result = out[index];
         result.resize(qsizetype(deflateBound(&z, uLong(size))) + 16);
-        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData() + from));
+        z.next_in = const_cast<Bytef *>(in);
         z.avail_in = uInt(size);
         z.next_out = reinterpret_cast<Bytef *>(result.data());
         z.avail_out = uInt(result.size());
@@ -122,31 +151,28 @@ std::optional<QByteArray> deflateInParallel(const QByteArray &bytes)
     if (std::find(failed.begin(), failed.end(), 1) != failed.end()) {
         return std::nullopt;
     }
-    QByteArray joined;
-    qsizetype total = 0;
-    for (const QByteArray &piece : out) {
-        total += piece.size();
+    uLong crc = crcs.front();
+    for (qsizetype i = 1; i < pieces; ++i) {
+        crc = crc32_combine(crc, crcs[size_t(i)], z_off_t(std::min(Piece, bytes.size() - i * Piece)));
     }
-    joined.reserve(total);
-    for (const QByteArray &piece : out) {
-        joined += piece;
-    }
-    return joined;
+    return Deflated {std::move(out), quint32(crc)};
 }
 
 bool addEntry(QuaZip &zip, const QString &name, const QByteArray &bytes, bool compress)
 {
     if (compress && bytes.size() > 1024 * 1024) {
-        if (const std::optional<QByteArray> deflated = deflateInParallel(bytes)) {
+        if (const std::optional<Deflated> deflated = deflateInParallel(bytes)) {
             QuaZipFile entry(&zip);
             QuaZipNewInfo info(name);
             info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
             info.uncompressedSize = ulong(bytes.size());
-            const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
-            if (!entry.open(QIODevice::WriteOnly, info, nullptr, crc, Z_DEFLATED, 1, true)) {
+            if (!entry.open(QIODevice::WriteOnly, info, nullptr, deflated->crc, Z_DEFLATED, 1, true)) {
                 return false;
             }
-            const bool written = entry.write(*deflated) == deflated->size();
+            bool written = true;
+            for (const QByteArray &piece : deflated->pieces) {
+                written = written && entry.write(piece) == piece.size();
+            }
             entry.close();
             return written && entry.getZipError() == ZIP_OK;
         }
@@ -165,64 +191,135 @@ bool addEntry(QuaZip &zip, const QString &name, const QByteArray &bytes, bool co
 
 } // namespace
 
-TDocxDocument::TDocxDocument() = default;
+TDocxDocument::TDocxDocument()
+    : m_documentXml(documentHead() + documentTail())
+{
+}
 
 QString TDocxDocument::escaped(QStringView text)
 {
-    QString out;
-    out.reserve(text.size() + 16);
+    QByteArray out;
     appendEscaped(out, text);
-    return out;
+    return QString::fromUtf8(out);
 }
 
-void TDocxDocument::appendEscaped(QString &out, QStringView text)
+void TDocxDocument::appendEscaped(QByteArray &out, QStringView text)
 {
-    // Runs of ordinary characters go in one piece.
-    qsizetype from = 0;
-    const auto flush = [&](qsizetype to) {
-        if (to > from) {
-            out += text.mid(from, to - from);
+    // Straight into the array's room.
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 6);
+    char *const end = writeEscaped(out.data() + start, text);
+    out.resize(end - out.constData());
+}
+
+char *TDocxDocument::writeEscaped(char *o, QStringView text)
+{
+    // Escaping and encoding in one pass. Of the ASCII characters, XML 1.0 carries no control
+    // characters but tab and line ends: the others are left out.
+    static constexpr auto plain = [] {
+        std::array<bool, 128> table {};
+        for (int c = 0x20; c < 0x80; ++c) {
+            table[size_t(c)] = c != '<' && c != '>' && c != '&' && c != '"';
         }
+        table['\t'] = table['\n'] = table['\r'] = true;
+        return table;
+    }();
+    const auto put = [&o](const char *s, int n) {
+        std::memcpy(o, s, size_t(n));
+        o += n;
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text.at(i).unicode();
-        const bool plain = u >= 0x20 ? (u != u'<' && u != u'>' && u != u'&' && u != u'"' && u != 0xFFFE && u != 0xFFFF)
-                                     : (u == u'\t' || u == u'\n' || u == u'\r');
-        if (plain) {
-            continue;
-        }
-        flush(i);
-        from = i + 1;
-        switch (u) {
-        case u'<':
-            out += QLatin1String("&lt;");
-            break;
-        case u'>':
-            out += QLatin1String("&gt;");
-            break;
-        case u'&':
-            out += QLatin1String("&amp;");
-            break;
-        case u'"':
-            out += QLatin1String("&quot;");
-            break;
-        default:
-            // XML 1.0 carries no control characters but tab and line ends: they are left out.
-            break;
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p < end) {
+        const char16_t u = *p++;
+        if (u < 0x80) {
+            if (plain[u]) {
+                *o++ = char(u);
+                continue;
+            }
+            switch (u) {
+            case u'<':
+                put("&lt;", 4);
+                break;
+            case u'>':
+                put("&gt;", 4);
+                break;
+            case u'&':
+                put("&amp;", 5);
+                break;
+            case u'"':
+                put("&quot;", 6);
+                break;
+            default:
+                break;
+            }
+        } else if (u < 0x800) {
+            o[0] = char(0xC0 | (u >> 6));
+            o[1] = char(0x80 | (u & 0x3F));
+            o += 2;
+        } else if (QChar::isSurrogate(u)) {
+            if (QChar::isHighSurrogate(u) && p < end && QChar::isLowSurrogate(*p)) {
+                const char32_t c = QChar::surrogateToUcs4(u, *p++);
+                o[0] = char(0xF0 | (c >> 18));
+                o[1] = char(0x80 | ((c >> 12) & 0x3F));
+                o[2] = char(0x80 | ((c >> 6) & 0x3F));
+                o[3] = char(0x80 | (c & 0x3F));
+                o += 4;
+            } else {
+                // A lone half, as the UTF-8 encoder writes it.
+                put("\xEF\xBF\xBD", 3);
+            }
+        } else if (u != 0xFFFE && u != 0xFFFF) {
+            o[0] = char(0xE0 | (u >> 12));
+            o[1] = char(0x80 | ((u >> 6) & 0x3F));
+            o[2] = char(0x80 | (u & 0x3F));
+            o += 3;
         }
     }
-    flush(text.size());
+    return o;
+}
+
+void TDocxDocument::appendBody(QByteArrayView xml)
+{
+    QByteArray part = takeBody();
+    part.append(xml);
+    giveBody(std::move(part));
+}
+
+bool TDocxDocument::isEmpty() const
+{
+    return bodySize() == 0;
+}
+
+qsizetype TDocxDocument::bodySize() const
+{
+    return m_documentXml.size() - documentHead().size() - documentTail().size();
+}
+
+QByteArray TDocxDocument::takeBody()
+{
+    m_documentXml.chop(documentTail().size());
+    return std::exchange(m_documentXml, QByteArray());
+}
+
+void TDocxDocument::giveBody(QByteArray &&part)
+{
+    m_documentXml = std::move(part);
+    m_documentXml.append(documentTail());
 }
 
 void TDocxDocument::appendPageBreak()
 {
-    m_body += QStringLiteral("<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>");
+    appendBody("<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>");
 }
 
 void TDocxDocument::appendDescriptionLine(const QString &text)
 {
-    m_body += QStringLiteral("<w:p><w:r><w:rPr><w:i/><w:color w:val=\"0000FF\"/></w:rPr><w:t xml:space=\"preserve\">") + escaped(text)
-        + QStringLiteral("</w:t></w:r></w:p>");
+    QByteArray part = takeBody();
+    part.append("<w:p><w:r><w:rPr><w:i/><w:color w:val=\"0000FF\"/></w:rPr><w:t xml:space=\"preserve\">");
+    appendEscaped(part, text);
+    part.append("</w:t></w:r></w:p>");
+    giveBody(std::move(part));
 }
 
 QString TDocxDocument::addHyperlink(const QString &target)
@@ -244,32 +341,6 @@ QString TDocxDocument::addPicture(const QByteArray &bytes, const QString &extens
     const QString id = QStringLiteral("rId%1").arg(m_nextRelationship++);
     m_relationships.append({id, ImageType, QStringLiteral("media/") + name, false});
     return id;
-}
-
-QByteArray TDocxDocument::documentXml() const
-{
-    // A4 portrait, margins of 2 cm; the footer holds the page number.
-    const QString section = QStringLiteral("<w:sectPr><w:footerReference w:type=\"default\" r:id=\"%1\"/>"
-                                           "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
-                                           "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" "
-                                           "w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>")
-                                .arg(QLatin1String(FooterId));
-    QByteArray out;
-    out += XmlHead;
-    out += "<w:document ";
-    out += WordNamespaces;
-    out += "><w:body>";
-    // The body is encoded in place: it is most of the part, megabytes for a long text.
-    const qsizetype head = out.size();
-    out.resize(head + m_body.size() * 3);
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    char *end = utf8.appendToBuffer(out.data() + head, m_body);
-    out.resize(end - out.constData());
-    // The body ends with a paragraph, as Word writes it.
-    out += "<w:p/>";
-    out += section.toUtf8();
-    out += "</w:body></w:document>";
-    return out;
 }
 
 QByteArray TDocxDocument::stylesXml()

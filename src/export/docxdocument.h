@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -13,10 +14,17 @@ class TDocxDocument
 public:
     TDocxDocument();
 
-    // WordprocessingML of block level (paragraphs, tables) appended to the body as it stands.
-    void appendBody(const QString &xml) { m_body += xml; }
-    bool isEmpty() const { return m_body.isEmpty(); }
-    qsizetype bodySize() const { return m_body.size(); }
+    // WordprocessingML of block level (paragraphs, tables), in UTF-8, appended to the body as it
+    // stands.
+    void appendBody(QByteArrayView xml);
+    bool isEmpty() const;
+    qsizetype bodySize() const;
+
+    // A writer that appends much (a long text is megabytes) takes the document part as far as
+    // its body goes, appends to it in place and gives it back, grown or as it was; meanwhile the
+    // document is not used otherwise.
+    QByteArray takeBody();
+    void giveBody(QByteArray &&part);
 
     // The next page begins here (between whole documents of a collection).
     void appendPageBreak();
@@ -35,15 +43,19 @@ public:
     bool save(const QString &path, QString *error = nullptr) const;
 
     // The parts as they go into the package (for tests and for save()).
-    QByteArray documentXml() const;
+    QByteArray documentXml() const { return m_documentXml; }
     static QByteArray stylesXml();
     static QByteArray footerXml();
     QByteArray contentTypesXml() const;
     QByteArray documentRelationshipsXml() const;
 
-    // Text escaped for XML, characters XML cannot carry left out.
+    // Text escaped for XML, characters XML cannot carry left out; appendEscaped() writes it in
+    // UTF-8 (a lone surrogate as the replacement character, as the UTF-8 encoder writes it).
     static QString escaped(QStringView text);
-    static void appendEscaped(QString &out, QStringView text);
+    static void appendEscaped(QByteArray &out, QStringView text);
+    // The same written at `out`, which has room for six bytes a character ("&quot;"); answers
+    // where it ends.
+    static char *writeEscaped(char *out, QStringView text);
 
 private:
     struct Relationship
@@ -59,7 +71,9 @@ private:
         QByteArray bytes;
     };
 
-    QString m_body;
+    // The whole document part, its closing tags included: the body is appended before them, and
+    // the part is compressed where it stands.
+    QByteArray m_documentXml;
     QList<Relationship> m_relationships;
     QList<Media> m_media;
     int m_nextRelationship = 1;

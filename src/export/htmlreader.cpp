@@ -1,7 +1,5 @@
 #include "htmlreader.h"
 
-#include <QHash>
-
 namespace {
 
 bool isNameStart(QChar c)
@@ -19,22 +17,19 @@ bool isSpace(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
-const QHash<QString, char16_t> &namedEntities()
+struct NamedEntity
 {
-    static const QHash<QString, char16_t> entities = {
-        {QStringLiteral("nbsp"), 0x00A0},   {QStringLiteral("lt"), u'<'},       {QStringLiteral("gt"), u'>'},
-        {QStringLiteral("amp"), u'&'},      {QStringLiteral("quot"), u'"'},     {QStringLiteral("apos"), u'\''},
-        {QStringLiteral("copy"), 0x00A9},   {QStringLiteral("reg"), 0x00AE},    {QStringLiteral("laquo"), 0x00AB},
-        {QStringLiteral("raquo"), 0x00BB},  {QStringLiteral("ndash"), 0x2013},  {QStringLiteral("mdash"), 0x2014},
-        {QStringLiteral("hellip"), 0x2026}, {QStringLiteral("bull"), 0x2022},   {QStringLiteral("sect"), 0x00A7},
-        {QStringLiteral("deg"), 0x00B0},    {QStringLiteral("plusmn"), 0x00B1}, {QStringLiteral("times"), 0x00D7},
-        {QStringLiteral("middot"), 0x00B7}, {QStringLiteral("lsquo"), 0x2018},  {QStringLiteral("rsquo"), 0x2019},
-        {QStringLiteral("ldquo"), 0x201C},  {QStringLiteral("rdquo"), 0x201D},  {QStringLiteral("bdquo"), 0x201E},
-        {QStringLiteral("shy"), 0x00AD},    {QStringLiteral("para"), 0x00B6},   {QStringLiteral("numero"), 0x2116},
-        {QStringLiteral("euro"), 0x20AC},   {QStringLiteral("trade"), 0x2122},  {QStringLiteral("frac12"), 0x00BD},
-    };
-    return entities;
-}
+    QStringView name;
+    char16_t character;
+};
+
+constexpr NamedEntity NamedEntities[] = {
+    {u"nbsp", 0x00A0},   {u"lt", u'<'},      {u"gt", u'>'},       {u"amp", u'&'},     {u"quot", u'"'},     {u"apos", u'\''},
+    {u"copy", 0x00A9},   {u"reg", 0x00AE},   {u"laquo", 0x00AB},  {u"raquo", 0x00BB}, {u"ndash", 0x2013},  {u"mdash", 0x2014},
+    {u"hellip", 0x2026}, {u"bull", 0x2022},  {u"sect", 0x00A7},   {u"deg", 0x00B0},   {u"plusmn", 0x00B1}, {u"times", 0x00D7},
+    {u"middot", 0x00B7}, {u"lsquo", 0x2018}, {u"rsquo", 0x2019},  {u"ldquo", 0x201C}, {u"rdquo", 0x201D},  {u"bdquo", 0x201E},
+    {u"shy", 0x00AD},    {u"para", 0x00B6},  {u"numero", 0x2116}, {u"euro", 0x20AC},  {u"trade", 0x2122},  {u"frac12", 0x00BD},
+};
 
 // Numbers 128-159 name the Windows code page's punctuation in old pages, as browsers read them.
 char32_t numericCharacter(char32_t code)
@@ -60,19 +55,34 @@ THtmlReader::THtmlReader(QStringView html)
 
 QString THtmlReader::decodeEntities(QStringView text)
 {
-    const qsizetype amp = text.indexOf(u'&');
-    if (amp < 0) {
+    if (!text.contains(u'&')) {
         return text.toString();
     }
     QString out;
+    decodeEntities(text, out);
+    return out;
+}
+
+void THtmlReader::decodeEntities(QStringView text, QString &out)
+{
+    out.resize(0);
+    const qsizetype amp = text.indexOf(u'&');
+    if (amp < 0) {
+        out.append(text);
+        return;
+    }
     out.reserve(text.size());
     out.append(text.left(amp));
     qsizetype i = amp;
     while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (c != u'&') {
-            out.append(c);
-            ++i;
+        // Up to the next ampersand in one piece.
+        if (text.at(i) != u'&') {
+            qsizetype next = text.indexOf(u'&', i);
+            if (next < 0) {
+                next = text.size();
+            }
+            out.append(text.mid(i, next - i));
+            i = next;
             continue;
         }
         // At most a few characters to the ';'; anything else is a plain ampersand.
@@ -90,31 +100,51 @@ QString THtmlReader::decodeEntities(QStringView text)
             const uint code = hex ? body.mid(2).toUInt(&ok, 16) : body.mid(1).toUInt(&ok, 10);
             if (ok) {
                 const char32_t ch = numericCharacter(code);
-                out.append(QString::fromUcs4(&ch, 1));
+                if (QChar::requiresSurrogates(ch)) {
+                    out.append(QChar(QChar::highSurrogate(ch)));
+                    out.append(QChar(QChar::lowSurrogate(ch)));
+                } else {
+                    out.append(QChar(char16_t(ch)));
+                }
                 decoded = true;
             }
         } else if (!body.isEmpty()) {
-            const auto found = namedEntities().constFind(body.toString());
-            if (found != namedEntities().constEnd()) {
-                out.append(QChar(*found));
-                decoded = true;
+            for (const NamedEntity &entity : NamedEntities) {
+                if (entity.name == body) {
+                    out.append(QChar(entity.character));
+                    decoded = true;
+                    break;
+                }
             }
         }
         if (decoded) {
             i = closed ? end + 1 : end;
         } else {
-            out.append(c);
+            out.append(u'&');
             ++i;
         }
     }
+}
+
+QStringView THtmlReader::decodedValue(QStringView raw)
+{
+    // Most values hold no entity: they are handed out where they stand.
+    if (!raw.contains(u'&')) {
+        return raw;
+    }
+    if (m_decodedUsed == m_decoded.size()) {
+        m_decoded.append(QString());
+    }
+    QString &out = m_decoded[m_decodedUsed++];
+    decodeEntities(raw, out);
     return out;
 }
 
-QString THtmlReader::attribute(QStringView name) const
+QStringView THtmlReader::attribute(QStringView name) const
 {
-    for (const auto &[key, value] : m_attributes) {
-        if (key == name) {
-            return value;
+    for (const Attribute &attribute : m_attributes) {
+        if (attribute.name.size() == name.size() && attribute.name.compare(name, Qt::CaseInsensitive) == 0) {
+            return attribute.value;
         }
     }
     return {};
@@ -122,8 +152,8 @@ QString THtmlReader::attribute(QStringView name) const
 
 bool THtmlReader::hasAttribute(QStringView name) const
 {
-    for (const auto &attribute : m_attributes) {
-        if (attribute.first == name) {
+    for (const Attribute &attribute : m_attributes) {
+        if (attribute.name.size() == name.size() && attribute.name.compare(name, Qt::CaseInsensitive) == 0) {
             return true;
         }
     }
@@ -157,7 +187,7 @@ THtmlReader::Token THtmlReader::next()
         const QStringView raw = m_html.mid(start, end - start);
         // Most text holds no entity: it is handed out where it stands.
         if (raw.contains(u'&')) {
-            m_text = decodeEntities(raw);
+            decodeEntities(raw, m_text);
             m_textView = m_text;
         } else {
             m_textView = raw;
@@ -198,8 +228,16 @@ bool THtmlReader::readTag()
     while (i < size && isNameChar(m_html.at(i))) {
         ++i;
     }
-    m_name = m_html.mid(nameStart, qMin<qsizetype>(i - nameStart, MaxNameLength)).toString().toLower();
-    m_attributes.clear();
+    // Names are ASCII (isNameChar): made small in the reader's own buffer.
+    const qsizetype nameLength = qMin<qsizetype>(i - nameStart, MaxNameLength);
+    m_name.resize(nameLength);
+    QChar *name = m_name.data();
+    for (qsizetype k = 0; k < nameLength; ++k) {
+        const char16_t c = m_html.at(nameStart + k).unicode();
+        name[k] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+    m_attributes.resize(0);
+    m_decodedUsed = 0;
     m_selfClosing = false;
     // Attributes: name, optional '=' and a value double-, single- or not quoted.
     while (i < size) {
@@ -229,7 +267,7 @@ bool THtmlReader::readTag()
                && !(m_html.at(i) == u'/' && i > keyStart)) {
             ++i;
         }
-        QString key = m_html.mid(keyStart, qMin<qsizetype>(i - keyStart, MaxNameLength)).toString().toLower();
+        const QStringView key = m_html.mid(keyStart, qMin<qsizetype>(i - keyStart, MaxNameLength));
         if (i == keyStart) {
             ++i; // a stray character
             continue;
@@ -238,7 +276,7 @@ bool THtmlReader::readTag()
         while (j < size && isSpace(m_html.at(j))) {
             ++j;
         }
-        QString value;
+        QStringView value;
         if (j < size && m_html.at(j) == u'=') {
             ++j;
             while (j < size && isSpace(m_html.at(j))) {
@@ -251,19 +289,19 @@ bool THtmlReader::readTag()
                 if (valueEnd < 0) {
                     valueEnd = size;
                 }
-                value = decodeEntities(m_html.mid(valueStart, qMin(valueEnd - valueStart, MaxValueLength)));
+                value = m_html.mid(valueStart, qMin(valueEnd - valueStart, MaxValueLength));
                 j = qMin(valueEnd + 1, size);
             } else {
                 const qsizetype valueStart = j;
                 while (j < size && !isSpace(m_html.at(j)) && m_html.at(j) != u'>') {
                     ++j;
                 }
-                value = decodeEntities(m_html.mid(valueStart, qMin(j - valueStart, MaxValueLength)));
+                value = m_html.mid(valueStart, qMin(j - valueStart, MaxValueLength));
             }
             i = j;
         }
         if (m_attributes.size() < MaxAttributes) {
-            m_attributes.append({std::move(key), std::move(value)});
+            m_attributes.append({key, decodedValue(value)});
         }
     }
     if (i >= size) {

@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QList>
-#include <QSet>
+#include <QStringTokenizer>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -23,9 +25,212 @@ constexpr int MaxColumns = 256;
 constexpr int MaxSpan = 64;
 constexpr int MaxRowSpan = 1000;
 
+// The markup is ASCII and goes into the UTF-8 part as it stands.
+template<qsizetype N>
+void put(QByteArray &out, const char (&markup)[N])
+{
+    out.append(markup, N - 1);
+}
+
+// A part being written, in many small pieces: each is copied into room made ahead, without the
+// checks of QByteArray::append on every one.
+class XmlOut
+{
+public:
+    XmlOut() = default;
+    explicit XmlOut(QByteArray &&start)
+        : m_bytes(std::move(start))
+        , m_used(m_bytes.size())
+    {
+    }
+
+    void append(const char *data, qsizetype size)
+    {
+        if (size > 0) {
+            std::memcpy(room(size), data, size_t(size));
+            m_used += size;
+        }
+    }
+    void append(QByteArrayView bytes) { append(bytes.data(), bytes.size()); }
+    template<qsizetype N>
+    void put(const char (&markup)[N])
+    {
+        append(markup, N - 1);
+    }
+    void appendEscaped(QStringView text)
+    {
+        char *const start = room(text.size() * 6);
+        m_used += TDocxDocument::writeEscaped(start, text) - start;
+    }
+    void reserve(qsizetype size)
+    {
+        if (m_bytes.size() - m_used < size) {
+            m_bytes.resize(m_used + size);
+        }
+    }
+    qsizetype size() const { return m_used; }
+    QByteArray take()
+    {
+        m_bytes.resize(m_used);
+        m_used = 0;
+        return std::exchange(m_bytes, QByteArray());
+    }
+
+private:
+    char *room(qsizetype size)
+    {
+        if (m_bytes.size() - m_used < size) {
+            m_bytes.resize(std::max(m_used + size, 2 * m_bytes.size() + 1024));
+        }
+        return m_bytes.data() + m_used;
+    }
+
+    QByteArray m_bytes; // its size is the room; the first m_used bytes are written
+    qsizetype m_used = 0;
+};
+
+template<qsizetype N>
+void put(XmlOut &out, const char (&markup)[N])
+{
+    out.put(markup);
+}
+
+enum class Align : quint8 { None, Left, Center, Right, Both };
+
+const char *jcValue(Align align)
+{
+    switch (align) {
+    case Align::Left:
+        return "left";
+    case Align::Center:
+        return "center";
+    case Align::Right:
+        return "right";
+    case Align::Both:
+        return "both";
+    case Align::None:
+        break;
+    }
+    return "";
+}
+
+// What the conversion does with an element; most elements of a text are a few dozen kinds, told
+// apart once per tag.
+enum class Tag : quint8 {
+    Other,
+    Table,
+    Row,
+    Cell,
+    HeaderCell,
+    Break,
+    Picture,
+    Rule,
+    Ignored, // void elements and the table's own grouping: nothing of them goes out
+    Bold,
+    Italic,
+    Underline,
+    Strike,
+    Code,
+    Pre,
+    Sup,
+    Sub,
+    Center,
+    Heading,
+    Font,
+    Link,
+};
+
+// An element's name as a number, six bits a character: names the reader hands out are small
+// letters, digits, '-', '_' and ':'. Names of up to ten characters have one each, different for
+// each name; a longer name has none (0) and is compared as text.
+quint64 nameKey(QStringView name)
+{
+    if (name.size() > 10) {
+        return 0;
+    }
+    quint64 key = 0;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        quint64 code = 0;
+        if (u >= u'a' && u <= u'z') {
+            code = u - u'a' + 1;
+        } else if (u >= u'0' && u <= u'9') {
+            code = u - u'0' + 27;
+        } else if (u == u'-') {
+            code = 37;
+        } else if (u == u'_') {
+            code = 38;
+        } else if (u == u':') {
+            code = 39;
+        } else {
+            return 0;
+        }
+        key = key << 6 | code;
+    }
+    return key;
+}
+
+struct TagInfo
+{
+    Tag kind = Tag::Other;
+    bool block = false;
+    bool skipped = false; // its content is not text of the document
+    int level = 0;        // of a heading
+};
+
+const TagInfo &tagInfo(quint64 key)
+{
+    using Entry = std::pair<quint64, TagInfo>;
+    static const QList<Entry> infos = [] {
+        QList<Entry> list;
+        const auto add = [&list](std::initializer_list<QStringView> names, Tag kind, bool block = false, bool skipped = false) {
+            for (const QStringView name : names) {
+                list.append({nameKey(name), TagInfo {kind, block, skipped, 0}});
+            }
+        };
+        add({u"table"}, Tag::Table);
+        add({u"tr"}, Tag::Row);
+        add({u"td"}, Tag::Cell);
+        add({u"th"}, Tag::HeaderCell);
+        add({u"br"}, Tag::Break);
+        add({u"img"}, Tag::Picture);
+        add({u"hr"}, Tag::Rule);
+        add({u"meta", u"link", u"input", u"col", u"area", u"base", u"wbr", u"param", u"source", u"basefont", u"embed", u"frame", u"html",
+             u"tbody", u"thead", u"tfoot", u"colgroup"},
+            Tag::Ignored);
+        add({u"p", u"div", u"blockquote", u"li", u"ul", u"ol", u"dl", u"dt", u"dd", u"address", u"form", u"fieldset", u"caption", u"body"},
+            Tag::Other, true);
+        add({u"center"}, Tag::Center, true);
+        add({u"pre", u"xmp", u"listing"}, Tag::Pre, true);
+        add({u"head", u"title", u"script", u"style", u"select", u"textarea", u"object", u"applet", u"noscript", u"xml", u"iframe", u"map"},
+            Tag::Other, false, true);
+        add({u"b", u"strong"}, Tag::Bold);
+        add({u"i", u"em", u"cite", u"var", u"dfn"}, Tag::Italic);
+        add({u"u", u"ins"}, Tag::Underline);
+        add({u"s", u"strike", u"del"}, Tag::Strike);
+        add({u"tt", u"code", u"kbd", u"samp"}, Tag::Code);
+        add({u"sup"}, Tag::Sup);
+        add({u"sub"}, Tag::Sub);
+        add({u"font"}, Tag::Font);
+        add({u"a"}, Tag::Link);
+        add({u"h1", u"h2", u"h3", u"h4", u"h5", u"h6"}, Tag::Heading, true);
+        for (Entry &entry : list) {
+            if (entry.second.kind == Tag::Heading) {
+                entry.second.level = int(entry.first & 63) - 27; // the digit
+            }
+        }
+        std::sort(list.begin(), list.end(), [](const Entry &a, const Entry &b) { return a.first < b.first; });
+        return list;
+    }();
+    static const TagInfo unknown;
+    const auto found = std::lower_bound(infos.cbegin(), infos.cend(), key, [](const Entry &e, quint64 k) { return e.first < k; });
+    return key != 0 && found != infos.cend() && found->first == key ? found->second : unknown;
+}
+
 struct Format
 {
-    QString tag;
+    quint64 tagKey = 0; // of the element that set it (nameKey())
+    QString tag;        // its name when it has no key
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -35,48 +240,71 @@ struct Format
     int vertical = 0; // 1 superscript, 2 subscript
     int halfPoints = 0;
     QString color;
-    QString align;
+    Align align = Align::None;
     QString linkId;
     bool linkLook = false;
-    QString runProperties; // made once per format
+    QByteArray runProperties; // made once per format
 };
 
-QString runPropertiesOf(const Format &f)
+// What of a format its runs' properties are made of, but the colour.
+quint32 runLookOf(const Format &f)
+{
+    return quint32(f.bold) | quint32(f.italic) << 1 | quint32(f.underline) << 2 | quint32(f.strike) << 3 | quint32(f.mono) << 4
+        | quint32(f.linkLook) << 5 | quint32(f.vertical & 3) << 6 | quint32(f.halfPoints & 0xFFFF) << 8;
+}
+
+QByteArray runPropertiesOf(const Format &f)
 {
     // The order is the schema's: Word refuses the document otherwise.
-    QString p;
+    QByteArray p;
     // Monospaced text is a style of its own: most runs of a composed text are, and the style's
     // name is short.
     if (f.linkLook && f.color.isEmpty()) {
-        p += f.mono ? QLatin1String("<w:rStyle w:val=\"HyperlinkMono\"/>") : QLatin1String("<w:rStyle w:val=\"Hyperlink\"/>");
+        if (f.mono) {
+            put(p, "<w:rStyle w:val=\"HyperlinkMono\"/>");
+        } else {
+            put(p, "<w:rStyle w:val=\"Hyperlink\"/>");
+        }
     } else if (f.mono) {
-        p += QLatin1String("<w:rStyle w:val=\"Mono\"/>");
+        put(p, "<w:rStyle w:val=\"Mono\"/>");
     }
     if (f.bold) {
-        p += QLatin1String("<w:b/><w:bCs/>");
+        put(p, "<w:b/><w:bCs/>");
     }
     if (f.italic) {
-        p += QLatin1String("<w:i/><w:iCs/>");
+        put(p, "<w:i/><w:iCs/>");
     }
     if (f.strike) {
-        p += QLatin1String("<w:strike/>");
+        put(p, "<w:strike/>");
     }
     if (!f.color.isEmpty()) {
-        p += QStringLiteral("<w:color w:val=\"%1\"/>").arg(f.color);
+        put(p, "<w:color w:val=\"");
+        p += f.color.toLatin1();
+        put(p, "\"/>");
     }
     if (f.halfPoints > 0) {
-        p += QStringLiteral("<w:sz w:val=\"%1\"/><w:szCs w:val=\"%1\"/>").arg(f.halfPoints);
+        const QByteArray size = QByteArray::number(f.halfPoints);
+        put(p, "<w:sz w:val=\"");
+        p += size;
+        put(p, "\"/><w:szCs w:val=\"");
+        p += size;
+        put(p, "\"/>");
     }
     if (f.underline || (f.linkLook && !f.color.isEmpty())) {
-        p += QLatin1String("<w:u w:val=\"single\"/>");
+        put(p, "<w:u w:val=\"single\"/>");
     }
-    if (f.vertical != 0) {
-        p += f.vertical == 1 ? QLatin1String("<w:vertAlign w:val=\"superscript\"/>") : QLatin1String("<w:vertAlign w:val=\"subscript\"/>");
+    if (f.vertical == 1) {
+        put(p, "<w:vertAlign w:val=\"superscript\"/>");
+    } else if (f.vertical == 2) {
+        put(p, "<w:vertAlign w:val=\"subscript\"/>");
     }
-    return p.isEmpty() ? QString() : QStringLiteral("<w:rPr>") + p + QStringLiteral("</w:rPr>");
+    if (p.isEmpty()) {
+        return p;
+    }
+    return "<w:rPr>" + p + "</w:rPr>";
 }
 
-QString colorOf(QString value)
+QString colorOf(QStringView given)
 {
     static const QHash<QString, QString> names = {
         {QStringLiteral("black"), QStringLiteral("000000")},     {QStringLiteral("white"), QStringLiteral("FFFFFF")},
@@ -92,7 +320,10 @@ QString colorOf(QString value)
         {QStringLiteral("darkblue"), QStringLiteral("00008B")},  {QStringLiteral("darkred"), QStringLiteral("8B0000")},
         {QStringLiteral("darkgreen"), QStringLiteral("006400")},
     };
-    value = value.trimmed().toLower();
+    if (given.isEmpty()) {
+        return {};
+    }
+    QString value = given.trimmed().toString().toLower();
     if (value.startsWith(QLatin1String("rgb(")) && value.endsWith(QLatin1Char(')'))) {
         const QStringList parts = value.mid(4, value.size() - 5).split(QLatin1Char(','));
         if (parts.size() == 3) {
@@ -129,28 +360,34 @@ QString colorOf(QString value)
     return {};
 }
 
-QString alignmentOf(const QString &value)
+Align alignmentOf(QStringView value)
 {
-    const QString v = value.trimmed().toLower();
-    if (v == QLatin1String("center") || v == QLatin1String("middle")) {
-        return QStringLiteral("center");
+    const QStringView v = value.trimmed();
+    if (v.isEmpty()) {
+        return Align::None;
     }
-    if (v == QLatin1String("right")) {
-        return QStringLiteral("right");
+    if (v.compare(u"center", Qt::CaseInsensitive) == 0 || v.compare(u"middle", Qt::CaseInsensitive) == 0) {
+        return Align::Center;
     }
-    if (v == QLatin1String("justify")) {
-        return QStringLiteral("both");
+    if (v.compare(u"right", Qt::CaseInsensitive) == 0) {
+        return Align::Right;
     }
-    if (v == QLatin1String("left")) {
-        return QStringLiteral("left");
+    if (v.compare(u"justify", Qt::CaseInsensitive) == 0) {
+        return Align::Both;
     }
-    return {};
+    if (v.compare(u"left", Qt::CaseInsensitive) == 0) {
+        return Align::Left;
+    }
+    return Align::None;
 }
 
 // The declarations of a style attribute this conversion keeps.
-void applyStyle(Format &f, QString *fill, const QString &style)
+void applyStyle(Format &f, QString *fill, QStringView style)
 {
-    const QStringList declarations = style.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (style.isEmpty()) {
+        return;
+    }
+    const QStringList declarations = style.toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString &declaration : declarations) {
         const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
         if (colon < 0) {
@@ -182,67 +419,35 @@ void applyStyle(Format &f, QString *fill, const QString &style)
 }
 
 // The classes of the page's own style block (the card's and the term card's words).
-void applyClass(Format &f, const QString &classes)
+void applyClass(Format &f, QStringView classes)
 {
-    for (const QString &name : classes.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString c = name.toLower();
-        if (c == QLatin1String("stylelarge")) {
+    for (const QStringView c : qTokenize(classes, u' ', Qt::SkipEmptyParts)) {
+        if (c.compare(u"stylelarge", Qt::CaseInsensitive) == 0) {
             f.bold = true;
             f.color = QStringLiteral("0000FF");
-        } else if (c == QLatin1String("stred")) {
+        } else if (c.compare(u"stred", Qt::CaseInsensitive) == 0) {
             f.color = QStringLiteral("FF0000");
-        } else if (c == QLatin1String("stgreen")) {
+        } else if (c.compare(u"stgreen", Qt::CaseInsensitive) == 0) {
             f.color = QStringLiteral("006600");
-        } else if (c == QLatin1String("stblue")) {
+        } else if (c.compare(u"stblue", Qt::CaseInsensitive) == 0) {
             f.color = QStringLiteral("0033FF");
-        } else if (c == QLatin1String("trmtitle")) {
+        } else if (c.compare(u"trmtitle", Qt::CaseInsensitive) == 0) {
             f.bold = true;
             f.color = QStringLiteral("00008B");
-        } else if (c == QLatin1String("trmtxt")) {
+        } else if (c.compare(u"trmtxt", Qt::CaseInsensitive) == 0) {
             f.color = QStringLiteral("00008B");
         }
     }
 }
 
-bool isVoid(const QString &tag)
+bool isWebAddress(QStringView href)
 {
-    static const QSet<QString> tags = {
-        QStringLiteral("br"),    QStringLiteral("img"),    QStringLiteral("hr"),       QStringLiteral("meta"),  QStringLiteral("link"),
-        QStringLiteral("input"), QStringLiteral("col"),    QStringLiteral("area"),     QStringLiteral("base"),  QStringLiteral("wbr"),
-        QStringLiteral("param"), QStringLiteral("source"), QStringLiteral("basefont"), QStringLiteral("embed"), QStringLiteral("frame")};
-    return tags.contains(tag);
+    const QStringView h = href.trimmed();
+    return h.startsWith(u"http://", Qt::CaseInsensitive) || h.startsWith(u"https://", Qt::CaseInsensitive)
+        || h.startsWith(u"mailto:", Qt::CaseInsensitive);
 }
 
-bool isBlock(const QString &tag)
-{
-    static const QSet<QString> tags = {
-        QStringLiteral("p"),       QStringLiteral("div"),      QStringLiteral("center"),  QStringLiteral("blockquote"),
-        QStringLiteral("li"),      QStringLiteral("ul"),       QStringLiteral("ol"),      QStringLiteral("dl"),
-        QStringLiteral("dt"),      QStringLiteral("dd"),       QStringLiteral("address"), QStringLiteral("form"),
-        QStringLiteral("h1"),      QStringLiteral("h2"),       QStringLiteral("h3"),      QStringLiteral("h4"),
-        QStringLiteral("h5"),      QStringLiteral("h6"),       QStringLiteral("pre"),     QStringLiteral("xmp"),
-        QStringLiteral("listing"), QStringLiteral("fieldset"), QStringLiteral("caption"), QStringLiteral("body"),
-    };
-    return tags.contains(tag);
-}
-
-// Elements whose content is not text of the document.
-bool isSkipped(const QString &tag)
-{
-    static const QSet<QString> tags = {QStringLiteral("head"),   QStringLiteral("title"),  QStringLiteral("script"),
-                                       QStringLiteral("style"),  QStringLiteral("select"), QStringLiteral("textarea"),
-                                       QStringLiteral("object"), QStringLiteral("applet"), QStringLiteral("noscript"),
-                                       QStringLiteral("xml"),    QStringLiteral("iframe"), QStringLiteral("map")};
-    return tags.contains(tag);
-}
-
-bool isWebAddress(const QString &href)
-{
-    const QString h = href.trimmed().toLower();
-    return h.startsWith(QLatin1String("http://")) || h.startsWith(QLatin1String("https://")) || h.startsWith(QLatin1String("mailto:"));
-}
-
-int boundedNumber(const QString &value, int fallback, int low, int high)
+int boundedNumber(QStringView value, int fallback, int low, int high)
 {
     bool ok = false;
     const int v = value.trimmed().toInt(&ok);
@@ -254,6 +459,8 @@ int boundedNumber(const QString &value, int fallback, int low, int high)
 class THtmlToDocx::Converter
 {
 public:
+    // The text is written into the document's body where it stands; a conversion that does not
+    // finish leaves the body as it was.
     Converter(TDocxDocument &document, const PictureSource &pictures)
         : m_document(document)
         , m_pictures(pictures)
@@ -261,18 +468,35 @@ public:
         Format base;
         base.runProperties = runPropertiesOf(base);
         m_formats.append(base);
-        m_containers.append(Container());
+        Container body;
+        body.xml = XmlOut(document.takeBody());
+        m_bodyStart = body.xml.size();
+        m_containers.append(std::move(body));
     }
+    ~Converter()
+    {
+        if (!m_finished) {
+            QByteArray part = m_containers.first().xml.take();
+            part.truncate(m_bodyStart);
+            m_document.giveBody(std::move(part));
+        }
+    }
+    Converter(const Converter &) = delete;
+    Converter &operator=(const Converter &) = delete;
 
+    // Room for the body of a text of `characters`: its markup makes it about three bytes a
+    // character.
+    void reserve(qsizetype characters) { m_containers.first().xml.reserve(characters * 3); }
     void start(const THtmlReader &reader);
     void end(const THtmlReader &reader);
     void text(QStringView text);
-    QString finish();
+    // Closes what the text left open and gives the body back to the document.
+    void finish();
 
 private:
     struct Container
     {
-        QString xml;
+        XmlOut xml;
         bool paragraphOpen = false;
         bool hasContent = false; // a paragraph or table was begun
         bool endsWithTable = false;
@@ -282,7 +506,7 @@ private:
     };
     struct Cell
     {
-        QString xml;
+        QByteArray xml;
         QString fill;
         int colspan = 1;
         int rowspan = 1;
@@ -296,7 +520,7 @@ private:
     {
         QList<Row> rows;
         QString fill;
-        QString align;
+        Align align = Align::None;
         bool borders = false;
         bool cellOpen = false;
         int formatDepth = 0;
@@ -306,22 +530,23 @@ private:
     Container &top() { return m_containers.last(); }
     const Format &format() const { return m_formats.last(); }
     void push(Format f);
-    void popTo(const QString &tag);
+    void popTo(quint64 key, const QString &tag);
     void blockBreak();
     void flushPending();
     void openParagraph();
     void closeParagraph(Container &c);
     void beginRun();
-    void emitRun(const QString &body);
+    void emitRun(QByteArrayView body);
     void emitText(QStringView text);
     void picture(const THtmlReader &reader);
     void startTable(const THtmlReader &reader);
     void startRow(const THtmlReader &reader);
-    void startCell(const THtmlReader &reader, bool header);
+    void startCell(const THtmlReader &reader, quint64 key, bool header);
     void closeCell();
     void closeTable();
     int lowestFormatDepth() const;
-    QString tableXml(const Table &table) const;
+    QByteArray tableXml(const Table &table) const;
+    QByteArray runProperties(const Format &f);
 
     TDocxDocument &m_document;
     const PictureSource &m_pictures;
@@ -330,7 +555,18 @@ private:
     QList<Table> m_tables;
     QString m_skipping; // the element whose content is left out
     int m_pictureCount = 0;
-    QHash<QString, QString> m_pictureRuns;
+    QHash<QString, QByteArray> m_pictureRuns;
+    // The run properties of the looks met so far: a text has a handful of them.
+    struct RunLook
+    {
+        quint32 look;
+        QString color;
+        QByteArray properties;
+    };
+    QList<RunLook> m_runLooks;
+    QString m_collapsed; // the text of a token with its blanks collapsed, its room kept
+    qsizetype m_bodyStart = 0;
+    bool m_finished = false;
 };
 
 void THtmlToDocx::Converter::push(Format f)
@@ -338,8 +574,24 @@ void THtmlToDocx::Converter::push(Format f)
     if (m_formats.size() >= MaxDepth) {
         return;
     }
-    f.runProperties = runPropertiesOf(f);
+    f.runProperties = runProperties(f);
     m_formats.append(std::move(f));
+}
+
+QByteArray THtmlToDocx::Converter::runProperties(const Format &f)
+{
+    constexpr qsizetype MaxLooks = 64;
+    const quint32 look = runLookOf(f);
+    for (const RunLook &known : std::as_const(m_runLooks)) {
+        if (known.look == look && known.color == f.color) {
+            return known.properties;
+        }
+    }
+    QByteArray properties = runPropertiesOf(f);
+    if (m_runLooks.size() < MaxLooks) {
+        m_runLooks.append({look, f.color, properties});
+    }
+    return properties;
 }
 
 int THtmlToDocx::Converter::lowestFormatDepth() const
@@ -351,12 +603,13 @@ int THtmlToDocx::Converter::lowestFormatDepth() const
     return t.cellOpen ? t.cellFormatDepth : t.formatDepth;
 }
 
-void THtmlToDocx::Converter::popTo(const QString &tag)
+void THtmlToDocx::Converter::popTo(quint64 key, const QString &tag)
 {
     // An end tag closes its element and what the text left open inside it, never beyond the cell
     // or table it is in.
     for (qsizetype i = m_formats.size() - 1; i >= lowestFormatDepth(); --i) {
-        if (m_formats.at(i).tag == tag) {
+        const Format &f = m_formats.at(i);
+        if (f.tagKey == key && (key != 0 || f.tag == tag)) {
             m_formats.resize(i);
             return;
         }
@@ -375,10 +628,10 @@ void THtmlToDocx::Converter::blockBreak()
 void THtmlToDocx::Converter::closeParagraph(Container &c)
 {
     if (!c.openLink.isEmpty()) {
-        c.xml += QLatin1String("</w:hyperlink>");
+        put(c.xml, "</w:hyperlink>");
         c.openLink.clear();
     }
-    c.xml += QLatin1String("</w:p>");
+    put(c.xml, "</w:p>");
     c.paragraphOpen = false;
 }
 
@@ -397,7 +650,7 @@ void THtmlToDocx::Converter::flushPending()
         ++empties; // a break right after a block of its own
     }
     for (int i = 0; i < empties; ++i) {
-        c.xml += QLatin1String("<w:p/>");
+        put(c.xml, "<w:p/>");
     }
     c.lineStart = true;
 }
@@ -408,11 +661,13 @@ void THtmlToDocx::Converter::openParagraph()
     if (c.paragraphOpen) {
         return;
     }
-    const QString &align = format().align;
-    if (!align.isEmpty() && align != QLatin1String("left")) {
-        c.xml += QStringLiteral("<w:p><w:pPr><w:jc w:val=\"%1\"/></w:pPr>").arg(align);
+    const Align align = format().align;
+    if (align != Align::None && align != Align::Left) {
+        put(c.xml, "<w:p><w:pPr><w:jc w:val=\"");
+        c.xml.append(jcValue(align));
+        put(c.xml, "\"/></w:pPr>");
     } else {
-        c.xml += QLatin1String("<w:p>");
+        put(c.xml, "<w:p>");
     }
     c.paragraphOpen = true;
     c.hasContent = true;
@@ -428,23 +683,25 @@ void THtmlToDocx::Converter::beginRun()
     const Format &f = format();
     if (c.openLink != f.linkId) {
         if (!c.openLink.isEmpty()) {
-            c.xml += QLatin1String("</w:hyperlink>");
+            put(c.xml, "</w:hyperlink>");
         }
         if (!f.linkId.isEmpty()) {
-            c.xml += QStringLiteral("<w:hyperlink r:id=\"%1\">").arg(f.linkId);
+            put(c.xml, "<w:hyperlink r:id=\"");
+            c.xml.append(f.linkId.toLatin1());
+            put(c.xml, "\">");
         }
         c.openLink = f.linkId;
     }
-    c.xml += QLatin1String("<w:r>");
-    c.xml += f.runProperties;
+    put(c.xml, "<w:r>");
+    c.xml.append(f.runProperties);
     c.lineStart = false;
 }
 
-void THtmlToDocx::Converter::emitRun(const QString &body)
+void THtmlToDocx::Converter::emitRun(QByteArrayView body)
 {
     beginRun();
-    top().xml += body;
-    top().xml += QLatin1String("</w:r>");
+    top().xml.append(body);
+    put(top().xml, "</w:r>");
 }
 
 void THtmlToDocx::Converter::emitText(QStringView text)
@@ -453,22 +710,22 @@ void THtmlToDocx::Converter::emitText(QStringView text)
         return;
     }
     beginRun();
-    QString &xml = top().xml;
+    XmlOut &xml = top().xml;
     qsizetype from = 0;
     const auto piece = [&](qsizetype to) {
         if (to > from) {
-            xml += QLatin1String("<w:t xml:space=\"preserve\">");
-            TDocxDocument::appendEscaped(xml, text.mid(from, to - from));
-            xml += QLatin1String("</w:t>");
+            put(xml, "<w:t xml:space=\"preserve\">");
+            xml.appendEscaped(text.mid(from, to - from));
+            put(xml, "</w:t>");
         }
     };
     for (qsizetype i = text.indexOf(u'\t'); i >= 0; i = text.indexOf(u'\t', from)) {
         piece(i);
-        xml += QLatin1String("<w:tab/>");
+        put(xml, "<w:tab/>");
         from = i + 1;
     }
     piece(text.size());
-    xml += QLatin1String("</w:r>");
+    put(xml, "</w:r>");
 }
 
 void THtmlToDocx::Converter::text(QStringView text)
@@ -483,7 +740,7 @@ void THtmlToDocx::Converter::text(QStringView text)
     if (format().pre) {
         qsizetype from = 0;
         while (from <= text.size()) {
-            qsizetype nl = text.indexOf(QLatin1Char('\n'), from);
+            qsizetype nl = text.indexOf(u'\n', from);
             if (nl < 0) {
                 nl = text.size();
             }
@@ -502,7 +759,8 @@ void THtmlToDocx::Converter::text(QStringView text)
         return;
     }
     // Outside PRE a run of blanks and line ends reads as one blank, and none at a line's start.
-    QString collapsed;
+    QString &collapsed = m_collapsed;
+    collapsed.resize(0);
     collapsed.reserve(text.size());
     bool blank = false;
     for (const QChar c : text) {
@@ -526,7 +784,7 @@ void THtmlToDocx::Converter::text(QStringView text)
 
 void THtmlToDocx::Converter::picture(const THtmlReader &reader)
 {
-    const QString reference = reader.attribute(u"src").trimmed();
+    const QString reference = reader.attribute(u"src").trimmed().toString();
     if (reference.isEmpty() || !m_pictures || m_pictureCount >= MaxPictures) {
         return;
     }
@@ -535,7 +793,7 @@ void THtmlToDocx::Converter::picture(const THtmlReader &reader)
     const QString key = reference + QLatin1Char('|') + QString::number(givenWidth) + QLatin1Char('x') + QString::number(givenHeight);
     if (const auto known = m_pictureRuns.constFind(key); known != m_pictureRuns.constEnd()) {
         const int id = m_document.nextDrawingId();
-        emitRun(QString(*known).replace(QLatin1String("@ID@"), QString::number(id)));
+        emitRun(QByteArray(*known).replace("@ID@", QByteArray::number(id)));
         return;
     }
     const std::optional<TPictureFile> file = m_pictures(reference);
@@ -594,19 +852,20 @@ void THtmlToDocx::Converter::picture(const THtmlReader &reader)
     const QString rid = m_document.addPicture(bytes, extension);
     const qint64 cx = width * EmuPerPixel;
     const qint64 cy = height * EmuPerPixel;
-    const QString run = QStringLiteral("<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
-                                       "<wp:extent cx=\"%1\" cy=\"%2\"/><wp:docPr id=\"@ID@\" name=\"Picture @ID@\"/>"
-                                       "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
-                                       "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"@ID@\" name=\"%3\"/><pic:cNvPicPr/></pic:nvPicPr>"
-                                       "<pic:blipFill><a:blip r:embed=\"%3\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
-                                       "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm>"
-                                       "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
-                                       "</a:graphicData></a:graphic></wp:inline></w:drawing>")
-                            .arg(cx)
-                            .arg(cy)
-                            .arg(rid);
+    const QByteArray run = QStringLiteral("<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
+                                          "<wp:extent cx=\"%1\" cy=\"%2\"/><wp:docPr id=\"@ID@\" name=\"Picture @ID@\"/>"
+                                          "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+                                          "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"@ID@\" name=\"%3\"/><pic:cNvPicPr/></pic:nvPicPr>"
+                                          "<pic:blipFill><a:blip r:embed=\"%3\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+                                          "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm>"
+                                          "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+                                          "</a:graphicData></a:graphic></wp:inline></w:drawing>")
+                               .arg(cx)
+                               .arg(cy)
+                               .arg(rid)
+                               .toUtf8();
     m_pictureRuns.insert(key, run);
-    emitRun(QString(run).replace(QLatin1String("@ID@"), QString::number(m_document.nextDrawingId())));
+    emitRun(QByteArray(run).replace("@ID@", QByteArray::number(m_document.nextDrawingId())));
 }
 
 void THtmlToDocx::Converter::startTable(const THtmlReader &reader)
@@ -643,7 +902,7 @@ void THtmlToDocx::Converter::startRow(const THtmlReader &reader)
     m_tables.last().rows.append(std::move(row));
 }
 
-void THtmlToDocx::Converter::startCell(const THtmlReader &reader, bool header)
+void THtmlToDocx::Converter::startCell(const THtmlReader &reader, quint64 key, bool header)
 {
     if (m_tables.isEmpty()) {
         blockBreak();
@@ -659,12 +918,13 @@ void THtmlToDocx::Converter::startCell(const THtmlReader &reader, bool header)
     cell.colspan = boundedNumber(reader.attribute(u"colspan"), 1, 1, MaxSpan);
     cell.rowspan = boundedNumber(reader.attribute(u"rowspan"), 1, 1, MaxRowSpan);
     Format f = format();
-    f.tag = reader.name();
+    f.tagKey = key;
+    f.tag.clear();
     f.align = alignmentOf(reader.attribute(u"align"));
     if (header) {
         f.bold = true;
-        if (f.align.isEmpty()) {
-            f.align = QStringLiteral("center");
+        if (f.align == Align::None) {
+            f.align = Align::Center;
         }
     }
     applyStyle(f, &cell.fill, reader.attribute(u"style"));
@@ -672,7 +932,7 @@ void THtmlToDocx::Converter::startCell(const THtmlReader &reader, bool header)
     t.cellOpen = true;
     t.cellFormatDepth = int(m_formats.size());
     m_formats.resize(t.cellFormatDepth);
-    f.runProperties = runPropertiesOf(f);
+    f.runProperties = runProperties(f);
     m_formats.append(std::move(f));
     t.cellFormatDepth = int(m_formats.size());
     m_containers.append(Container());
@@ -690,14 +950,14 @@ void THtmlToDocx::Converter::closeCell()
     }
     // A cell ends with a paragraph, even an empty one.
     if (!c.hasContent || c.endsWithTable) {
-        c.xml += QLatin1String("<w:p/>");
+        put(c.xml, "<w:p/>");
     }
-    t.rows.last().cells.last().xml = std::move(c.xml);
+    t.rows.last().cells.last().xml = c.xml.take();
     t.cellOpen = false;
     m_formats.resize(t.cellFormatDepth - 1);
 }
 
-QString THtmlToDocx::Converter::tableXml(const Table &table) const
+QByteArray THtmlToDocx::Converter::tableXml(const Table &table) const
 {
     struct Pending
     {
@@ -759,38 +1019,51 @@ QString THtmlToDocx::Converter::tableXml(const Table &table) const
         return {};
     }
     const int gridWidth = std::max(TextWidthTwips / columns, 30);
-    QString xml = QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/>");
-    if (table.align == QLatin1String("center") || table.align == QLatin1String("right")) {
-        xml += QStringLiteral("<w:jc w:val=\"%1\"/>").arg(table.align);
+    QByteArray xml;
+    put(xml, "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/>");
+    if (table.align == Align::Center || table.align == Align::Right) {
+        put(xml, "<w:jc w:val=\"");
+        xml.append(jcValue(table.align));
+        put(xml, "\"/>");
     }
     if (table.borders) {
-        xml += QLatin1String("<w:tblBorders>");
+        put(xml, "<w:tblBorders>");
         for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
-            xml += QStringLiteral("<w:%1 w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>").arg(QLatin1String(side));
+            put(xml, "<w:");
+            xml.append(side);
+            put(xml, " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>");
         }
-        xml += QLatin1String("</w:tblBorders>");
+        put(xml, "</w:tblBorders>");
     }
-    xml += QLatin1String("</w:tblPr><w:tblGrid>");
+    put(xml, "</w:tblPr><w:tblGrid>");
+    const QByteArray gridWidthText = QByteArray::number(gridWidth);
     for (int i = 0; i < columns; ++i) {
-        xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(gridWidth);
+        put(xml, "<w:gridCol w:w=\"");
+        xml += gridWidthText;
+        put(xml, "\"/>");
     }
-    xml += QLatin1String("</w:tblGrid>");
-    const auto cellXml = [&](int span, const QString &merge, const QString &fill, const QString &content) {
-        QString c = QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(gridWidth * span);
+    put(xml, "</w:tblGrid>");
+    const auto cellXml = [&](int span, QByteArrayView merge, const QString &fill, QByteArrayView content) {
+        put(xml, "<w:tc><w:tcPr><w:tcW w:w=\"");
+        xml += QByteArray::number(gridWidth * span);
+        put(xml, "\" w:type=\"dxa\"/>");
         if (span > 1) {
-            c += QStringLiteral("<w:gridSpan w:val=\"%1\"/>").arg(span);
+            put(xml, "<w:gridSpan w:val=\"");
+            xml += QByteArray::number(span);
+            put(xml, "\"/>");
         }
-        c += merge;
+        xml.append(merge);
         if (!fill.isEmpty()) {
-            c += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(fill);
+            put(xml, "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"");
+            xml += fill.toLatin1();
+            put(xml, "\"/>");
         }
-        c += QLatin1String("</w:tcPr>");
-        c += content;
-        c += QLatin1String("</w:tc>");
-        return c;
+        put(xml, "</w:tcPr>");
+        xml.append(content);
+        put(xml, "</w:tc>");
     };
     for (qsizetype r = 0; r < grid.size(); ++r) {
-        xml += QLatin1String("<w:tr>");
+        put(xml, "<w:tr>");
         const QString rowFill = r < table.rows.size() ? table.rows.at(r).fill : QString();
         for (const auto &[cell, p] : grid.at(r)) {
             if (cell) {
@@ -798,17 +1071,16 @@ QString THtmlToDocx::Converter::tableXml(const Table &table) const
                 if (fill.isEmpty()) {
                     fill = rowFill.isEmpty() ? table.fill : rowFill;
                 }
-                const QString merge = cell->rowspan > 1 ? QStringLiteral("<w:vMerge w:val=\"restart\"/>") : QString();
-                xml += cellXml(p.span, merge, fill, cell->xml);
+                cellXml(p.span, cell->rowspan > 1 ? QByteArrayView("<w:vMerge w:val=\"restart\"/>") : QByteArrayView(), fill, cell->xml);
             } else if (p.rowsLeft < 0) {
-                xml += cellXml(1, QString(), QString(), QStringLiteral("<w:p/>"));
+                cellXml(1, QByteArrayView(), QString(), "<w:p/>");
             } else {
-                xml += cellXml(p.span, QStringLiteral("<w:vMerge/>"), p.fill, QStringLiteral("<w:p/>"));
+                cellXml(p.span, "<w:vMerge/>", p.fill, "<w:p/>");
             }
         }
-        xml += QLatin1String("</w:tr>");
+        put(xml, "</w:tr>");
     }
-    xml += QLatin1String("</w:tbl>");
+    put(xml, "</w:tbl>");
     return xml;
 }
 
@@ -820,7 +1092,7 @@ void THtmlToDocx::Converter::closeTable()
     closeCell();
     const Table table = m_tables.takeLast();
     m_formats.resize(std::min<qsizetype>(m_formats.size(), table.formatDepth));
-    const QString xml = tableXml(table);
+    const QByteArray xml = tableXml(table);
     if (xml.isEmpty()) {
         return;
     }
@@ -829,7 +1101,7 @@ void THtmlToDocx::Converter::closeTable()
         closeParagraph(c);
     }
     c.pendingBreaks = 0;
-    c.xml += xml;
+    c.xml.append(xml);
     c.hasContent = true;
     c.endsWithTable = true;
     c.lineStart = true;
@@ -845,107 +1117,134 @@ void THtmlToDocx::Converter::start(const THtmlReader &reader)
             return;
         }
     }
-    if (isSkipped(tag)) {
+    const quint64 key = nameKey(tag);
+    const TagInfo &info = tagInfo(key);
+    if (info.skipped) {
         if (!reader.selfClosing()) {
             m_skipping = tag;
         }
         return;
     }
-    if (tag == QLatin1String("table")) {
+    switch (info.kind) {
+    case Tag::Table:
         startTable(reader);
         return;
-    }
-    if (tag == QLatin1String("tr")) {
+    case Tag::Row:
         startRow(reader);
         return;
-    }
-    if (tag == QLatin1String("td") || tag == QLatin1String("th")) {
-        startCell(reader, tag == QLatin1String("th"));
+    case Tag::Cell:
+    case Tag::HeaderCell:
+        startCell(reader, key, info.kind == Tag::HeaderCell);
         return;
-    }
-    if (tag == QLatin1String("br")) {
+    case Tag::Break:
         ++top().pendingBreaks;
         return;
-    }
-    if (tag == QLatin1String("img")) {
+    case Tag::Picture:
         picture(reader);
         return;
-    }
-    if (tag == QLatin1String("hr")) {
+    case Tag::Rule: {
         blockBreak();
         flushPending();
         Container &c = top();
-        c.xml += QLatin1String("<w:p><w:pPr><w:pBdr><w:bottom w:val=\"single\" w:sz=\"6\" w:space=\"1\" w:color=\"auto\"/>"
-                               "</w:pBdr></w:pPr></w:p>");
+        put(c.xml,
+            "<w:p><w:pPr><w:pBdr><w:bottom w:val=\"single\" w:sz=\"6\" w:space=\"1\" w:color=\"auto\"/>"
+            "</w:pBdr></w:pPr></w:p>");
         c.hasContent = true;
         c.endsWithTable = true; // a block of its own: the next line begins below it
         return;
     }
-    if (isVoid(tag) || tag == QLatin1String("html") || tag == QLatin1String("tbody") || tag == QLatin1String("thead")
-        || tag == QLatin1String("tfoot") || tag == QLatin1String("colgroup")) {
+    case Tag::Ignored:
         return;
+    default:
+        break;
     }
-    if (isBlock(tag)) {
+    if (info.block) {
         blockBreak();
     }
     if (reader.selfClosing()) {
         return;
     }
     Format f = format();
-    f.tag = tag;
-    if (tag == QLatin1String("b") || tag == QLatin1String("strong")) {
+    f.tagKey = key;
+    if (key == 0) {
+        f.tag = tag;
+    } else {
+        f.tag.clear();
+    }
+    switch (info.kind) {
+    case Tag::Bold:
         f.bold = true;
-    } else if (tag == QLatin1String("i") || tag == QLatin1String("em") || tag == QLatin1String("cite") || tag == QLatin1String("var")
-               || tag == QLatin1String("dfn")) {
+        break;
+    case Tag::Italic:
         f.italic = true;
-    } else if (tag == QLatin1String("u") || tag == QLatin1String("ins")) {
+        break;
+    case Tag::Underline:
         f.underline = true;
-    } else if (tag == QLatin1String("s") || tag == QLatin1String("strike") || tag == QLatin1String("del")) {
+        break;
+    case Tag::Strike:
         f.strike = true;
-    } else if (tag == QLatin1String("tt") || tag == QLatin1String("code") || tag == QLatin1String("kbd") || tag == QLatin1String("samp")) {
+        break;
+    case Tag::Code:
         f.mono = true;
-    } else if (tag == QLatin1String("pre") || tag == QLatin1String("xmp") || tag == QLatin1String("listing")) {
+        break;
+    case Tag::Pre:
         f.mono = true;
         f.pre = true;
-    } else if (tag == QLatin1String("sup")) {
+        break;
+    case Tag::Sup:
         f.vertical = 1;
-    } else if (tag == QLatin1String("sub")) {
+        break;
+    case Tag::Sub:
         f.vertical = 2;
-    } else if (tag == QLatin1String("center")) {
-        f.align = QStringLiteral("center");
-    } else if (tag.size() == 2 && tag.at(0) == u'h' && tag.at(1) >= u'1' && tag.at(1) <= u'6') {
+        break;
+    case Tag::Center:
+        f.align = Align::Center;
+        break;
+    case Tag::Heading: {
         static constexpr int sizes[] = {32, 28, 24, 22, 20, 18};
         f.bold = true;
-        f.halfPoints = sizes[tag.at(1).unicode() - u'1'];
-    } else if (tag == QLatin1String("font")) {
+        f.halfPoints = sizes[info.level - 1];
+        break;
+    }
+    case Tag::Font: {
         if (const QString c = colorOf(reader.attribute(u"color")); !c.isEmpty()) {
             f.color = c;
         }
         if (reader.hasAttribute(u"size")) {
             static constexpr int sizes[] = {14, 16, 0, 24, 28, 36, 48};
-            const QString size = reader.attribute(u"size").trimmed();
+            const QStringView size = reader.attribute(u"size").trimmed();
             int n = boundedNumber(size, 3, -7, 7);
-            if (size.startsWith(QLatin1Char('+')) || size.startsWith(QLatin1Char('-'))) {
+            if (size.startsWith(u'+') || size.startsWith(u'-')) {
                 n = 3 + n;
             }
             f.halfPoints = sizes[std::clamp(n, 1, 7) - 1];
         }
-        const QString face = reader.attribute(u"face").toLower();
-        if (face.contains(QLatin1String("courier"))) {
+        if (reader.attribute(u"face").contains(u"courier", Qt::CaseInsensitive)) {
             f.mono = true;
         }
-    } else if (tag == QLatin1String("a")) {
-        const QString href = reader.attribute(u"href").trimmed();
-        if (!href.isEmpty() && !href.startsWith(QLatin1Char('#'))) {
+        break;
+    }
+    case Tag::Link: {
+        const QStringView href = reader.attribute(u"href").trimmed();
+        if (!href.isEmpty() && !href.startsWith(u'#')) {
             f.linkLook = true;
-            f.linkId = isWebAddress(href) ? m_document.addHyperlink(href) : QString();
+            f.linkId = isWebAddress(href) ? m_document.addHyperlink(href.toString()) : QString();
         }
+        break;
     }
-    if (const QString align = alignmentOf(reader.attribute(u"align")); !align.isEmpty() && isBlock(tag)) {
-        f.align = align;
+    default:
+        break;
     }
-    applyClass(f, reader.attribute(u"class"));
-    applyStyle(f, nullptr, reader.attribute(u"style"));
+    // Most elements of a text have no attributes.
+    if (reader.hasAttributes()) {
+        if (info.block) {
+            if (const Align align = alignmentOf(reader.attribute(u"align")); align != Align::None) {
+                f.align = align;
+            }
+        }
+        applyClass(f, reader.attribute(u"class"));
+        applyStyle(f, nullptr, reader.attribute(u"style"));
+    }
     push(std::move(f));
 }
 
@@ -958,25 +1257,27 @@ void THtmlToDocx::Converter::end(const THtmlReader &reader)
         }
         return;
     }
-    if (tag == QLatin1String("table")) {
+    const quint64 key = nameKey(tag);
+    const TagInfo &info = tagInfo(key);
+    switch (info.kind) {
+    case Tag::Table:
         closeTable();
         return;
-    }
-    if (tag == QLatin1String("tr")) {
+    case Tag::Row:
+    case Tag::Cell:
+    case Tag::HeaderCell:
         closeCell();
         return;
+    default:
+        break;
     }
-    if (tag == QLatin1String("td") || tag == QLatin1String("th")) {
-        closeCell();
-        return;
-    }
-    if (isBlock(tag)) {
+    if (info.block) {
         blockBreak();
     }
-    popTo(tag);
+    popTo(key, tag);
 }
 
-QString THtmlToDocx::Converter::finish()
+void THtmlToDocx::Converter::finish()
 {
     while (!m_tables.isEmpty()) {
         closeTable();
@@ -985,7 +1286,8 @@ QString THtmlToDocx::Converter::finish()
     if (c.paragraphOpen) {
         closeParagraph(c);
     }
-    return std::move(c.xml);
+    m_document.giveBody(c.xml.take());
+    m_finished = true;
 }
 
 THtmlToDocx::THtmlToDocx(TDocxDocument &document)
@@ -996,6 +1298,7 @@ THtmlToDocx::THtmlToDocx(TDocxDocument &document)
 bool THtmlToDocx::append(QStringView html, bool monospaced)
 {
     Converter converter(m_document, m_pictures);
+    converter.reserve(html.size());
     if (monospaced) {
         THtmlReader pre(u"<pre>");
         pre.next();
@@ -1025,6 +1328,6 @@ bool THtmlToDocx::append(QStringView html, bool monospaced)
             }
         }
     }
-    m_document.appendBody(converter.finish());
+    converter.finish();
     return true;
 }
