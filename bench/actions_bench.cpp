@@ -13,11 +13,14 @@
 #include <data/tdm.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
+#include <lists/articlekeys.h>
 #include <lists/documentlist.h>
 #include <lists/documentlistmodel.h>
 #include <lists/listcomposer.h>
 #include <lists/listopener.h>
 #include <lists/searchwarmup.h>
+#include <lists/titleranks.h>
+#include <lists/titletexts.h>
 #include <schema/sectionkinds.h>
 
 #include <QCommandLineParser>
@@ -302,5 +305,16 @@ int main(int argc, char *argv[])
     bench.sort(QStringLiteral("sort-by-title"), 10);
     bench.sort(QStringLiteral("sort-by-date"), 5);
     bench.sort(QStringLiteral("sort-by-number"), 6);
+
+    // What the lists keep of the base for these speeds counts in the program's memory.
+    const QString main = dm.DataBase.location();
+    const auto megabytes = [](qint64 bytes) { return QString::number(double(bytes) / (1 << 20), 'f', 1); };
+    const auto keys = TArticleKeys::kept(main);
+    const auto texts = TTitleTexts::kept(main);
+    const auto ranks = TTitleRanks::kept(main);
+    const qint64 total = (keys ? keys->memoryUse() : 0) + (texts ? texts->memoryUse() : 0) + (ranks ? ranks->memoryUse() : 0);
+    out << QStringLiteral("kept in memory: article keys %1 MB, title texts %2 MB, title ranks %3 MB, in all %4 MB\n")
+               .arg(megabytes(keys ? keys->memoryUse() : 0), megabytes(texts ? texts->memoryUse() : 0),
+                    megabytes(ranks ? ranks->memoryUse() : 0), megabytes(total));
     return 0;
 }
