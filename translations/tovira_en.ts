@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Перечень документов</source>
-        <translation type="unfinished"></translation>
+        <translation>Document list</translation>
     </message>
     <message>
         <source>Экспресс-панель</source>
@@ -850,6 +850,14 @@
         <source>Перечень документов:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation>Document list</translation>
+    </message>
+    <message>
+        <source>Поиск в перечне</source>
+        <translation>Search in the list</translation>
+    </message>
 </context>
 <context>
     <name>TF_HTMLViewer</name>
@@ -896,6 +904,10 @@
     <message>
         <source>Телефоны</source>
         <translation type="unfinished">Phones</translation>
+    </message>
+    <message>
+        <source>Страница документа</source>
+        <translation>Document page</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1209,18 @@ E-mail: %3</source>
     <message>
         <source>Документа %1 нет в базе.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Окна документов</source>
+        <translation>Document windows</translation>
+    </message>
+    <message>
+        <source>Панель окон</source>
+        <translation>Window bar</translation>
+    </message>
+    <message>
+        <source>Дерево разделов</source>
+        <translation>Section tree</translation>
     </message>
 </context>
 <context>
@@ -1879,6 +1903,10 @@ E-mail: %3</source>
         <source>При экспорте фрагмента документа в Word вставлять информацию о документе</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Открывать при запуске документы, открытые при выходе</source>
+        <translation>Reopen at start the documents open at exit</translation>
+    </message>
 </context>
 <context>
     <name>TF_Splash</name>
@@ -2397,7 +2425,7 @@ E-mail: %3</source>
     </message>
     <message>
         <source>&amp;Поиск</source>
-        <translation>&amp;Search</translation>
+        <translation>Sea&amp;rch</translation>
     </message>
     <message>
         <source>Поиск документов</source>
@@ -2442,10 +2470,6 @@ E-mail: %3</source>
     <message>
         <source>Все</source>
         <translation>All</translation>
-    </message>
-    <message>
-        <source>&amp;Обновление</source>
-        <translation>&amp;Update</translation>
     </message>
     <message>
         <source>Обновление</source>
@@ -2533,7 +2557,7 @@ E-mail: %3</source>
     </message>
     <message>
         <source>Перечень документов</source>
-        <translation type="unfinished"></translation>
+        <translation>Document list</translation>
     </message>
     <message>
         <source>Анонс</source>
@@ -2554,6 +2578,10 @@ E-mail: %3</source>
     <message>
         <source>Рекомендации по эффективному поиску</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Об&amp;новление</source>
+        <translation>&amp;Update</translation>
     </message>
 </context>
 <context>

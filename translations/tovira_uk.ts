@@ -854,6 +854,14 @@
         <source>Перечень документов:</source>
         <translation>Перелік документів:</translation>
     </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation>Перелік документів</translation>
+    </message>
+    <message>
+        <source>Поиск в перечне</source>
+        <translation>Пошук у переліку</translation>
+    </message>
 </context>
 <context>
     <name>TF_HTMLViewer</name>
@@ -900,6 +908,10 @@
     <message>
         <source>Телефоны</source>
         <translation>Телефони</translation>
+    </message>
+    <message>
+        <source>Страница документа</source>
+        <translation>Сторінка документа</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1298,18 @@ E-mail: %3</translation>
     <message>
         <source>Документа %1 нет в базе.</source>
         <translation>Документа %1 немає в базі.</translation>
+    </message>
+    <message>
+        <source>Окна документов</source>
+        <translation>Вікна документів</translation>
+    </message>
+    <message>
+        <source>Панель окон</source>
+        <translation>Панель вікон</translation>
+    </message>
+    <message>
+        <source>Дерево разделов</source>
+        <translation>Дерево розділів</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +1992,10 @@ E-mail: %3</translation>
         <source>При экспорте фрагмента документа в Word вставлять информацию о документе</source>
         <translation>При експорті фрагмента документа у Word вставляти інформацію про документ</translation>
     </message>
+    <message>
+        <source>Открывать при запуске документы, открытые при выходе</source>
+        <translation>Відкривати під час запуску документи, відкриті під час виходу</translation>
+    </message>
 </context>
 <context>
     <name>TF_Splash</name>
@@ -2491,10 +2519,6 @@ E-mail: %3</translation>
         <translation>Усі</translation>
     </message>
     <message>
-        <source>&amp;Обновление</source>
-        <translation>&amp;Оновлення</translation>
-    </message>
-    <message>
         <source>Обновление</source>
         <translation>Оновлення</translation>
     </message>
@@ -2645,6 +2669,10 @@ E-mail: %3</translation>
     <message>
         <source>Рекомендации по эффективному поиску</source>
         <translation>Рекомендації щодо ефективного пошуку</translation>
+    </message>
+    <message>
+        <source>Об&amp;новление</source>
+        <translation>&amp;Оновлення</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,10 @@
 
 #include "treepictures.h"
 
+#include <app/mnemonics.h>
 #include <schema/sectionkinds.h>
 #include <viewer/builtinpages.h>
+#include <viewer/viewerkeys.h>
 
 #include <QAction>
 #include <QActionGroup>
@@ -56,6 +58,7 @@ const Family s_families[] = {
 
 TMainMenus::TMainMenus(QMainWindow *window)
     : QObject(window)
+    , m_window(window)
 {
     m_toolbar = window->addToolBar(QStringLiteral("MainToolBar"));
     m_toolbar->setObjectName(QStringLiteral("MainToolBar"));
@@ -152,7 +155,7 @@ TMainMenus::TMainMenus(QMainWindow *window)
             Q_EMIT listRequested(request);
         });
     }
-    QMenu *update = menu(window, QT_TR_NOOP("&Обновление"));
+    QMenu *update = menu(window, QT_TR_NOOP("Об&новление"));
     item(update, QT_TR_NOOP("Обновление"), QKeySequence(Qt::CTRL | Qt::Key_U), [this] { Q_EMIT updateRequested(); });
     item(update, QT_TR_NOOP("Последние поступления"), {}, [this] {
         TListRequest request;
@@ -230,6 +233,17 @@ void TMainMenus::retranslate()
     }
     for (const auto &[action, text] : std::as_const(m_texts)) {
         action->setText(tr(text));
+    }
+    Mnemonics::assign(m_window->menuBar());
+}
+
+void TMainMenus::setDocumentKeys(const QMap<QString, THotKey> &hotKeys)
+{
+    // The viewer's own keys, shown beside its commands: bound to the open menu only, so that a key
+    // pressed in a document is the document's alone and never an ambiguous one.
+    for (auto it = m_documentCommands.cbegin(); it != m_documentCommands.cend(); ++it) {
+        it.value()->setShortcutContext(Qt::WidgetShortcut);
+        it.value()->setShortcut(QKeySequence(ViewerKeys::hotKeyText(it.key(), hotKeys), QKeySequence::PortableText));
     }
 }
 

@@ -232,6 +232,7 @@ void TF_Main::createMenus()
 {
     m_menus = new TMainMenus(this);
     m_menus->setViewMode(m_settings.ViewMode);
+    m_menus->setDocumentKeys(m_settings.HotKeys);
     connect(m_menus, &TMainMenus::familyChosen, this, &TF_Main::familyClick);
     connect(m_menus, &TMainMenus::exitRequested, this, &QWidget::close);
     connect(m_menus, &TMainMenus::viewModeToggled, this, &TF_Main::toggleViewMode);
@@ -290,6 +291,12 @@ void TF_Main::retranslate()
 {
     m_menus->retranslate();
     m_treePanel->setCaption(m_menus->familyCaption(m_family));
+    m_area->setAccessibleName(tr("Окна документов"));
+    m_taskBar->setAccessibleName(tr("Панель окон"));
+    for (TSectionTree *tree : m_treePanel->findChildren<TSectionTree *>()) {
+        const QString family = m_menus->familyCaption(tree->kind());
+        tree->setAccessibleName(family.isEmpty() ? tr("Дерево разделов") : family);
+    }
     showDocumentCount();
     const QString product = UiText::productCaption();
     setWindowTitle(m_baseName.isEmpty() ? product : product + QStringLiteral(" [") + m_baseName + QStringLiteral("]"));

@@ -4,6 +4,7 @@
 #include "terminologypage.h"
 #include "treequicksearch.h"
 
+#include <app/mnemonics.h>
 #include <schema/sectionkinds.h>
 
 #include <QComboBox>
@@ -143,6 +144,7 @@ void TTreePanel::showTreeMenu(TSectionTree *tree, const QPoint &at)
         (tree->listMode() ? listMode : treeMode)->setChecked(true);
     }
     Q_EMIT treeMenuShowing(tree, &menu);
+    Mnemonics::assign(&menu);
     menu.exec(tree->viewport()->mapToGlobal(at));
 }
 

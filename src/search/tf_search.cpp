@@ -235,21 +235,26 @@ QWidget *TF_Search::buildWords()
     m_changed->setObjectName(QStringLiteral("chbChanged"));
     keepTranslated(m_changed, &QCheckBox::setText, QT_TR_NOOP("Исключить документы, вносящие изменения"));
 
-    const auto label = [this, group](const char *source) {
+    // A field is named by its label, for a screen reader as for the eye.
+    const auto label = [this, group](const char *source, QWidget *field = nullptr) {
         auto *label = new QLabel(group);
         keepTranslated(label, &QLabel::setText, source);
+        if (field) {
+            label->setBuddy(field);
+            keepTranslated(field, &QWidget::setAccessibleName, source);
+        }
         return label;
     };
-    grid->addWidget(label(QT_TR_NOOP("В названии:")), 0, 0);
+    grid->addWidget(label(QT_TR_NOOP("В названии:"), m_name), 0, 0);
     grid->addWidget(m_name, 0, 1);
     grid->addWidget(m_nameType, 0, 2);
     grid->addWidget(label(QT_TR_NOOP("Язык названия:")), 1, 0);
     grid->addLayout(languages, 1, 1, 1, 2);
-    grid->addWidget(label(QT_TR_NOOP("В тексте:")), 2, 0);
+    grid->addWidget(label(QT_TR_NOOP("В тексте:"), m_text), 2, 0);
     grid->addWidget(m_text, 2, 1);
     grid->addWidget(m_textType, 2, 2);
     grid->addWidget(hint, 3, 0, 1, 3);
-    grid->addWidget(label(QT_TR_NOOP("Область поиска:")), 4, 0);
+    grid->addWidget(label(QT_TR_NOOP("Область поиска:"), m_area), 4, 0);
     grid->addWidget(m_area, 4, 1, 1, 2);
     grid->addWidget(m_changed, 5, 0, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -320,10 +325,14 @@ QWidget *TF_Search::buildTree(TCheckTree *tree, const char *label, const char *s
     column->setContentsMargins(0, 0, 0, 0);
     auto *caption = new QLabel(box);
     keepTranslated(caption, &QLabel::setText, label);
+    // The label names the tree for a screen reader, and the search row below it.
+    caption->setBuddy(tree);
+    keepTranslated([tree, caption] { tree->setAccessibleName(caption->text()); });
     column->addWidget(caption);
     auto *search = new QLineEdit(box);
     search->setObjectName(QString::fromLatin1(searchName));
     keepTranslated(search, &QLineEdit::setPlaceholderText, QT_TR_NOOP("Поиск в списке"));
+    keepTranslated([search, caption] { search->setAccessibleName(tr("Поиск в списке") + QLatin1Char(' ') + caption->text()); });
     search->setClearButtonEnabled(true);
     search->installEventFilter(this);
     (tree == m_docTypes ? m_docTypeSearch : m_authorSearch) = search;

@@ -3,6 +3,7 @@
 #include "viewerkeys.h"
 #include "viewericons.h"
 
+#include <app/mnemonics.h>
 #include <settings/settings.h>
 
 #include <QAction>
@@ -183,6 +184,9 @@ void TViewerCommands::retranslate()
     }
     for (const MenuCommand &command : s_menuCommands) {
         action(QString::fromLatin1(command.name))->setText(tr(command.text));
+    }
+    if (m_contextMenu) {
+        Mnemonics::assign(m_contextMenu);
     }
     showMatchPosition(m_currentMatch, m_matchCount);
     action(QStringLiteral("previewMaximize"))->setToolTip(tr("Открыть документ в отдельном окне"));
