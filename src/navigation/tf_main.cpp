@@ -29,6 +29,7 @@
 #include <lists/tf_gridform.h>
 #include <location/baseselection.h>
 #include <schema/sectionkinds.h>
+#include <settings/session.h>
 #include <settings/settings.h>
 #include <viewer/pagepictures.h>
 #include <viewer/tf_htmlviewer.h>
@@ -604,6 +605,7 @@ void TF_Main::closeWithoutAsking()
 {
     if (!m_closing) {
         m_closing = true;
+        keepSession();
         Q_EMIT closing();
     }
     close();
@@ -616,6 +618,9 @@ void TF_Main::showEvent(QShowEvent *event)
         m_shownOnce = true;
         familyClick(SectionKind::Catalog);
         showMaximized();
+        if (m_settings.RestoreSession) {
+            m_viewers->restoreSession(Session::load(m_settings, m_settings.ActiveDataBase));
+        }
         // The program's window comes to the front when it starts, as it does when another copy
         // is started; its first activation follows.
         activateWindow();
@@ -653,8 +658,17 @@ void TF_Main::closeEvent(QCloseEvent *event)
         m_settings.SaveSettings();
     }
     m_closing = true;
+    keepSession();
     Q_EMIT closing();
     event->accept();
+}
+
+void TF_Main::keepSession()
+{
+    // Written at an orderly close only: a crash leaves the session of the last one, and with the
+    // option off nothing stays behind to come back when it is switched on later.
+    Session::save(m_settings, m_settings.ActiveDataBase,
+                  m_settings.RestoreSession ? m_viewers->sessionWindows() : QList<TSessionWindow>());
 }
 
 TF_HTMLViewer *TF_Main::activeViewer() const
