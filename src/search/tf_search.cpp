@@ -381,7 +381,7 @@ QWidget *TF_Search::buildExtended()
 {
     auto *part = new QWidget(this);
     part->setObjectName(QStringLiteral("ExtendedPart"));
-    part->setFixedWidth(ExtendedWidth - StandardWidth - 6);
+    part->setFixedWidth(fontScaled(ExtendedWidth - StandardWidth - 6));
     auto *column = new QVBoxLayout(part);
     column->setContentsMargins(0, 0, 0, 0);
 
@@ -541,11 +541,19 @@ void TF_Search::reloadTrees()
     m_authors->scrollToTop();
 }
 
+int TF_Search::fontScaled(int width) const
+{
+    // The form's widths were laid out for the 9-point interface font at 96 dpi, whose line is 14
+    // pixels high; a larger font widens the form with it, so that no label is cut.
+    constexpr qreal designedLine = 14.0;
+    return qRound(width * qMax<qreal>(1.0, fontMetrics().height() / designedLine));
+}
+
 void TF_Search::setExtended(bool extended)
 {
     m_extended = extended;
     m_extendedPart->setVisible(extended);
-    setFixedWidth(extended ? ExtendedWidth : StandardWidth);
+    setFixedWidth(fontScaled(extended ? ExtendedWidth : StandardWidth));
     m_extButton->setText(extended ? QStringLiteral("<<") : QStringLiteral(">>"));
     m_extButton->setToolTip(extended ? tr("Стандартная форма поиска") : tr("Расширенная форма поиска"));
     m_store.setSearchType(extended ? 0 : 1);

@@ -93,14 +93,14 @@ void TViewerCommands::createBars(QWidget *window)
 {
     m_mainBar = new QToolBar(window);
     m_mainBar->setIconSize(QSize(28, 28));
-    m_mainBar->setFixedHeight(41);
+    m_mainBar->setMinimumHeight(41);
     m_smallBar = new QToolBar(window);
     m_smallBar->setIconSize(QSize(16, 16));
-    m_smallBar->setFixedHeight(25);
+    m_smallBar->setMinimumHeight(25);
     m_smallBar->hide();
     m_helpBar = new QToolBar(window);
     m_helpBar->setIconSize(QSize(16, 16));
-    m_helpBar->setFixedHeight(23);
+    m_helpBar->setMinimumHeight(23);
     m_helpBar->addAction(action(QStringLiteral("BtnLocalGoBack")));
     m_helpBar->hide();
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 #include <QPixmap>
 
 namespace ViewerIcons {
@@ -186,7 +187,8 @@ QIcon button(const QString &name)
     auto it = cache.find(name);
     if (it == cache.end()) {
         QIcon icon;
-        for (int size : {16, 24, 32, 48}) {
+        // The bars' sizes (16 and 28) at the scales of the screens there are, up to twice.
+        for (int size : {16, 24, 28, 32, 42, 48, 56, 64}) {
             icon.addPixmap(draw(name, size));
         }
         it = cache.insert(name, icon);
@@ -194,9 +196,11 @@ QIcon button(const QString &name)
     return *it;
 }
 
-QPixmap status(int status, int size)
+QPixmap status(int status, int size, qreal pixelRatio)
 {
-    QPixmap pixmap = canvas(size);
+    QPixmap pixmap(qCeil(size * pixelRatio), qCeil(size * pixelRatio));
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
