@@ -350,8 +350,12 @@ QWidget *TF_Search::buildTree(TCheckTree *tree, const char *label, const char *s
     const Button buttons[] = {{u"\u2611", "btSelect", QT_TR_NOOP("Выделить"), Action::Select},
                               {u"\u2610", "btUnselect", QT_TR_NOOP("Снять выделение"), Action::Unselect},
                               {u"\u2205", "btClearAll", QT_TR_NOOP("Очистить все"), Action::ClearAll}};
+    // The keyboard goes as the eye does: the search row, its buttons, then the tree below them.
+    QWidget *previous = search;
     for (const Button &shown : buttons) {
         auto *button = new QToolButton(box);
+        setTabOrder(previous, button);
+        previous = button;
         button->setObjectName(QString::fromLatin1(shown.name));
         button->setText(QString::fromUtf16(shown.glyph));
         keepTranslated(button, &QToolButton::setToolTip, shown.hint);
@@ -364,6 +368,7 @@ QWidget *TF_Search::buildTree(TCheckTree *tree, const char *label, const char *s
             }
         });
     }
+    setTabOrder(previous, tree);
     column->addLayout(row);
     tree->setMinimumHeight(170);
     column->addWidget(tree, 1);

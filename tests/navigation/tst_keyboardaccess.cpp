@@ -50,6 +50,7 @@ private Q_SLOTS:
     void documentMenuShowsTheViewerKeys();
     void popupMenusOfTheWindowsAreReachable();
     void mainControlsAreNamed();
+    void tabGoesAsTheEyeDoes();
 
 private:
     // Every fault of one menu and of its submenus; `path` says how it was reached.
@@ -276,6 +277,45 @@ void TestKeyboardAccess::mainControlsAreNamed()
     QCoreApplication::processEvents();
     QCOMPARE(QAccessible::queryAccessibleInterface(list->grid())->text(QAccessible::Name), QStringLiteral("Перелік документів"));
     QVERIFY(m_language->setLanguage(0));
+}
+
+// The widgets the Tab key reaches from `top`, in their order.
+static QList<QWidget *> tabChain(QWidget *top)
+{
+    QList<QWidget *> chain;
+    for (QWidget *w = top->nextInFocusChain(); w != top; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(top) && w->isEnabled() && !chain.contains(w)) {
+            chain.append(w);
+        }
+    }
+    return chain;
+}
+
+void TestKeyboardAccess::tabGoesAsTheEyeDoes()
+{
+    TF_GridForm *list = openList();
+    QVERIFY(list);
+    // The tree panel from the top: the quick search row, then the tree under it, then the documents.
+    QList<QWidget *> chain = tabChain(m_main.get());
+    auto *quick = m_main->findChild<QComboBox *>(u"cbSearch"_s);
+    QVERIFY(quick);
+    const qsizetype atQuick = chain.indexOf(quick);
+    const qsizetype atTree = chain.indexOf(m_main->TreeOfKind(0));
+    const qsizetype atList = chain.indexOf(list->grid());
+    QVERIFY2(atQuick >= 0 && atQuick < atTree && atTree < atList, qPrintable(QStringLiteral("%1 %2 %3").arg(atQuick).arg(atTree).arg(atList)));
+
+    // The search window's lists: each one's search row and buttons, then its tree, then the next.
+    TF_Search *search = m_main->searches()->searchWindow();
+    search->show();
+    chain = tabChain(search);
+    QStringList names;
+    for (QWidget *w : std::as_const(chain)) {
+        names << w->objectName();
+    }
+    const QString order = names.join(u' ');
+    QVERIFY2(order.contains(u"eDocTypeSearch btSelect btUnselect btClearAll DocTypeTree eAuthorSearch btSelect btUnselect btClearAll AuthorsTree"_s),
+             qPrintable(order));
+    search->hide();
 }
 
 TF_GridForm *TestKeyboardAccess::openList()
