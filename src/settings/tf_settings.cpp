@@ -254,6 +254,11 @@ QWidget *TF_Settings::createDocumentPage()
     m_bgColor = colourList();
     m_bgColor->setObjectName(QStringLiteral("CmbBgColor"));
     form->addRow(m_bgColorLabel, m_bgColor);
+    // The labels name their fields, for a screen reader as for the eye.
+    m_sizeLabel->setBuddy(m_fontSize);
+    m_fontColorLabel->setBuddy(m_fontColor);
+    m_findColorLabel->setBuddy(m_findColor);
+    m_bgColorLabel->setBuddy(m_bgColor);
     layout->addLayout(form);
     m_bgImage = new QCheckBox(page);
     m_bgImage->setObjectName(QStringLiteral("chkBgImage"));

@@ -8,6 +8,7 @@
 #include <app/interfacelanguage.h>
 #include <app/mnemonics.h>
 #include <core/tempfolder.h>
+#include <admin/tf_docprop.h>
 #include <data/tdm.h>
 #include <fb/statement.h>
 #include <lists/tf_gridform.h>
@@ -245,6 +246,8 @@ void TestKeyboardAccess::mainControlsAreNamed()
     QVERIFY(viewer);
     TF_Search *search = m_main->searches()->searchWindow();
     QVERIFY(search);
+    TF_Settings settings(*m_settings, QString(), m_main.get());
+    TF_DocProp properties(*m_dm, DataLanguage::Russian, m_main.get());
     QList<QPair<QString, QWidget *>> controls = {
         {u"document area"_s, m_main->documentArea()},
         {u"window bar"_s, m_main->findChild<QToolBar *>(u"TaskBar"_s)},
@@ -258,6 +261,12 @@ void TestKeyboardAccess::mainControlsAreNamed()
         {u"search: types"_s, search->findChild<QWidget *>(u"DocTypeTree"_s)},
         {u"search: publishers"_s, search->findChild<QWidget *>(u"AuthorsTree"_s)},
         {u"search: type filter"_s, search->findChild<QWidget *>(u"eDocTypeSearch"_s)},
+        {u"settings: theme"_s, settings.findChild<QWidget *>(u"cbThemes"_s)},
+        {u"settings: size"_s, settings.findChild<QWidget *>(u"EdFontSize"_s)},
+        {u"settings: colour"_s, settings.findChild<QWidget *>(u"CmbFontColor"_s)},
+        {u"properties: name"_s, properties.findChild<QWidget *>(u"eName"_s)},
+        {u"properties: number"_s, properties.findChild<QWidget *>(u"eNumber"_s)},
+        {u"properties: adoption date"_s, properties.findChild<QWidget *>(u"eDateVed"_s)},
     };
     for (int kind : {0, 1, 2, 3, 13, 14}) {
         controls.append({QStringLiteral("tree %1").arg(kind), m_main->TreeOfKind(kind)});
@@ -316,6 +325,22 @@ void TestKeyboardAccess::tabGoesAsTheEyeDoes()
     QVERIFY2(order.contains(u"eDocTypeSearch btSelect btUnselect btClearAll DocTypeTree eAuthorSearch btSelect btUnselect btClearAll AuthorsTree"_s),
              qPrintable(order));
     search->hide();
+
+    // The properties editor's page goes from top to bottom.
+    TF_DocProp properties(*m_dm, DataLanguage::Russian, m_main.get());
+    names.clear();
+    for (QWidget *w : tabChain(&properties)) {
+        if (w->objectName().startsWith(u'e')) {
+            names << w->objectName();
+        }
+    }
+    const QStringList fields = {u"eName"_s, u"eNameRu"_s, u"eNumber"_s, u"eNumberMu"_s, u"eDateVed"_s, u"eNote"_s};
+    qsizetype at = -1;
+    for (const QString &field : fields) {
+        const qsizetype next = names.indexOf(field);
+        QVERIFY2(next > at, qPrintable(names.join(u' ')));
+        at = next;
+    }
 }
 
 TF_GridForm *TestKeyboardAccess::openList()
