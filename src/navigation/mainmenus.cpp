@@ -85,6 +85,9 @@ TMainMenus::TMainMenus(QMainWindow *window)
     m_search->setData(9);
     m_update->setData(10);
     m_gridMode->setData(11);
+    // The one button without a menu item: its key is the keyboard's way to it.
+    m_gridMode->setObjectName(QStringLiteral("btGridMode"));
+    m_gridMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_changeBaseButton->setData(17);
     connect(m_gridMode, &QAction::triggered, this, &TMainMenus::viewModeToggled);
     connect(m_changeBaseButton, &QAction::triggered, this, &TMainMenus::changeBaseRequested);
@@ -225,7 +228,8 @@ void TMainMenus::retranslate()
     m_update->setText(tr("Обновл."));
     m_update->setToolTip(tr("Обновления"));
     m_gridMode->setText(m_threeWindows ? tr("Режим 2х") : tr("Режим 3х"));
-    m_gridMode->setToolTip(m_threeWindows ? tr("Переход в 2-х оконный режим") : tr("Переход в 3-х оконный режим"));
+    m_gridMode->setToolTip((m_threeWindows ? tr("Переход в 2-х оконный режим") : tr("Переход в 3-х оконный режим")) + QStringLiteral(" (")
+                           + m_gridMode->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
     m_changeBaseButton->setText(tr("Базы"));
     m_changeBaseButton->setToolTip(tr("Смена базы"));
     if (!m_local) {

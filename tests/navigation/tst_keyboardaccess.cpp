@@ -172,6 +172,10 @@ void TestKeyboardAccess::everyMenuCommandIsReachable()
     QVERIFY(openDocument(list->model()->list().keys().first()));
     const QStringList faults = faultsOf(m_main->menuBar()->actions(), QStringLiteral("menu bar"));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    // The toolbar's buttons are the menu's items but one, the view mode, which has a key of its own.
+    auto *mode = m_main->findChild<QAction *>(u"btGridMode"_s);
+    QVERIFY(mode && !mode->shortcut().isEmpty());
+    QVERIFY2(mode->toolTip().endsWith(u"(Ctrl+M)"_s), qPrintable(mode->toolTip()));
     QVERIFY(m_language->setLanguage(0));
 }
 
