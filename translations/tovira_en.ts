@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Перечень документов</source>
-        <translation type="unfinished"></translation>
+        <translation>Document list</translation>
     </message>
     <message>
         <source>Экспресс-панель</source>
@@ -891,6 +891,14 @@
         <source>Перечень документов:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation>Document list</translation>
+    </message>
+    <message>
+        <source>Поиск в перечне</source>
+        <translation>Search in the list</translation>
+    </message>
 </context>
 <context>
     <name>TF_HTMLViewer</name>
@@ -937,6 +945,10 @@
     <message>
         <source>Телефоны</source>
         <translation type="unfinished">Phones</translation>
+    </message>
+    <message>
+        <source>Страница документа</source>
+        <translation>Document page</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1250,18 @@ E-mail: %3</source>
     <message>
         <source>Документа %1 нет в базе.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Окна документов</source>
+        <translation>Document windows</translation>
+    </message>
+    <message>
+        <source>Панель окон</source>
+        <translation>Window bar</translation>
+    </message>
+    <message>
+        <source>Дерево разделов</source>
+        <translation>Section tree</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1908,10 @@ E-mail: %3</source>
         <source>При тёмном виде интерфейса документы в цветах по умолчанию (черный текст на белом фоне) показываются в тёмных цветах.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Открывать при запуске документы, открытые при выходе</source>
+        <translation>Reopen at start the documents open at exit</translation>
+    </message>
 </context>
 <context>
     <name>TF_Splash</name>
@@ -2402,7 +2430,7 @@ E-mail: %3</source>
     </message>
     <message>
         <source>&amp;Поиск</source>
-        <translation>&amp;Search</translation>
+        <translation>Sea&amp;rch</translation>
     </message>
     <message>
         <source>Поиск документов</source>
@@ -2447,10 +2475,6 @@ E-mail: %3</source>
     <message>
         <source>Все</source>
         <translation>All</translation>
-    </message>
-    <message>
-        <source>&amp;Обновление</source>
-        <translation>&amp;Update</translation>
     </message>
     <message>
         <source>Обновление</source>
@@ -2538,7 +2562,7 @@ E-mail: %3</source>
     </message>
     <message>
         <source>Перечень документов</source>
-        <translation type="unfinished"></translation>
+        <translation>Document list</translation>
     </message>
     <message>
         <source>Анонс</source>
@@ -2559,6 +2583,10 @@ E-mail: %3</source>
     <message>
         <source>Рекомендации по эффективному поиску</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Об&amp;новление</source>
+        <translation>&amp;Update</translation>
     </message>
 </context>
 <context>

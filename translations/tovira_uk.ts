@@ -897,6 +897,14 @@
         <source>Перечень документов:</source>
         <translation>Перелік документів:</translation>
     </message>
+    <message>
+        <source>Перечень документов</source>
+        <translation>Перелік документів</translation>
+    </message>
+    <message>
+        <source>Поиск в перечне</source>
+        <translation>Пошук у переліку</translation>
+    </message>
 </context>
 <context>
     <name>TF_HTMLViewer</name>
@@ -943,6 +951,10 @@
     <message>
         <source>Телефоны</source>
         <translation>Телефони</translation>
+    </message>
+    <message>
+        <source>Страница документа</source>
+        <translation>Сторінка документа</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1341,18 @@ E-mail: %3</translation>
     <message>
         <source>Документа %1 нет в базе.</source>
         <translation>Документа %1 немає в базі.</translation>
+    </message>
+    <message>
+        <source>Окна документов</source>
+        <translation>Вікна документів</translation>
+    </message>
+    <message>
+        <source>Панель окон</source>
+        <translation>Панель вікон</translation>
+    </message>
+    <message>
+        <source>Дерево разделов</source>
+        <translation>Дерево розділів</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1999,10 @@ E-mail: %3</translation>
         <source>При тёмном виде интерфейса документы в цветах по умолчанию (черный текст на белом фоне) показываются в тёмных цветах.</source>
         <translation>У темному вигляді інтерфейсу документи в кольорах за замовчуванням (чорний текст на білому тлі) показуються в темних кольорах.</translation>
     </message>
+    <message>
+        <source>Открывать при запуске документы, открытые при выходе</source>
+        <translation>Відкривати під час запуску документи, відкриті під час виходу</translation>
+    </message>
 </context>
 <context>
     <name>TF_Splash</name>
@@ -2498,10 +2526,6 @@ E-mail: %3</translation>
         <translation>Усі</translation>
     </message>
     <message>
-        <source>&amp;Обновление</source>
-        <translation>&amp;Оновлення</translation>
-    </message>
-    <message>
         <source>Обновление</source>
         <translation>Оновлення</translation>
     </message>
@@ -2652,6 +2676,10 @@ E-mail: %3</translation>
     <message>
         <source>Рекомендации по эффективному поиску</source>
         <translation>Рекомендації щодо ефективного пошуку</translation>
+    </message>
+    <message>
+        <source>Об&amp;новление</source>
+        <translation>&amp;Оновлення</translation>
     </message>
 </context>
 <context>

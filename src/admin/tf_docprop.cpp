@@ -141,9 +141,13 @@ QWidget *TF_DocProp::generalPage()
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("tsGeneral"));
     auto *form = new QFormLayout(page);
-    const auto label = [this](const char *text) {
+    // A label names its field, for a screen reader as for the eye.
+    const auto label = [this](const char *text, QWidget *field = nullptr) {
         auto *l = new QLabel(this);
         m_texts << std::make_pair(static_cast<QObject *>(l), text);
+        if (field) {
+            l->setBuddy(field);
+        }
         return l;
     };
     m_name = new QPlainTextEdit(page);
@@ -152,8 +156,8 @@ QWidget *TF_DocProp::generalPage()
     m_nameRu = new QPlainTextEdit(page);
     m_nameRu->setObjectName(QStringLiteral("eNameRu"));
     m_nameRu->setMaximumHeight(70);
-    form->addRow(label(QT_TR_NOOP("Наименование украинское:")), m_name);
-    form->addRow(label(QT_TR_NOOP("Наименование русское:")), m_nameRu);
+    form->addRow(label(QT_TR_NOOP("Наименование украинское:"), m_name), m_name);
+    form->addRow(label(QT_TR_NOOP("Наименование русское:"), m_nameRu), m_nameRu);
 
     m_number = new QLineEdit(page);
     m_number->setObjectName(QStringLiteral("eNumber"));
@@ -163,9 +167,9 @@ QWidget *TF_DocProp::generalPage()
     m_numberMu->setMaxLength(40);
     auto *numbers = new QHBoxLayout;
     numbers->addWidget(m_number, 1);
-    numbers->addWidget(label(QT_TR_NOOP("Номер минюста:")));
+    numbers->addWidget(label(QT_TR_NOOP("Номер минюста:"), m_numberMu));
     numbers->addWidget(m_numberMu, 1);
-    form->addRow(label(QT_TR_NOOP("Номер:")), numbers);
+    form->addRow(label(QT_TR_NOOP("Номер:"), m_number), numbers);
 
     const auto dateBox = [page](const char *name) {
         auto *box = new TNullDateEdit(page);
@@ -178,13 +182,13 @@ QWidget *TF_DocProp::generalPage()
     m_dateActual = dateBox("eDateActual");
     m_dateInput = dateBox("eDateInput");
     auto *dates = new QGridLayout;
-    dates->addWidget(label(QT_TR_NOOP("Дата принятия:")), 0, 0);
+    dates->addWidget(label(QT_TR_NOOP("Дата принятия:"), m_dateVed), 0, 0);
     dates->addWidget(m_dateVed, 0, 1);
-    dates->addWidget(label(QT_TR_NOOP("Дата минюста:")), 0, 2);
+    dates->addWidget(label(QT_TR_NOOP("Дата минюста:"), m_dateMu), 0, 2);
     dates->addWidget(m_dateMu, 0, 3);
-    dates->addWidget(label(QT_TR_NOOP("Дата актуальности:")), 1, 0);
+    dates->addWidget(label(QT_TR_NOOP("Дата актуальности:"), m_dateActual), 1, 0);
     dates->addWidget(m_dateActual, 1, 1);
-    dates->addWidget(label(QT_TR_NOOP("Введен в действие:")), 1, 2);
+    dates->addWidget(label(QT_TR_NOOP("Введен в действие:"), m_dateInput), 1, 2);
     dates->addWidget(m_dateInput, 1, 3);
     form->addRow(dates);
 
@@ -223,7 +227,7 @@ QWidget *TF_DocProp::generalPage()
     auto *fond = new QHBoxLayout;
     fond->addWidget(m_fondNum, 1);
     fond->addWidget(m_fondExists);
-    form->addRow(label(QT_TR_NOOP("Номер в базе:")), fond);
+    form->addRow(label(QT_TR_NOOP("Номер в базе:"), m_fondNum), fond);
 
     auto *kindBox = new QGroupBox(page);
     kindBox->setObjectName(QStringLiteral("rgBodyType"));
@@ -245,7 +249,7 @@ QWidget *TF_DocProp::generalPage()
     m_note = new QPlainTextEdit(page);
     m_note->setObjectName(QStringLiteral("eNote"));
     m_note->setMaximumHeight(90);
-    form->addRow(label(QT_TR_NOOP("Примечание:")), m_note);
+    form->addRow(label(QT_TR_NOOP("Примечание:"), m_note), m_note);
     return page;
 }
 

@@ -13,13 +13,16 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
-QPixmap aboutPicture(int side)
+QPixmap aboutPicture(int side, qreal pixelRatio)
 {
-    QPixmap picture(side, side);
+    // Drawn with the screen's device pixels; `side` stays the size it takes in the window.
+    QPixmap picture(qCeil(side * pixelRatio), qCeil(side * pixelRatio));
+    picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -51,7 +54,7 @@ TF_About::TF_About(QWidget *parent)
     setObjectName(QStringLiteral("TF_About"));
     setModal(true);
     auto *picture = new QLabel(this);
-    picture->setPixmap(aboutPicture(96));
+    picture->setPixmap(aboutPicture(96, devicePixelRatioF()));
     picture->setAlignment(Qt::AlignTop);
     auto *name = new QLabel(QStringLiteral("Tovira"), this);
     QFont big = name->font();

@@ -33,4 +33,4 @@ private:
 };
 
 // The picture of the about window and of the outdated-base notice: the program's mark.
-QPixmap aboutPicture(int side);
+QPixmap aboutPicture(int side, qreal pixelRatio = 1.0);

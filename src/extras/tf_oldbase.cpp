@@ -16,7 +16,7 @@ TF_OldBase::TF_OldBase(QWidget *parent)
     setWindowTitle(tr("Нормативная база"));
     setModal(true);
     auto *picture = new QLabel(this);
-    picture->setPixmap(aboutPicture(64));
+    picture->setPixmap(aboutPicture(64, devicePixelRatioF()));
     picture->setAlignment(Qt::AlignTop);
     auto *text =
         new QLabel(tr("Информация в Вашей базе устарела. ") + QLatin1Char('\n') + tr("По вопросам получения обновлений обращайтесь ")

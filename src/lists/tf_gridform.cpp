@@ -7,6 +7,7 @@
 #include "rightbuttondrag.h"
 #include "titlecolumns.h"
 
+#include <app/mnemonics.h>
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
 
@@ -364,6 +365,7 @@ void TF_GridForm::showMenu(const QPoint &at)
     standard->setCheckable(true);
     extended->setCheckable(true);
     (m_model->extended() ? extended : standard)->setChecked(true);
+    Mnemonics::assign(&menu);
     menu.exec(m_grid->viewport()->mapToGlobal(at));
 }
 
@@ -448,6 +450,8 @@ void TF_GridForm::retranslate()
     m_quickGo->setText(tr("Поиск"));
     m_quickGo->setToolTip(m_quickGo->text());
     m_quickExtended->setToolTip(tr("Расширенный поиск"));
+    m_grid->setAccessibleName(tr("Перечень документов"));
+    m_quickText->setAccessibleName(tr("Поиск в перечне"));
     if (m_emptyPanel) {
         m_emptyPanel->setText(tr("В данном разделе нет документов."));
     }

@@ -2,8 +2,10 @@
 
 #include "treepictures.h"
 
+#include <app/mnemonics.h>
 #include <schema/sectionkinds.h>
 #include <viewer/builtinpages.h>
+#include <viewer/viewerkeys.h>
 
 #include <QAction>
 #include <QActionGroup>
@@ -56,6 +58,7 @@ const Family s_families[] = {
 
 TMainMenus::TMainMenus(QMainWindow *window)
     : QObject(window)
+    , m_window(window)
 {
     m_toolbar = window->addToolBar(QStringLiteral("MainToolBar"));
     m_toolbar->setObjectName(QStringLiteral("MainToolBar"));
@@ -82,6 +85,9 @@ TMainMenus::TMainMenus(QMainWindow *window)
     m_search->setData(9);
     m_update->setData(10);
     m_gridMode->setData(11);
+    // The one button without a menu item: its key is the keyboard's way to it.
+    m_gridMode->setObjectName(QStringLiteral("btGridMode"));
+    m_gridMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_changeBaseButton->setData(17);
     connect(m_gridMode, &QAction::triggered, this, &TMainMenus::viewModeToggled);
     connect(m_changeBaseButton, &QAction::triggered, this, &TMainMenus::changeBaseRequested);
@@ -152,7 +158,7 @@ TMainMenus::TMainMenus(QMainWindow *window)
             Q_EMIT listRequested(request);
         });
     }
-    QMenu *update = menu(window, QT_TR_NOOP("&Обновление"));
+    QMenu *update = menu(window, QT_TR_NOOP("Об&новление"));
     item(update, QT_TR_NOOP("Обновление"), QKeySequence(Qt::CTRL | Qt::Key_U), [this] { Q_EMIT updateRequested(); });
     item(update, QT_TR_NOOP("Последние поступления"), {}, [this] {
         TListRequest request;
@@ -222,7 +228,8 @@ void TMainMenus::retranslate()
     m_update->setText(tr("Обновл."));
     m_update->setToolTip(tr("Обновления"));
     m_gridMode->setText(m_threeWindows ? tr("Режим 2х") : tr("Режим 3х"));
-    m_gridMode->setToolTip(m_threeWindows ? tr("Переход в 2-х оконный режим") : tr("Переход в 3-х оконный режим"));
+    m_gridMode->setToolTip((m_threeWindows ? tr("Переход в 2-х оконный режим") : tr("Переход в 3-х оконный режим")) + QStringLiteral(" (")
+                           + m_gridMode->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
     m_changeBaseButton->setText(tr("Базы"));
     m_changeBaseButton->setToolTip(tr("Смена базы"));
     if (!m_local) {
@@ -230,6 +237,17 @@ void TMainMenus::retranslate()
     }
     for (const auto &[action, text] : std::as_const(m_texts)) {
         action->setText(tr(text));
+    }
+    Mnemonics::assign(m_window->menuBar());
+}
+
+void TMainMenus::setDocumentKeys(const QMap<QString, THotKey> &hotKeys)
+{
+    // The viewer's own keys, shown beside its commands: bound to the open menu only, so that a key
+    // pressed in a document is the document's alone and never an ambiguous one.
+    for (auto it = m_documentCommands.cbegin(); it != m_documentCommands.cend(); ++it) {
+        it.value()->setShortcutContext(Qt::WidgetShortcut);
+        it.value()->setShortcut(QKeySequence(ViewerKeys::hotKeyText(it.key(), hotKeys), QKeySequence::PortableText));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/records.h>
+#include <settings/settings.h>
 
 #include <QKeySequence>
 #include <QList>
@@ -50,6 +51,8 @@ public:
     QStringList documentCommands() const;
     // The administrator's "Свойства документа" of the "Документ" menu.
     void setPropertiesShown(bool shown);
+    // The "Документ" items show the viewer's hot keys of the settings.
+    void setDocumentKeys(const QMap<QString, THotKey> &hotKeys);
 
 Q_SIGNALS:
     void familyChosen(int kind);
@@ -81,6 +84,7 @@ private:
     QAction *item(QMenu *menu, const char *text, const QKeySequence &shortcut, const std::function<void()> &slot);
     QMenu *menu(QMainWindow *window, const char *title);
 
+    QMainWindow *m_window;
     bool m_threeWindows = false;
     bool m_local = true;
     QToolBar *m_toolbar = nullptr;

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
 
 namespace {
 
@@ -47,7 +48,8 @@ TSectionTree::TSectionTree(int kind, TSectionSource &source, QWidget *parent)
     setUniformRowHeights(true);
     setExpandsOnDoubleClick(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setIconSize(QSize(16, 16));
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    setIconSize(QSize(icon, icon));
     // A closed section held under a drag opens, so that what is dragged can go deeper.
     setAutoExpandDelay(700);
     header()->setStretchLastSection(true);

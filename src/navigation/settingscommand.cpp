@@ -3,6 +3,8 @@
 #include "tf_main.h"
 #include "viewerwindows.h"
 
+#include "mainmenus.h"
+
 #include <core/tempfolder.h>
 #include <settings/tf_settings.h>
 
@@ -21,6 +23,7 @@ void TF_Main::openSettings()
         return;
     }
     const TSettingsDraft::TAccepted changed = dialog.outcome();
+    m_menus->setDocumentKeys(m_settings.HotKeys);
     if (changed.languageChanged) {
         Q_EMIT languageChanged(m_settings.Language);
     }

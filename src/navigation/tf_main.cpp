@@ -29,6 +29,7 @@
 #include <lists/tf_gridform.h>
 #include <location/baseselection.h>
 #include <schema/sectionkinds.h>
+#include <settings/session.h>
 #include <settings/settings.h>
 #include <viewer/pagepictures.h>
 #include <viewer/tf_htmlviewer.h>
@@ -232,6 +233,7 @@ void TF_Main::createMenus()
 {
     m_menus = new TMainMenus(this);
     m_menus->setViewMode(m_settings.ViewMode);
+    m_menus->setDocumentKeys(m_settings.HotKeys);
     connect(m_menus, &TMainMenus::familyChosen, this, &TF_Main::familyClick);
     connect(m_menus, &TMainMenus::exitRequested, this, &QWidget::close);
     connect(m_menus, &TMainMenus::viewModeToggled, this, &TF_Main::toggleViewMode);
@@ -290,6 +292,12 @@ void TF_Main::retranslate()
 {
     m_menus->retranslate();
     m_treePanel->setCaption(m_menus->familyCaption(m_family));
+    m_area->setAccessibleName(tr("Окна документов"));
+    m_taskBar->setAccessibleName(tr("Панель окон"));
+    for (TSectionTree *tree : m_treePanel->findChildren<TSectionTree *>()) {
+        const QString family = m_menus->familyCaption(tree->kind());
+        tree->setAccessibleName(family.isEmpty() ? tr("Дерево разделов") : family);
+    }
     showDocumentCount();
     const QString product = UiText::productCaption();
     setWindowTitle(m_baseName.isEmpty() ? product : product + QStringLiteral(" [") + m_baseName + QStringLiteral("]"));
@@ -607,6 +615,7 @@ void TF_Main::closeWithoutAsking()
 {
     if (!m_closing) {
         m_closing = true;
+        keepSession();
         Q_EMIT closing();
     }
     close();
@@ -619,6 +628,9 @@ void TF_Main::showEvent(QShowEvent *event)
         m_shownOnce = true;
         familyClick(SectionKind::Catalog);
         showMaximized();
+        if (m_settings.RestoreSession) {
+            m_viewers->restoreSession(Session::load(m_settings, m_settings.ActiveDataBase));
+        }
         // The program's window comes to the front when it starts, as it does when another copy
         // is started; its first activation follows.
         activateWindow();
@@ -656,8 +668,17 @@ void TF_Main::closeEvent(QCloseEvent *event)
         m_settings.SaveSettings();
     }
     m_closing = true;
+    keepSession();
     Q_EMIT closing();
     event->accept();
+}
+
+void TF_Main::keepSession()
+{
+    // Written at an orderly close only: a crash leaves the session of the last one, and with the
+    // option off nothing stays behind to come back when it is switched on later.
+    Session::save(m_settings, m_settings.ActiveDataBase,
+                  m_settings.RestoreSession ? m_viewers->sessionWindows() : QList<TSessionWindow>());
 }
 
 TF_HTMLViewer *TF_Main::activeViewer() const

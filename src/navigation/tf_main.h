@@ -136,6 +136,8 @@ private:
     void afterBaseChange();
     void runBaseChange(bool folderOnly);
     void notice(const QString &message);
+    // The open document windows for the next start ("RestoreSession").
+    void keepSession();
     // The administrator's tools are shown: the base grants the right and "BaseAdmin" is on.
     bool adminTools() const;
     // The administrator's properties editor for a document (one editor for the program).

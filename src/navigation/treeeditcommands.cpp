@@ -65,7 +65,8 @@ TTreeEditCommands::TTreeEditCommands(TDM &dm, TTreePanel &panel, QWidget *window
 
     m_bar = new QToolBar(&m_panel);
     m_bar->setObjectName(QStringLiteral("TreeMgToolBar"));
-    m_bar->setIconSize(QSize(16, 16));
+    const int icon = m_bar->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_bar);
+    m_bar->setIconSize(QSize(icon, icon));
     m_bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const QStyle *style = m_panel.style();
     m_addSub->setIcon(style->standardIcon(QStyle::SP_FileDialogNewFolder));

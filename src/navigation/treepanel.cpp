@@ -4,6 +4,7 @@
 #include "terminologypage.h"
 #include "treequicksearch.h"
 
+#include <app/mnemonics.h>
 #include <schema/sectionkinds.h>
 
 #include <QComboBox>
@@ -143,6 +144,7 @@ void TTreePanel::showTreeMenu(TSectionTree *tree, const QPoint &at)
         (tree->listMode() ? listMode : treeMode)->setChecked(true);
     }
     Q_EMIT treeMenuShowing(tree, &menu);
+    Mnemonics::assign(&menu);
     menu.exec(tree->viewport()->mapToGlobal(at));
 }
 
@@ -164,6 +166,20 @@ void TTreePanel::setQuickSearch(TTreeQuickSearch *row)
     m_quickSearch = row;
     m_searchSplitter->insertWidget(0, row);
     m_searchSplitter->setStretchFactor(1, 1);
+    // The row stands above the trees, and the keyboard reaches it first too: it was made after them.
+    QWidget *last = nullptr;
+    for (QWidget *next = row->nextInFocusChain(); row->isAncestorOf(next); next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus) {
+            last = next;
+        }
+    }
+    for (TSectionTree *shown : std::as_const(m_trees)) {
+        if (!last) {
+            break;
+        }
+        setTabOrder(last, shown);
+        last = shown;
+    }
     const auto fit = [this](bool shown) {
         QSplitterHandle *handle = m_searchSplitter->handle(1);
         handle->setVisible(shown);

@@ -12,21 +12,28 @@ namespace {
 
 QIcon book(const QColor &cover, bool open)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(cover.darker(150));
-    p.setBrush(cover);
-    if (open) {
-        p.drawRect(1, 3, 6, 10);
-        p.drawRect(8, 3, 6, 10);
-    } else {
-        p.drawRoundedRect(3, 1, 10, 14, 1.5, 1.5);
-        p.setPen(Qt::white);
-        p.drawLine(5, 4, 11, 4);
+    // Drawn on a 16-pixel grid at each size a screen may ask for, never scaled up from the smallest.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 16.0, size / 16.0);
+        p.setPen(QPen(cover.darker(150), 1.0));
+        p.setBrush(cover);
+        if (open) {
+            p.drawRect(QRectF(1, 3, 6, 10));
+            p.drawRect(QRectF(8, 3, 6, 10));
+        } else {
+            p.drawRoundedRect(QRectF(3, 1, 10, 14), 1.5, 1.5);
+            p.setPen(QPen(Qt::white, 1.0));
+            p.drawLine(QPointF(5, 4), QPointF(11, 4));
+        }
+        p.end();
+        icon.addPixmap(pixmap);
     }
-    return QIcon(pixmap);
+    return icon;
 }
 
 } // namespace

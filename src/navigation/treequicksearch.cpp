@@ -103,6 +103,8 @@ void TTreeQuickSearch::retranslate()
     m_btShowNavigate->setToolTip(tr("Отобразить панель найденных разделов"));
     m_btCloseNavigate->setToolTip(tr("Скрыть панель найденных разделов"));
     m_sgSearch->setToolTip(tr("Найденные разделы"));
+    m_sgSearch->setAccessibleName(m_sgSearch->toolTip());
+    m_cbSearch->setAccessibleName(tr("Поиск в дереве"));
 }
 
 void TTreeQuickSearch::changeEvent(QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "windowbar.h"
 
+#include <core/errorlog.h>
 #include <core/tempfolder.h>
 #include <export/wordexport.h>
 #include <lists/tf_gridform.h>
@@ -9,6 +10,7 @@
 #include <settings/settings.h>
 #include <viewer/documentstore.h>
 #include <viewer/filebody.h>
+#include <viewer/pagecomposer.h>
 #include <viewer/tf_htmlviewer.h>
 #include <viewer/tf_imageview.h>
 
@@ -266,5 +268,61 @@ void TViewerWindows::removePreviews(const QList<TF_GridForm *> &lists)
 {
     for (TF_GridForm *form : lists) {
         form->setPreview(nullptr);
+    }
+}
+
+QList<TSessionWindow> TViewerWindows::sessionWindows() const
+{
+    QList<TSessionWindow> windows;
+    const QMdiSubWindow *active = m_area->activeSubWindow();
+    for (QMdiSubWindow *window : m_area->subWindowList(QMdiArea::CreationOrder)) {
+        const auto *viewer = qobject_cast<const TF_HTMLViewer *>(window->widget());
+        // The term card and the program's own pages are not documents of the base.
+        if (!viewer || viewer->isPreview() || viewer->termId() >= 0 || viewer->currentId() <= 0
+            || (!viewer->showsCard() && viewer->mode() > PageComposer::Document)) {
+            continue;
+        }
+        TSessionWindow kept;
+        kept.Id = viewer->currentId();
+        kept.Card = viewer->showsCard();
+        kept.Maximized = window->isMaximized();
+        kept.Geometry = window->geometry();
+        kept.Active = window == active;
+        windows.append(kept);
+    }
+    return windows;
+}
+
+void TViewerWindows::restoreSession(const QList<TSessionWindow> &windows)
+{
+    TDocumentStore store(m_dm);
+    QMdiSubWindow *active = nullptr;
+    for (const TSessionWindow &kept : windows) {
+        bool present = false;
+        try {
+            present = store.article(kept.Id).has_value();
+        } catch (const std::exception &error) {
+            ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("TViewerWindows::restoreSession"));
+        }
+        if (!present) {
+            ErrorLog::LogErrorAtPlace(QStringLiteral("document %1 of the last session is not in the base").arg(kept.Id),
+                                      QStringLiteral("TViewerWindows::restoreSession"));
+            continue;
+        }
+        TF_HTMLViewer *viewer = kept.Card ? openCard(kept.Id) : open(TDocumentRequest::fromHistory(kept.Id));
+        auto *window = viewer ? qobject_cast<QMdiSubWindow *>(viewer->parentWidget()) : nullptr;
+        if (!window) {
+            continue;
+        }
+        if (!kept.Maximized && kept.Geometry.isValid()) {
+            window->showNormal();
+            window->setGeometry(kept.Geometry);
+        }
+        if (kept.Active) {
+            active = window;
+        }
+    }
+    if (active) {
+        m_bar.activate(active);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/records.h>
+#include <settings/session.h>
 
 #include <QObject>
 #include <QPointer>
@@ -53,6 +54,11 @@ public:
     void recomposePages();
     // The viewer window that is the active document window, if any (never a preview pane).
     TF_HTMLViewer *activeViewer() const;
+    // The document and card windows as they stand now, in the order they were opened.
+    QList<TSessionWindow> sessionWindows() const;
+    // Opens the windows of an earlier run again; a document no longer in the base is left out
+    // without a word to the user (the log keeps it).
+    void restoreSession(const QList<TSessionWindow> &windows);
     // The height the preview pane shares with its list.
     void setPreviewHeight(int height) { m_previewHeight = height; }
 

@@ -1,5 +1,7 @@
 #include "windowbar.h"
 
+#include <app/mnemonics.h>
+
 #include <QAction>
 #include <QEvent>
 #include <QMdiArea>
@@ -58,6 +60,7 @@ QToolButton *TWindowBar::add(QMdiSubWindow *window, const QString &caption, int 
         activate(window);
         QMenu menu(button);
         menu.addAction(tr("Закрыть"), window, &QWidget::close);
+        Mnemonics::assign(&menu);
         menu.exec(button->mapToGlobal(at));
     });
     connect(window, &QObject::destroyed, this, [this, window] {
@@ -149,7 +152,9 @@ void TWindowBar::refresh()
         button->setText(text.size() > n - 2 ? text.left(n - 2) + QStringLiteral(" ...") : text);
         if (i < m_menuItems.size()) {
             QAction *item = m_menuItems[i];
-            item->setText(metrics.elidedText(caption, Qt::ElideRight, 650));
+            // Numbered as the keyboard reaches them: "&1" to "1&0".
+            const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("1&0 ");
+            item->setText(number + Mnemonics::escaped(metrics.elidedText(caption, Qt::ElideRight, 650)));
             item->setData(QVariant::fromValue(window));
             item->setChecked(button->isChecked());
             item->setVisible(true);

@@ -235,21 +235,26 @@ QWidget *TF_Search::buildWords()
     m_changed->setObjectName(QStringLiteral("chbChanged"));
     keepTranslated(m_changed, &QCheckBox::setText, QT_TR_NOOP("Исключить документы, вносящие изменения"));
 
-    const auto label = [this, group](const char *source) {
+    // A field is named by its label, for a screen reader as for the eye.
+    const auto label = [this, group](const char *source, QWidget *field = nullptr) {
         auto *label = new QLabel(group);
         keepTranslated(label, &QLabel::setText, source);
+        if (field) {
+            label->setBuddy(field);
+            keepTranslated(field, &QWidget::setAccessibleName, source);
+        }
         return label;
     };
-    grid->addWidget(label(QT_TR_NOOP("В названии:")), 0, 0);
+    grid->addWidget(label(QT_TR_NOOP("В названии:"), m_name), 0, 0);
     grid->addWidget(m_name, 0, 1);
     grid->addWidget(m_nameType, 0, 2);
     grid->addWidget(label(QT_TR_NOOP("Язык названия:")), 1, 0);
     grid->addLayout(languages, 1, 1, 1, 2);
-    grid->addWidget(label(QT_TR_NOOP("В тексте:")), 2, 0);
+    grid->addWidget(label(QT_TR_NOOP("В тексте:"), m_text), 2, 0);
     grid->addWidget(m_text, 2, 1);
     grid->addWidget(m_textType, 2, 2);
     grid->addWidget(hint, 3, 0, 1, 3);
-    grid->addWidget(label(QT_TR_NOOP("Область поиска:")), 4, 0);
+    grid->addWidget(label(QT_TR_NOOP("Область поиска:"), m_area), 4, 0);
     grid->addWidget(m_area, 4, 1, 1, 2);
     grid->addWidget(m_changed, 5, 0, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -320,10 +325,14 @@ QWidget *TF_Search::buildTree(TCheckTree *tree, const char *label, const char *s
     column->setContentsMargins(0, 0, 0, 0);
     auto *caption = new QLabel(box);
     keepTranslated(caption, &QLabel::setText, label);
+    // The label names the tree for a screen reader, and the search row below it.
+    caption->setBuddy(tree);
+    keepTranslated([tree, caption] { tree->setAccessibleName(caption->text()); });
     column->addWidget(caption);
     auto *search = new QLineEdit(box);
     search->setObjectName(QString::fromLatin1(searchName));
     keepTranslated(search, &QLineEdit::setPlaceholderText, QT_TR_NOOP("Поиск в списке"));
+    keepTranslated([search, caption] { search->setAccessibleName(tr("Поиск в списке") + QLatin1Char(' ') + caption->text()); });
     search->setClearButtonEnabled(true);
     search->installEventFilter(this);
     (tree == m_docTypes ? m_docTypeSearch : m_authorSearch) = search;
@@ -341,8 +350,12 @@ QWidget *TF_Search::buildTree(TCheckTree *tree, const char *label, const char *s
     const Button buttons[] = {{u"\u2611", "btSelect", QT_TR_NOOP("Выделить"), Action::Select},
                               {u"\u2610", "btUnselect", QT_TR_NOOP("Снять выделение"), Action::Unselect},
                               {u"\u2205", "btClearAll", QT_TR_NOOP("Очистить все"), Action::ClearAll}};
+    // The keyboard goes as the eye does: the search row, its buttons, then the tree below them.
+    QWidget *previous = search;
     for (const Button &shown : buttons) {
         auto *button = new QToolButton(box);
+        setTabOrder(previous, button);
+        previous = button;
         button->setObjectName(QString::fromLatin1(shown.name));
         button->setText(QString::fromUtf16(shown.glyph));
         keepTranslated(button, &QToolButton::setToolTip, shown.hint);
@@ -355,6 +368,7 @@ QWidget *TF_Search::buildTree(TCheckTree *tree, const char *label, const char *s
             }
         });
     }
+    setTabOrder(previous, tree);
     column->addLayout(row);
     tree->setMinimumHeight(170);
     column->addWidget(tree, 1);
@@ -372,7 +386,7 @@ QWidget *TF_Search::buildExtended()
 {
     auto *part = new QWidget(this);
     part->setObjectName(QStringLiteral("ExtendedPart"));
-    part->setFixedWidth(ExtendedWidth - StandardWidth - 6);
+    part->setFixedWidth(fontScaled(ExtendedWidth - StandardWidth - 6));
     auto *column = new QVBoxLayout(part);
     column->setContentsMargins(0, 0, 0, 0);
 
@@ -532,11 +546,19 @@ void TF_Search::reloadTrees()
     m_authors->scrollToTop();
 }
 
+int TF_Search::fontScaled(int width) const
+{
+    // The form's widths were laid out for the 9-point interface font at 96 dpi, whose line is 14
+    // pixels high; a larger font widens the form with it, so that no label is cut.
+    constexpr qreal designedLine = 14.0;
+    return qRound(width * qMax<qreal>(1.0, fontMetrics().height() / designedLine));
+}
+
 void TF_Search::setExtended(bool extended)
 {
     m_extended = extended;
     m_extendedPart->setVisible(extended);
-    setFixedWidth(extended ? ExtendedWidth : StandardWidth);
+    setFixedWidth(fontScaled(extended ? ExtendedWidth : StandardWidth));
     m_extButton->setText(extended ? QStringLiteral("<<") : QStringLiteral(">>"));
     m_extButton->setToolTip(extended ? tr("Стандартная форма поиска") : tr("Расширенная форма поиска"));
     m_store.setSearchType(extended ? 0 : 1);

@@ -79,6 +79,8 @@ public:
 
     static constexpr int StandardWidth = 499;
     static constexpr int ExtendedWidth = 696;
+    // A width of the form's design in the font the form has.
+    int fontScaled(int width) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -113,6 +113,7 @@ void TSettings::resetToDefaults()
     ShowHidden = false;
     SortTree = true;
     BaseAdmin = false;
+    RestoreSession = false;
     DocCount = -1;
     Actual = QDate();
     LastUpdateDir = m_programFolder + QStringLiteral("/Update");
@@ -187,6 +188,7 @@ void TSettings::LoadSettings(bool readOnly)
     ShowHidden = readBool(s, QStringLiteral("ShowHidden"), false);
     SortTree = readBool(s, QStringLiteral("SortTree"), true);
     BaseAdmin = readBool(s, QStringLiteral("BaseAdmin"), false);
+    RestoreSession = readBool(s, QStringLiteral("RestoreSession"), false);
     DocCount = readInt(s, QStringLiteral("DocCount"), -1);
     Actual = QDate::fromString(readString(s, QStringLiteral("Actual"), QString()), Qt::ISODate);
     LastUpdateDir = readString(s, QStringLiteral("LastUpdateDir"), QString());
@@ -270,6 +272,7 @@ bool TSettings::SaveSettings()
     s.setValue(QStringLiteral("ShowHidden"), int(ShowHidden));
     s.setValue(QStringLiteral("SortTree"), int(SortTree));
     s.setValue(QStringLiteral("BaseAdmin"), int(BaseAdmin));
+    s.setValue(QStringLiteral("RestoreSession"), int(RestoreSession));
     if (DocCount > 0) {
         s.setValue(QStringLiteral("DocCount"), DocCount);
     }

@@ -65,6 +65,8 @@ public:
     bool ShowHidden = false;
     bool SortTree = true;
     bool BaseAdmin = false;
+    // The document windows open at a normal close come back at the next start (TSession).
+    bool RestoreSession = false;
     int DocCount = -1;
     QDate Actual;
     QString LastUpdateDir;

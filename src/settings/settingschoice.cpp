@@ -6,7 +6,8 @@ namespace {
 
 auto tied(const TSettingsChoice &c)
 {
-    return std::tie(c.Theme, c.Language, c.AskExit, c.QSearch, c.ShowSelectFolder, c.BaseAdmin, c.ShowHidden, c.SortTree, c.FontSize,
+    return std::tie(c.Theme, c.Language, c.AskExit, c.QSearch, c.ShowSelectFolder, c.BaseAdmin, c.ShowHidden, c.SortTree, c.RestoreSession,
+                    c.FontSize,
                     c.FontColor, c.FindTextColor, c.BgColor, c.BgroundMode, c.OpenLinkInNewWin, c.ViewDov, c.ViewJPG, c.CorrectFontSize,
                     c.ExportMode, c.ExportWordDocInfoKey, c.ExportNoSelection);
 }
@@ -50,6 +51,7 @@ TSettingsChoice TSettingsChoice::of(const TSettings &s)
     c.BaseAdmin = s.BaseAdmin && Administration::allowed(s);
     c.ShowHidden = s.ShowHidden;
     c.SortTree = s.SortTree;
+    c.RestoreSession = s.RestoreSession;
     c.FontSize = qBound(0, s.FontSize800, 4);
     c.FontColor = s.FontColor;
     c.FindTextColor = s.FindTextColor;
@@ -81,6 +83,7 @@ TSettingsChoice TSettingsChoice::defaults(const TSettings &s)
     c.BaseAdmin = false;
     c.ShowHidden = false;
     c.SortTree = true;
+    c.RestoreSession = false;
     c.FontSize = 1;
     c.FontColor = QStringLiteral("000000");
     c.FindTextColor = QStringLiteral("4680E1");
@@ -145,6 +148,7 @@ TSettingsDraft::TAccepted TSettingsDraft::accept()
     s.BaseAdmin = admin;
     s.ShowHidden = c.ShowHidden;
     s.SortTree = c.SortTree;
+    s.RestoreSession = c.RestoreSession;
     s.FontSize800 = c.FontSize;
     s.FontColor = c.FontColor;
     s.FindTextColor = c.FindTextColor;

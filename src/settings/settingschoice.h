@@ -21,6 +21,7 @@ struct TSettingsChoice
     bool BaseAdmin = false;
     bool ShowHidden = false;
     bool SortTree = true;
+    bool RestoreSession = false;
     // "Документ".
     int FontSize = 1;
     QString FontColor;

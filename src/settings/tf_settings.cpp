@@ -195,6 +195,7 @@ QWidget *TF_Settings::createGeneralPage()
     m_baseAdmin = check("chbBaseAdmin");
     m_showHidden = check("chbShowHidden");
     m_sortTree = check("chbSortTree");
+    m_restoreSession = check("chbRestoreSession");
     layout->addStretch();
 
     connect(m_themes, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -217,6 +218,7 @@ QWidget *TF_Settings::createGeneralPage()
     bind(m_baseAdmin, &TSettingsChoice::BaseAdmin);
     bind(m_showHidden, &TSettingsChoice::ShowHidden);
     bind(m_sortTree, &TSettingsChoice::SortTree);
+    bind(m_restoreSession, &TSettingsChoice::RestoreSession);
     return page;
 }
 
@@ -252,6 +254,11 @@ QWidget *TF_Settings::createDocumentPage()
     m_bgColor = colourList();
     m_bgColor->setObjectName(QStringLiteral("CmbBgColor"));
     form->addRow(m_bgColorLabel, m_bgColor);
+    // The labels name their fields, for a screen reader as for the eye.
+    m_sizeLabel->setBuddy(m_fontSize);
+    m_fontColorLabel->setBuddy(m_fontColor);
+    m_findColorLabel->setBuddy(m_findColor);
+    m_bgColorLabel->setBuddy(m_bgColor);
     layout->addLayout(form);
     m_bgImage = new QCheckBox(page);
     m_bgImage->setObjectName(QStringLiteral("chkBgImage"));
@@ -410,6 +417,7 @@ void TF_Settings::retranslate()
     m_baseAdmin->setToolTip(m_draft.adminAllowed() ? QString() : tr("При запуске с CD недоступно"));
     m_showHidden->setText(tr("Отображать скрытые разделы"));
     m_sortTree->setText(tr("Сортировка дерева по наименованию"));
+    m_restoreSession->setText(tr("Открывать при запуске документы, открытые при выходе"));
 
     m_sizeLabel->setText(tr("Размер шрифта"));
     m_fontColorLabel->setText(tr("Цвет текста"));
@@ -451,6 +459,7 @@ void TF_Settings::showChoice()
     m_baseAdmin->setChecked(c.BaseAdmin && m_draft.adminAllowed());
     m_showHidden->setChecked(c.ShowHidden);
     m_sortTree->setChecked(c.SortTree);
+    m_restoreSession->setChecked(c.RestoreSession);
     m_fontSize->setValue(c.FontSize);
     selectColour(m_fontColor, c.FontColor);
     selectColour(m_findColor, c.FindTextColor);

@@ -92,6 +92,7 @@ private:
     QCheckBox *m_baseAdmin = nullptr;
     QCheckBox *m_showHidden = nullptr;
     QCheckBox *m_sortTree = nullptr;
+    QCheckBox *m_restoreSession = nullptr;
     // "Документ".
     QLabel *m_sizeLabel = nullptr;
     QSpinBox *m_fontSize = nullptr;

@@ -17,7 +17,7 @@ TDocumentStatus::TDocumentStatus(QWidget *parent)
     m_text->setObjectName(QStringLiteral("lbDocState1"));
     // Three lines (status, its text, the date it changed) fit the toolbar's height.
     QFont small = m_text->font();
-    small.setPixelSize(10);
+    small.setPointSizeF(small.pointSizeF() * 0.8);
     m_text->setFont(small);
     layout->addStretch();
     layout->addWidget(m_picture);
@@ -28,7 +28,7 @@ TDocumentStatus::TDocumentStatus(QWidget *parent)
 void TDocumentStatus::setStatus(qint32 status, const QString &dateActual)
 {
     const bool ownPicture = status == DocumentStatus::Cancelled || status == DocumentStatus::NotYetInForce;
-    m_picture->setPixmap(ViewerIcons::status(ownPicture ? status : DocumentStatus::InForce, 24));
+    m_picture->setPixmap(ViewerIcons::status(ownPicture ? status : DocumentStatus::InForce, 24, devicePixelRatioF()));
     m_text->setText(text(status, dateActual));
 }
 

@@ -157,6 +157,7 @@ void TF_HTMLViewer::connectParts()
 void TF_HTMLViewer::retranslate()
 {
     m_commands->retranslate();
+    m_view->setAccessibleName(tr("Страница документа"));
     if (m_currentId != 0) {
         m_statusLabel->setStatus(m_status, m_dateActual);
     }

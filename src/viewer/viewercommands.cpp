@@ -3,6 +3,7 @@
 #include "viewerkeys.h"
 #include "viewericons.h"
 
+#include <app/mnemonics.h>
 #include <settings/settings.h>
 
 #include <QAction>
@@ -92,14 +93,14 @@ void TViewerCommands::createBars(QWidget *window)
 {
     m_mainBar = new QToolBar(window);
     m_mainBar->setIconSize(QSize(28, 28));
-    m_mainBar->setFixedHeight(41);
+    m_mainBar->setMinimumHeight(41);
     m_smallBar = new QToolBar(window);
     m_smallBar->setIconSize(QSize(16, 16));
-    m_smallBar->setFixedHeight(25);
+    m_smallBar->setMinimumHeight(25);
     m_smallBar->hide();
     m_helpBar = new QToolBar(window);
     m_helpBar->setIconSize(QSize(16, 16));
-    m_helpBar->setFixedHeight(23);
+    m_helpBar->setMinimumHeight(23);
     m_helpBar->addAction(action(QStringLiteral("BtnLocalGoBack")));
     m_helpBar->hide();
 
@@ -183,6 +184,9 @@ void TViewerCommands::retranslate()
     }
     for (const MenuCommand &command : s_menuCommands) {
         action(QString::fromLatin1(command.name))->setText(tr(command.text));
+    }
+    if (m_contextMenu) {
+        Mnemonics::assign(m_contextMenu);
     }
     showMatchPosition(m_currentMatch, m_matchCount);
     action(QStringLiteral("previewMaximize"))->setToolTip(tr("Открыть документ в отдельном окне"));

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 #include <QPixmap>
 
 namespace ViewerIcons {
@@ -260,9 +261,11 @@ QIcon button(const QString &name)
     return QIcon(new TButtonIconEngine(name));
 }
 
-QPixmap status(int status, int size)
+QPixmap status(int status, int size, qreal pixelRatio)
 {
-    QPixmap pixmap = canvas(size);
+    QPixmap pixmap(qCeil(size * pixelRatio), qCeil(size * pixelRatio));
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

@@ -9,6 +9,7 @@ namespace ViewerIcons {
 
 QIcon button(const QString &name);
 // 0 in force, 2 lost force, 3 not yet in force.
-QPixmap status(int status, int size);
+// `size` in the window's pixels; the picture has `pixelRatio` device pixels to each.
+QPixmap status(int status, int size, qreal pixelRatio = 1.0);
 
 } // namespace ViewerIcons

@@ -11,6 +11,7 @@
 #include <lists/tf_gridform.h>
 #include <navigation/tf_main.h>
 #include <navigation/viewerwindows.h>
+#include <settings/session.h>
 #include <settings/settings.h>
 #include <settings/themes.h>
 #include <viewer/documentnumbers.h>
@@ -45,10 +46,16 @@ private Q_SLOTS:
     void keysOfDocumentWindows();
     void languageFromTheSettingsReachesOpenWindows();
     void darkThemeFromTheSettingsReachesOpenPages();
+    void sessionComesBackWhenAsked_data();
+    void sessionComesBackWhenAsked();
+    void sessionSkipsDocumentsGoneFromTheBase();
 
 private:
     TF_GridForm *openList();
     TF_HTMLViewer *openDocument(qint32 id);
+    // The main window closed as the user closes it, and a new one started over the same options.
+    void restart();
+    QList<TF_HTMLViewer *> viewersShown() const;
     QToolButton *buttonOf(const QString &caption) const;
 
     TestFolder m_temp;
@@ -308,6 +315,123 @@ void TestDocumentWindows::darkThemeFromTheSettingsReachesOpenPages()
     m_settings->Theme = 0;
     m_settings->DarkTheme = TThemes::apply(0);
     m_settings->SaveSettings();
+}
+
+void TestDocumentWindows::restart()
+{
+    m_main->close();
+    QVERIFY(!m_main->isVisible());
+    m_main.reset();
+    m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
+    m_main->resize(1600, 1000);
+    connect(m_main.get(), &TF_Main::notified, this, [this](const QString &message) { m_notices << message; });
+    m_main->show();
+}
+
+QList<TF_HTMLViewer *> TestDocumentWindows::viewersShown() const
+{
+    QList<TF_HTMLViewer *> viewers;
+    for (QMdiSubWindow *window : m_main->documentArea()->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto *viewer = qobject_cast<TF_HTMLViewer *>(window->widget())) {
+            viewers.append(viewer);
+        }
+    }
+    return viewers;
+}
+
+void TestDocumentWindows::sessionComesBackWhenAsked_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("on") << true;
+    QTest::newRow("off, as by default") << false;
+}
+
+void TestDocumentWindows::sessionComesBackWhenAsked()
+{
+    QFETCH(bool, restore);
+    m_settings->RestoreSession = restore;
+    TF_GridForm *list = openList();
+    QVERIFY(list);
+    const QList<qint32> ids = list->model()->list().keys().mid(0, 3);
+    QVERIFY(ids.size() == 3);
+    TF_HTMLViewer *first = openDocument(ids.at(0));
+    TF_HTMLViewer *second = openDocument(ids.at(1));
+    QVERIFY(first && second);
+    // The first one a document's card: the user's windows come back as the same kind of window.
+    QVERIFY(first->ShowDocumentCard(ids.at(2)));
+    QMdiArea *area = m_main->documentArea();
+    auto *firstWindow = qobject_cast<QMdiSubWindow *>(first->parentWidget());
+    auto *secondWindow = qobject_cast<QMdiSubWindow *>(second->parentWidget());
+    const QRect firstPlace(10, 20, 600, 400);
+    const QRect secondPlace(230, 140, 700, 500);
+    for (auto [window, place] : {std::pair{firstWindow, firstPlace}, std::pair{secondWindow, secondPlace}}) {
+        window->showNormal();
+        window->setGeometry(place);
+    }
+    area->setActiveSubWindow(firstWindow);
+    QCOMPARE(area->activeSubWindow(), firstWindow);
+
+    restart();
+    const QList<TF_HTMLViewer *> shown = viewersShown();
+    if (!restore) {
+        QVERIFY(shown.isEmpty());
+        QVERIFY(Session::load(*m_settings, m_settings->ActiveDataBase).isEmpty());
+        return;
+    }
+    // The lists are not kept: a list is asked for again, a document stays what it was.
+    QCOMPARE(shown.size(), 2);
+    area = m_main->documentArea();
+    QVERIFY(shown.at(0)->showsCard());
+    QCOMPARE(shown.at(0)->currentId(), ids.at(2));
+    QVERIFY(!shown.at(1)->showsCard());
+    QCOMPARE(shown.at(1)->currentId(), ids.at(1));
+    QCOMPARE(shown.at(0)->parentWidget()->geometry(), firstPlace);
+    QCOMPARE(shown.at(1)->parentWidget()->geometry(), secondPlace);
+    QCOMPARE(area->activeSubWindow(), shown.at(0)->parentWidget());
+    QVERIFY2(m_notices.isEmpty(), qPrintable(m_notices.join(u'\n')));
+
+    // Switched off, the next start opens nothing and nothing is kept for a later one.
+    m_settings->RestoreSession = false;
+    restart();
+    QVERIFY(viewersShown().isEmpty());
+    m_settings->RestoreSession = true;
+    restart();
+    QVERIFY(viewersShown().isEmpty());
+    m_settings->RestoreSession = false;
+}
+
+void TestDocumentWindows::sessionSkipsDocumentsGoneFromTheBase()
+{
+    Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select max(ID) from ARTICLES"));
+    QVERIFY(q.executeFirst());
+    const qint32 gone = q.integer(0) + 1000;
+    TF_GridForm *list = openList();
+    QVERIFY(list);
+    const qint32 present = list->model()->list().keys().first();
+    TSessionWindow missing;
+    missing.Id = gone;
+    missing.Active = true;
+    TSessionWindow kept;
+    kept.Id = present;
+    m_settings->RestoreSession = true;
+    m_main->close();
+    m_main.reset();
+    Session::save(*m_settings, m_settings->ActiveDataBase, {missing, kept});
+    m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
+    connect(m_main.get(), &TF_Main::notified, this, [this](const QString &message) { m_notices << message; });
+    m_main->show();
+    const QList<TF_HTMLViewer *> shown = viewersShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->currentId(), present);
+    QVERIFY2(m_notices.isEmpty(), qPrintable(m_notices.join(u'\n')));
+    // A session of another base names other documents: it opens nothing here.
+    m_main->close();
+    m_main.reset();
+    Session::save(*m_settings, QStringLiteral("ANOTHER-BASE"), {kept});
+    m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
+    m_main->show();
+    QVERIFY(viewersShown().isEmpty());
+    m_settings->RestoreSession = false;
 }
 
 QTEST_MAIN(TestDocumentWindows)

@@ -140,7 +140,7 @@ void TestListCommands::defaultLayoutResetsEveryListWindow()
         QMenu *columns = popup ? popup->findChild<QMenu *>(QStringLiteral("mStdColumns")) : nullptr;
         QAction *reset = nullptr;
         for (QAction *action : columns ? columns->actions() : QList<QAction *>()) {
-            if (action->text() == QStringLiteral("По умолчанию")) {
+            if (QString(action->text()).remove(u'&') == QStringLiteral("По умолчанию")) {
                 reset = action;
             }
         }

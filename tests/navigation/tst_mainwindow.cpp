@@ -155,8 +155,10 @@ void TestMainWindow::windowButtonsAndTheWindowsMenu()
     QVERIFY(windows->menuAction()->isVisible());
     QStringList listed;
     for (QAction *item : windows->actions()) {
-        if (item->isVisible() && item->text().startsWith(QStringLiteral("Розділ"))) {
-            listed << item->text();
+        // Numbered for the keyboard: "&1 " to "1&0 ".
+        const QString caption = item->text().section(QLatin1Char(' '), 1);
+        if (item->isVisible() && caption.startsWith(QStringLiteral("Розділ"))) {
+            listed << caption;
         }
     }
     QStringList firstTen;
@@ -281,7 +283,7 @@ void TestMainWindow::languageChosenInTheSettings()
     QAction *settingsItem = nullptr;
     for (QAction *menu : main.menuBar()->actions()) {
         for (QAction *item : menu->menu()->actions()) {
-            settingsItem = item->text() == QStringLiteral("Параметры") ? item : settingsItem;
+            settingsItem = QString(item->text()).remove(u'&') == QStringLiteral("Параметры") ? item : settingsItem;
         }
     }
     QVERIFY(settingsItem);

@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void publisherNodesAndStaleSections();
     void treeSearchBoxPositionsTheTree();
     void openWindowFollowsTheLanguage();
+    void labelsFitALargerFont();
     void mainWindowRunsWordSearchesWithinAndNothingFound();
 
 private:
@@ -471,6 +473,31 @@ void TestSearchWindow::mainWindowRunsWordSearchesWithinAndNothingFound()
     main.searches()->run(nothing, nullptr);
     QTRY_COMPARE(notices.size(), 1);
     QCOMPARE(notices.first(), QStringLiteral("На Ваш запрос ничего не найдено:\n\n") + nothing.Description);
+}
+
+// A desktop with larger fonts (without a scale of its pixels) widens the fixed-width form.
+void TestSearchWindow::labelsFitALargerFont()
+{
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    QStringList cut;
+    {
+        TF_Search window(*m_store, *m_sections, DataLanguage::Russian);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QWidget *widget : window.findChildren<QWidget *>()) {
+            auto *label = qobject_cast<QLabel *>(widget);
+            const bool text = (label && !label->wordWrap() && !label->text().isEmpty()) || qobject_cast<QCheckBox *>(widget)
+                || qobject_cast<QRadioButton *>(widget);
+            if (text && widget->isVisible() && widget->width() < widget->minimumSizeHint().width()) {
+                cut << widget->objectName() + QLatin1Char(' ') + widget->property("text").toString();
+            }
+        }
+    }
+    QApplication::setFont(before);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 QTEST_MAIN(TestSearchWindow)

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void exportChoice_data();
     void exportChoice();
     void administrationOnAReadOnlyMedium();
+    void sessionOptionIsStagedLikeTheOthers();
     void previewFollowsTheColours();
     void themeShownAtOnceAndPutBack();
 
@@ -138,6 +139,32 @@ void TestSettingsDialog::defaultsAreSavedOnlyOnAccept()
     QCOMPARE(reread.SortTree, true);
     QCOMPARE(reread.FontColor, QStringLiteral("000000"));
     QCOMPARE(reread.HotKeys.value(QStringLiteral("HKeyFindNext")).Key, 114);
+}
+
+void TestSettingsDialog::sessionOptionIsStagedLikeTheOthers()
+{
+    QVERIFY(!m_settings->RestoreSession); // off unless the user asks
+    {
+        TF_Settings dialog(*m_settings, QString());
+        dialog.show();
+        auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("chbRestoreSession"));
+        QVERIFY(box && !box->isChecked());
+        box->click();
+        QVERIFY(!m_settings->RestoreSession);
+        button(dialog, QStringLiteral("Принять"))->click();
+    }
+    TSettings reread(m_folder->path(), m_settings->fileName());
+    reread.LoadSettings();
+    QVERIFY(reread.RestoreSession);
+
+    TF_Settings dialog(*m_settings, QString());
+    dialog.show();
+    QVERIFY(dialog.findChild<QCheckBox *>(QStringLiteral("chbRestoreSession"))->isChecked());
+    button(dialog, QStringLiteral("По умолчанию"))->click();
+    QVERIFY(!dialog.findChild<QCheckBox *>(QStringLiteral("chbRestoreSession"))->isChecked());
+    QVERIFY(m_settings->RestoreSession);
+    button(dialog, QStringLiteral("Принять"))->click();
+    QVERIFY(!m_settings->RestoreSession);
 }
 
 void TestSettingsDialog::exportChoice_data()

@@ -692,7 +692,7 @@ void TestViewerWindow::openWindowFollowsTheLanguage()
     const auto texts = [&viewer] {
         const auto *contents = viewer->findChild<TContentsPanel *>();
         return QStringList {viewer->findChild<QLabel *>(QStringLiteral("lbDocState1"))->text(),
-                            viewer->action(QStringLiteral("mCopy"))->text(),
+                            QString(viewer->action(QStringLiteral("mCopy"))->text()).remove(u'&'), // with its mnemonic
                             viewer->action(QStringLiteral("ButtCancelFind"))->toolTip(),
                             viewer->action(QStringLiteral("previewClose"))->toolTip(),
                             contents->findChild<QToolButton *>(QStringLiteral("ButtTreeIndex"))->toolTip(),
