@@ -130,6 +130,11 @@ QByteArray BuildStyleBlock(const QString &fontColor, bool dark)
             out += shaded(attribute, false) + "{BACKGROUND-COLOR:" + shade.dark + "}" + CrLf;
             out += shaded(attribute, true) + "{COLOR:#" + color + "}" + CrLf;
         }
+        // Paper stays white whatever the screen shows: printed, a dark page is black text on
+        // white, without the shades and colours chosen for the dark.
+        out += "@media print{BODY,PRE,TABLE,THEAD,TBODY,TR,TD,TH,DIV,P,SPAN,FONT,A,B,I,U,"
+               ".stylesmall,.stylelink,.stylelarge,.stRed,.stgreen,.stblue,.trmTitle,.trmTxt"
+               "{COLOR:#000000 !important;BACKGROUND-COLOR:#FFFFFF !important}}" + QByteArray(CrLf);
     }
     out += "-->" + QByteArray(CrLf) + "</STYLE>";
     return out;

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void escape();
     void findInDocument();
     void findOverElementBoundaries();
+    void printedPdfKeepsTheText_data();
     void printedPdfKeepsTheText();
     void wordExportOfPageAndSelection();
     void closedWhileLoading();
@@ -636,9 +637,19 @@ void TestViewerWindow::findOverElementBoundaries()
     }
 }
 
+void TestViewerWindow::printedPdfKeepsTheText_data()
+{
+    QTest::addColumn<bool>("darkTheme");
+    QTest::newRow("light theme") << false;
+    QTest::newRow("dark theme") << true; // the screen's page is dark, the paper is not
+}
+
 void TestViewerWindow::printedPdfKeepsTheText()
 {
+    QFETCH(bool, darkTheme);
+    m_settings->DarkTheme = darkTheme;
     auto viewer = open(EdgeBase::EmblemShown);
+    m_settings->DarkTheme = false;
     QVERIFY(viewer);
     const QString pdf = QDir(m_temp.path()).filePath(QStringLiteral("printed.pdf"));
     QSignalSpy printed(viewer.get(), &TF_HTMLViewer::printed);
@@ -668,6 +679,21 @@ void TestViewerWindow::printedPdfKeepsTheText()
     const QStringList fonts = run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(fonts.size() > 2, qPrintable(fonts.join(QLatin1Char('\n')))); // two heading lines, then the fonts
     QVERIFY2(QFileInfo(pdf).size() < 1000000, qPrintable(QString::number(QFileInfo(pdf).size())));
+
+    // Dark text on white paper: the first page drawn small is light on the whole.
+    const QString picture = QDir(m_temp.path()).filePath(QStringLiteral("printed"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"), QStringLiteral("-f"), QStringLiteral("1"),
+                                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, picture});
+    const QImage page(picture + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    qint64 sum = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            sum += qGray(page.pixel(x, y));
+        }
+    }
+    const double mean = double(sum) / (qint64(page.width()) * page.height());
+    QVERIFY2(mean > 200, qPrintable(QString::number(mean)));
 }
 
 void TestViewerWindow::closedWhileLoading()
