@@ -42,15 +42,39 @@ const QString ColourSchemeScriptName = QStringLiteral("tovira-colour-scheme");
 // Marks the page's root element with the class "tovira-dark" while the window around it is dark,
 // so that pages of our own (the help pages' style sheet) can follow; other pages have no rules for
 // it. At the document's creation there is no root element yet: it is marked once it comes.
-QString colourSchemeSource(bool dark)
+//
+// With `darken` a light page of someone else's making (a document the base keeps whole, with its
+// own colours) is shown with its lightness turned over, its pictures as they are, so that a dark
+// window does not frame a white sheet; printed, it is as written. A page that is dark already, or
+// marks itself "tovira-own-colours", stays as it is.
+QString colourSchemeSource(bool dark, bool darken)
 {
-    return QStringLiteral("(function (dark) {"
+    return QStringLiteral("(function (dark, darken) {"
+                          " function light(colour) { const m = /rgba?\\(([\\d.]+), ([\\d.]+), ([\\d.]+)(?:, ([\\d.]+))?\\)/.exec(colour);"
+                          "  if (!m || (m[4] !== undefined && Number(m[4]) === 0)) { return true; }"
+                          "  return 0.2126 * m[1] + 0.7152 * m[2] + 0.0722 * m[3] > 128; }"
+                          " function turn() { const root = document.documentElement; const body = document.body;"
+                          "  if (!root || !body) { return false; }"
+                          "  const own = root.classList.contains('tovira-own-colours') || root.classList.contains('tovira-help');"
+                          "  const background = getComputedStyle(body).backgroundColor;"
+                          "  const rootBackground = getComputedStyle(root).backgroundColor;"
+                          "  root.classList.toggle('tovira-turned', dark && darken && !own && light(background) && light(rootBackground));"
+                          "  if (!document.getElementById('tovira-turned-style')) { const style = document.createElement('style');"
+                          "   style.id = 'tovira-turned-style';"
+                          "   style.textContent = '@media screen { html.tovira-turned { filter: invert(0.9) hue-rotate(180deg); background: #FFFFFF; }'"
+                          "    + ' html.tovira-turned img, html.tovira-turned video, html.tovira-turned object, html.tovira-turned embed'"
+                          "    + ' { filter: invert(1) hue-rotate(180deg); } }';"
+                          "   (document.head || root).appendChild(style); }"
+                          "  return true; }"
                           " function mark() { const root = document.documentElement;"
-                          "  if (!root) { return false; } root.classList.toggle('tovira-dark', dark); return true; }"
+                          "  if (!root) { return false; } root.classList.toggle('tovira-dark', dark);"
+                          "  if (document.readyState === 'loading') { document.addEventListener('DOMContentLoaded', turn, { once: true }); }"
+                          "  else { turn(); }"
+                          "  return true; }"
                           " if (!mark()) { const watch = new MutationObserver(function () { if (mark()) { watch.disconnect(); } });"
                           "  watch.observe(document, { childList: true }); }"
-                          "})(%1);")
-        .arg(dark ? QStringLiteral("true") : QStringLiteral("false"));
+                          "})(%1, %2);")
+        .arg(dark ? QStringLiteral("true") : QStringLiteral("false"), darken ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 // Zoom factors of the text size levels; the middle one shows the page as written.
@@ -269,6 +293,21 @@ bool HtmlView::darkPages() const
     return m_darkPages;
 }
 
+void HtmlView::setDarkensLightPages(bool darken)
+{
+    if (darken == m_darkensLightPages) {
+        return;
+    }
+    m_darkensLightPages = darken;
+    m_colourSchemeSet = false;
+    followPalette();
+}
+
+bool HtmlView::darkensLightPages() const
+{
+    return m_darkensLightPages;
+}
+
 void HtmlView::followPalette()
 {
     const QPalette colours = palette();
@@ -287,10 +326,10 @@ void HtmlView::followPalette()
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(colourSchemeSource(dark));
+    script.setSourceCode(colourSchemeSource(dark, m_darkensLightPages));
     scripts.insert(script);
     // The page shown now follows too.
-    m_page->runJavaScript(colourSchemeSource(dark), QWebEngineScript::ApplicationWorld);
+    m_page->runJavaScript(colourSchemeSource(dark, m_darkensLightPages), QWebEngineScript::ApplicationWorld);
 }
 
 QString HtmlView::defaultCompatibilityStyle()

@@ -144,6 +144,11 @@ public:
     // While the view's palette is dark, its pages' root element carries the class "tovira-dark"
     // (the help pages' style sheet has a dark variant for it); pages follow a change at once.
     bool darkPages() const;
+    // While the view is dark, a light page that is not the program's own is shown darkened on the
+    // screen (its lightness turned over, its pictures kept); printed, it is as written. Off: every
+    // page in its own colours.
+    void setDarkensLightPages(bool darken);
+    bool darkensLightPages() const;
 
     // Called for every key press and release (and shortcut override) that would reach the page: true
     // lets the page have it, false withholds it (a withheld shortcut override is left to the window's
@@ -215,6 +220,7 @@ private:
     QString m_compatibilityStyle;
     bool m_darkPages = false;
     bool m_colourSchemeSet = false;
+    bool m_darkensLightPages = false;
     QList<PendingLoadCallback> m_loadCallbacks;
     bool m_canBackReported = false;
     bool m_canForwardReported = false;

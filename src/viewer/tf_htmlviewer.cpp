@@ -15,6 +15,7 @@
 #include <core/tempfolder.h>
 #include <core/textutils.h>
 #include <schema/sectionkinds.h>
+#include <settings/pagecolours.h>
 #include <settings/settings.h>
 
 #include <QApplication>
@@ -342,6 +343,9 @@ void TF_HTMLViewer::showPage(const TLoadedDocument &document, const QStringList 
     // A page shows what the program wrote for it and the base's emblem beside the program, nothing
     // else of the disk: a document's HTML is the base's, not ours.
     m_view->setAllowedLocalPaths({TempFolder::path(), QUrl(m_loader->frame().EmblemAddress).toLocalFile()});
+    // Pages the base keeps whole come in their own colours: on a dark page setting they are shown
+    // darkened, as the composed ones are dark.
+    m_view->setDarkensLightPages(PageColours::of(m_settings).Dark);
     m_view->navigate(inParts ? document.FirstPartFile : wholeFile, HtmlView::NoHistoryEntry | HtmlView::NoCacheWrite);
     m_view->whenLoaded(this, [this, generation, inParts, wholeFile, finish](bool ok) {
         if (generation != m_loadGeneration) {

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void mapping();
     void applyingReachesOpenWindows();
     void pagesOfAViewFollowItsPalette();
+    void lightPagesAreDarkenedOnlyWhereAsked_data();
+    void lightPagesAreDarkenedOnlyWhereAsked();
 };
 
 void TestThemes::mapping_data()
@@ -157,6 +159,58 @@ void TestThemes::pagesOfAViewFollowItsPalette()
     TThemes::apply(2);
     QTRY_VERIFY(!view.darkPages());
     QTRY_COMPARE(rootClass(), QString());
+}
+
+void TestThemes::lightPagesAreDarkenedOnlyWhereAsked_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("darken");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("turned");
+
+    const QString light = QStringLiteral("<html><body bgcolor=#FFFFFF><p>Текст</p><img src='x.png'></body></html>");
+    const QString plain = QStringLiteral("<html><body><p>Текст</p></body></html>");
+    const QString dark = QStringLiteral("<html><body bgcolor=#1E2228 text=#E6E6E6><p>Текст</p></body></html>");
+    const QString own = QStringLiteral("<html class='tovira-own-colours'><body><p>Текст</p></body></html>");
+    QTest::newRow("dark view, a white page") << int(TThemes::Dark) << true << light << true;
+    QTest::newRow("dark view, a page without colours") << int(TThemes::Dark) << true << plain << true;
+    QTest::newRow("dark view, a dark page stays") << int(TThemes::Dark) << true << dark << false;
+    QTest::newRow("dark view, a page of its own colours stays") << int(TThemes::Dark) << true << own << false;
+    QTest::newRow("dark view, not asked") << int(TThemes::Dark) << false << light << false;
+    QTest::newRow("light view, asked") << 2 << true << light << false;
+}
+
+void TestThemes::lightPagesAreDarkenedOnlyWhereAsked()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, darken);
+    QFETCH(QString, page);
+    QFETCH(bool, turned);
+
+    TThemes::apply(theme);
+    HtmlView view;
+    view.resize(400, 300);
+    view.show();
+    view.setDarkensLightPages(darken);
+    QSignalSpy loaded(&view, &HtmlView::documentLoaded);
+    view.navigate(QStringLiteral("about:") + page);
+    QVERIFY(loaded.wait(15000));
+    const auto ask = [&view](const QString &script) {
+        QVariant value;
+        bool answered = false;
+        view.runScript(script, &view, [&](const QVariant &result) {
+            value = result;
+            answered = true;
+        });
+        return QTest::qWaitFor([&] { return answered; }, 5000) ? value : QVariant(QStringLiteral("no answer"));
+    };
+    QTRY_COMPARE(ask(QStringLiteral("document.documentElement.classList.contains('tovira-turned')")).toBool(), turned);
+    // Turned on the screen only: printed, the page is as written.
+    QCOMPARE(ask(QStringLiteral("getComputedStyle(document.documentElement).filter === 'none'")).toBool(), !turned);
+    QVERIFY(ask(QStringLiteral("Array.from(document.styleSheets).every(sheet => Array.from(sheet.cssRules).every("
+                               "rule => !rule.cssText.includes('tovira-turned') || rule.media && rule.media.mediaText === 'screen'))"))
+                .toBool());
+    TThemes::apply(0);
 }
 
 QTEST_MAIN(TestThemes)
