@@ -2,13 +2,13 @@
 // files removed, within seconds.
 
 #include <support/testfolder.h>
+#include <support/xserver.h>
 
 #include <demobase.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <unistd.h>
@@ -33,8 +33,7 @@ private Q_SLOTS:
 
 void TestDisplayLoss::endsWhenTheServerGoes()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty()) {
+    if (!TestXServer::available()) {
         QSKIP("Xvfb is not installed");
     }
     TestFolder program;
@@ -43,20 +42,9 @@ void TestDisplayLoss::endsWhenTheServerGoes()
     options.documents = 40;
     buildDemoBase(program.baseFiles(), options, {});
 
-    // The server picks a free display and writes its number on standard output.
-    QProcess server;
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
-    QVERIFY(server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 15000);
-    const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config.path());
-    env.insert(QStringLiteral("TMPDIR"), config.path());
+    TestXServer server;
+    QVERIFY(server.start());
+    const QProcessEnvironment env = server.programEnvironment(config.path());
     QProcess tovira;
     tovira.setProcessEnvironment(env);
     tovira.start(QStringLiteral(TOVIRA_EXECUTABLE), {QStringLiteral("--program-folder"), program.path()});
@@ -66,7 +54,6 @@ void TestDisplayLoss::endsWhenTheServerGoes()
     QVERIFY(QFile::exists(emblem));
 
     server.kill();
-    server.waitForFinished(5000);
     const bool ended = tovira.waitForFinished(10000);
     if (!ended) {
         tovira.kill();

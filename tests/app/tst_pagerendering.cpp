@@ -2,13 +2,13 @@
 // driver, which under a software rasteriser is tens of megabytes of its memory.
 
 #include <support/testfolder.h>
+#include <support/xserver.h>
 
 #include <demobase.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -73,8 +73,7 @@ void TestPageRendering::openGlOnlyWhenAskedFor()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, openGl);
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty()) {
+    if (!TestXServer::available()) {
         QSKIP("Xvfb is not installed");
     }
     TestFolder program;
@@ -83,19 +82,9 @@ void TestPageRendering::openGlOnlyWhenAskedFor()
     options.documents = 40;
     buildDemoBase(program.baseFiles(), options, {});
 
-    QProcess server;
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
-    QVERIFY(server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 15000);
-    const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config.path());
-    env.insert(QStringLiteral("TMPDIR"), config.path());
+    TestXServer server;
+    QVERIFY(server.start());
+    QProcessEnvironment env = server.programEnvironment(config.path());
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
     env.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
@@ -117,8 +106,6 @@ void TestPageRendering::openGlOnlyWhenAskedFor()
         tovira.kill();
         tovira.waitForFinished(5000);
     }
-    server.kill();
-    server.waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(TestPageRendering)
