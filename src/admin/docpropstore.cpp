@@ -449,7 +449,7 @@ void TDocPropStore::commitTogether(std::initializer_list<Fb::Transaction *> writ
             active.push_back(writer);
         }
     }
-    // The journal outlives the commit, whose rollback on a failure reads it.
+    // Declared first, the journal outlives the commit that writes it.
     Fb::CommitJournal journal(m_dm.commitJournalFile());
     Fb::TwoPhaseCommit commit(active, &decider, &journal);
     commit.setObserver(m_commitObserver);

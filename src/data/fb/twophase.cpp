@@ -37,9 +37,8 @@ TwoPhaseCommit::~TwoPhaseCommit()
         transaction->rollback();
     }
     m_decider->rollback();
-    if (m_journal && !m_journal->decided()) {
-        m_journal->end();
-    }
+    // The journal stays: a transaction the engine would not roll back (a lost connection) is still
+    // in limbo, and the next commit or start settles it.
 }
 
 void TwoPhaseCommit::reached(TwoPhaseStage stage)
@@ -126,15 +125,14 @@ void CommitJournal::begin(const std::vector<Transaction *> &transactions)
         throw Error(QStringLiteral("another process is committing over %1").arg(m_file));
     }
     if (QFileInfo::exists(m_file)) {
-        // An earlier commit of this process that did not end: its transactions are settled before
-        // a new journal takes the file's place.
+        // An earlier commit that did not end (a failure, or a kill the start has not settled yet):
+        // its transactions are settled before a new journal takes the file's place.
         m_lock->unlock();
         settleJournal(m_file, transactions.front()->attachment().params());
         if (!m_lock->tryLock(0)) {
             throw Error(QStringLiteral("another process is committing over %1").arg(m_file));
         }
     }
-    m_decided = false;
     m_text = s_journalHeader + '\n';
     for (Transaction *transaction : transactions) {
         m_text += "T " + QByteArray::number(transaction->id()) + ' ' + transaction->attachment().location().toUtf8() + '\n';
@@ -145,13 +143,11 @@ void CommitJournal::begin(const std::vector<Transaction *> &transactions)
 void CommitJournal::decide()
 {
     write(m_text + s_journalDecision + '\n');
-    m_decided = true;
 }
 
 void CommitJournal::end()
 {
     QFile::remove(m_file);
-    m_decided = false;
     if (m_lock) {
         m_lock->unlock();
     }

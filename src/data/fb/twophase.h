@@ -64,7 +64,7 @@ private:
 // The record a commit across databases keeps of itself in a small file beside the base, so that
 // its outcome rests on no database: the transactions (database and number) are written before the
 // first prepare, "commit" once all are prepared. A process killed at any moment leaves no file
-// (nothing prepared yet, or everything ended) or one that tells settleJournal() which of its
+// (nothing prepared yet, or everything committed) or one that tells settleJournal() which of its
 // transactions may be in limbo and how they end. While its commit runs, the process holds the
 // journal's lock, so that a recovery never ends the transactions of a live commit.
 class CommitJournal
@@ -76,14 +76,14 @@ public:
     CommitJournal &operator=(const CommitJournal &) = delete;
 
     QString file() const { return m_file; }
-    bool decided() const { return m_decided; }
 
     // The commit's transactions, before any is prepared. A journal an earlier commit left is
     // settled first. Throws Error (the lock is held elsewhere, the file cannot be written).
     void begin(const std::vector<Transaction *> &transactions);
     // Every transaction is prepared: from here on they all commit. Throws Error.
     void decide();
-    // The commit ended, every transaction committed or rolled back: the journal goes.
+    // The commit ended, every transaction committed: the journal goes. A commit that failed
+    // leaves it (and its lock goes with this object), for the next commit or start to settle.
     void end();
 
 private:
@@ -92,7 +92,6 @@ private:
     QString m_file;
     std::unique_ptr<QLockFile> m_lock;
     QByteArray m_text;
-    bool m_decided = false;
 };
 
 // What settleJournal() did.
