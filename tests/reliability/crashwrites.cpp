@@ -225,9 +225,16 @@ public:
 
     void prepare(TDM &dm) override
     {
-        // Documents whose body is an HTML text to begin with: the kind written by no step.
-        m_documents = column(dm.T_KVIR, QStringLiteral("select first 4 ID from ARTICLES where ID = DOC_ID and ID > 0 and BODYTYPE = 0 "
-                                                       "order by ID"));
+        // Documents whose body was an HTML text to begin with (the kind written by no step): the
+        // same ones in every run, since a step gives a document its title before its body.
+        Fb::Statement q(dm.T_KVIR, QStringLiteral("select first 4 ID from ARTICLES where ID = DOC_ID and ID > 0 and "
+                                                  "(BODYTYPE = 0 or NAME starting with ?EDITED) order by ID"));
+        q.bind(QStringLiteral("EDITED"), QStringLiteral("Редакція "));
+        q.execute();
+        m_documents.clear();
+        while (q.next()) {
+            m_documents << q.integer(0);
+        }
         if (m_documents.size() < 4) {
             throw std::runtime_error("the base has too few documents to edit");
         }
