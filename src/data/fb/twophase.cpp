@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace Fb {
@@ -115,23 +116,33 @@ void CommitJournal::write(const QByteArray &text)
     }
 }
 
+void CommitJournal::lock()
+{
+    if (m_lock->tryLock(0)) {
+        return;
+    }
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        throw Error(QStringLiteral("another process is committing over %1").arg(m_file));
+    }
+    // The system's reason (a full disk, a folder not ours to write) is what the failed write left.
+    throw Error(QStringLiteral("cannot write the lock file of %1: %2").arg(m_file, qt_error_string(errno)));
+}
+
 void CommitJournal::begin(const std::vector<Transaction *> &transactions)
 {
     if (!m_lock) {
         m_lock = std::make_unique<QLockFile>(lockFileOf(m_file));
         m_lock->setStaleLockTime(0); // a lock a killed process left is taken over by its PID check
     }
-    if (!m_lock->isLocked() && !m_lock->tryLock(0)) {
-        throw Error(QStringLiteral("another process is committing over %1").arg(m_file));
+    if (!m_lock->isLocked()) {
+        lock();
     }
     if (QFileInfo::exists(m_file)) {
         // An earlier commit that did not end (a failure, or a kill the start has not settled yet):
         // its transactions are settled before a new journal takes the file's place.
         m_lock->unlock();
         settleJournal(m_file, transactions.front()->attachment().params());
-        if (!m_lock->tryLock(0)) {
-            throw Error(QStringLiteral("another process is committing over %1").arg(m_file));
-        }
+        lock();
     }
     m_text = s_journalHeader + '\n';
     for (Transaction *transaction : transactions) {

@@ -87,6 +87,7 @@ public:
     void end();
 
 private:
+    void lock();
     void write(const QByteArray &text);
 
     QString m_file;
