@@ -379,7 +379,9 @@ private:
 
     QString bodyFile(qint64 step, int kind) const
     {
-        QDir().mkpath(m_scratch);
+        if (m_scratch.isEmpty() || !QDir().mkpath(m_scratch)) {
+            throw std::runtime_error("the editor's writes have no folder for their files");
+        }
         const QByteArray marker = "tovira-step-" + QByteArray::number(step) + ";";
         const QString stem = m_scratch + QStringLiteral("/body-%1").arg(step);
         QByteArray bytes;

@@ -57,6 +57,6 @@ namespace CrashWrites {
 // catalog sections), "editor" (documents and their bodies saved by the properties editor, whose
 // files are made in `scratch`).
 QStringList kinds();
-std::unique_ptr<TCrashWriteKind> make(const QString &kind, const QString &scratch = QString());
+std::unique_ptr<TCrashWriteKind> make(const QString &kind, const QString &scratch);
 
 } // namespace CrashWrites
