@@ -664,7 +664,8 @@ TBodyOutcome TDocPropStore::loadBody(qint32 id, int bodyType, const QString &fil
     } catch (const std::exception &error) {
         ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("TDocPropStore::loadBody %1").arg(id));
         const auto *fb = dynamic_cast<const Fb::Error *>(&error);
-        return fail(QCoreApplication::translate("TDocPropStore", "Ошибка сохранения текста документа: %1").arg(fb ? fb->message() : QString::fromUtf8(error.what())));
+        return fail(QCoreApplication::translate("TDocPropStore", "Ошибка сохранения текста документа: %1")
+                        .arg(fb ? fb->message() : QString::fromUtf8(error.what())));
     }
     return outcome;
 }

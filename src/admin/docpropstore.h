@@ -17,7 +17,7 @@ class TDM;
 namespace Fb {
 class Transaction;
 enum class TwoPhaseStage;
-}
+} // namespace Fb
 
 // A document's attributes as the properties editor edits them. A value the base holds as null
 // stays null unless the administrator gives it one (std::nullopt and a null QDate are null).

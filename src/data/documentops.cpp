@@ -242,8 +242,9 @@ void TDocumentOps::WritePicture(Fb::Transaction &pictures, qint32 id, const QByt
         q.bind(QStringLiteral("ID"), id);
         exists = q.executeFirst();
     }
-    Fb::Statement write(pictures, exists ? QStringLiteral("update IMAGES set IMAGE = ?IMAGE, EXT = ?EXT, HASH = ?HASH where ID = ?ID")
-                                         : QStringLiteral("insert into IMAGES (ID, HASH, IMAGE, EXT) values (?ID, ?HASH, ?IMAGE, ?EXT)"));
+    Fb::Statement write(pictures,
+                        exists ? QStringLiteral("update IMAGES set IMAGE = ?IMAGE, EXT = ?EXT, HASH = ?HASH where ID = ?ID")
+                               : QStringLiteral("insert into IMAGES (ID, HASH, IMAGE, EXT) values (?ID, ?HASH, ?IMAGE, ?EXT)"));
     write.bind(QStringLiteral("ID"), id);
     write.bind(QStringLiteral("HASH"), QStringLiteral("1"));
     write.bind(QStringLiteral("IMAGE"), PackedBlob::pack(bytes));

@@ -22,8 +22,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -220,7 +220,8 @@ void TestDocPropWindow::openViewerFollowsTheSave()
     m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
     m_main->resize(1200, 800);
     m_main->show();
-    const qint32 id = one(QStringLiteral("select first 1 ID from ARTICLES where ID = DOC_ID and ID > 4999999 and BODYTYPE = 0 order by ID desc"));
+    const qint32 id =
+        one(QStringLiteral("select first 1 ID from ARTICLES where ID = DOC_ID and ID > 4999999 and BODYTYPE = 0 order by ID desc"));
     QVERIFY(id > 0);
     TF_HTMLViewer *viewer = m_main->viewers()->open(TDocumentRequest::fromList(id, 0));
     QVERIFY(viewer);

@@ -42,7 +42,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("the first step"), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption stepsOption(QStringLiteral("steps"), QStringLiteral("stop after this many steps (0: never)"),
                                          QStringLiteral("COUNT"), QStringLiteral("0"));
-    const QCommandLineOption stopOption(QStringLiteral("stop-at"), QStringLiteral("die at this stage of a commit"), QStringLiteral("STAGE"));
+    const QCommandLineOption stopOption(QStringLiteral("stop-at"), QStringLiteral("die at this stage of a commit"),
+                                        QStringLiteral("STAGE"));
     parser.addOptions({folderOption, tempOption, kindOption, fromOption, stepsOption, stopOption});
     parser.process(app);
 

@@ -227,8 +227,9 @@ public:
     {
         // Documents whose body was an HTML text to begin with (the kind written by no step): the
         // same ones in every run, since a step gives a document its title before its body.
-        Fb::Statement q(dm.T_KVIR, QStringLiteral("select first 4 ID from ARTICLES where ID = DOC_ID and ID > 0 and "
-                                                  "(BODYTYPE = 0 or NAME starting with ?EDITED) order by ID"));
+        Fb::Statement q(dm.T_KVIR,
+                        QStringLiteral("select first 4 ID from ARTICLES where ID = DOC_ID and ID > 0 and "
+                                       "(BODYTYPE = 0 or NAME starting with ?EDITED) order by ID"));
         q.bind(QStringLiteral("EDITED"), QStringLiteral("Редакція "));
         q.execute();
         m_documents.clear();
@@ -390,8 +391,9 @@ private:
             if (picture.open(QIODevice::WriteOnly)) {
                 picture.write("GIF89a" + marker + QByteArray(200, char(step % 251)));
             }
-            bytes = "<html><body><!-- " + marker + " --><p>" + Cp1251::fromUnicode(QStringLiteral("Текст редакції %1").arg(word("текст", step)))
-                + "</p><img src=\"body-" + QByteArray::number(step) + ".gif\"></body></html>";
+            bytes = "<html><body><!-- " + marker + " --><p>"
+                + Cp1251::fromUnicode(QStringLiteral("Текст редакції %1").arg(word("текст", step))) + "</p><img src=\"body-"
+                + QByteArray::number(step) + ".gif\"></body></html>";
         } else if (kind == 5) {
             bytes = "%PDF-1.4\n% " + marker + "\n" + QByteArray(3000, '\x9c') + "\n%%EOF\n";
         } else {

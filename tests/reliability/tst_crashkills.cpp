@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -200,8 +201,19 @@ void TestCrashKills::killedWhileWriting()
             QVERIFY2(output.contains("opened\n"),
                      qPrintable(where + QStringLiteral(": the helper did not open the base: ")
                                 + QString::fromLocal8Bit(writer.readAllStandardError())));
+            // The kill comes at a random moment within the next few steps, however long a step of
+            // this kind takes on this machine now (a save across databases waits for the disk
+            // several times): the first step tells.
+            QElapsedTimer firstStep;
+            firstStep.start();
+            const qsizetype openedAt = output.indexOf("opened\n");
+            while (output.indexOf("\ncommitted ", openedAt) < 0 && !opening.hasExpired() && writer.state() == QProcess::Running) {
+                writer.waitForReadyRead(int(qMax<qint64>(1, opening.remainingTime())));
+                output += writer.readAllStandardOutput();
+            }
+            const quint32 window = quint32(qBound(qint64(250000), 4 * (firstStep.nsecsElapsed() / 1000), qint64(4000000)));
             // The pipe is drained while waiting, so the helper never blocks on its own output.
-            QDeadlineTimer writing(std::chrono::microseconds(moments.bounded(250000)));
+            QDeadlineTimer writing(std::chrono::microseconds(moments.bounded(window)));
             while (!writing.hasExpired() && writer.state() == QProcess::Running) {
                 writer.waitForReadyRead(int(qMax<qint64>(1, writing.remainingTime())));
                 output += writer.readAllStandardOutput();
@@ -279,9 +291,10 @@ void TestCrashKills::saveKilledAtEachStage()
     QList<TCrashWriteKind::TStep> steps;
     {
         QProcess writer;
-        writer.start(m_writer, {QStringLiteral("--program-folder"), base.path(), QStringLiteral("--temp"), m_temp.path(),
-                                QStringLiteral("--kind"), QStringLiteral("editor"), QStringLiteral("--from"), QStringLiteral("0"),
-                                QStringLiteral("--steps"), QStringLiteral("4")});
+        writer.start(m_writer,
+                     {QStringLiteral("--program-folder"), base.path(), QStringLiteral("--temp"), m_temp.path(), QStringLiteral("--kind"),
+                      QStringLiteral("editor"), QStringLiteral("--from"), QStringLiteral("0"), QStringLiteral("--steps"),
+                      QStringLiteral("4")});
         QVERIFY(writer.waitForFinished(60000));
         QCOMPARE(writer.exitCode(), 0);
         qint64 next = 0;
@@ -292,13 +305,14 @@ void TestCrashKills::saveKilledAtEachStage()
     for (const auto &stage : stages) {
         const QString where = QStringLiteral("killed at \"%1\"").arg(QString::fromLatin1(stage.stage));
         QProcess writer;
-        writer.start(m_writer, {QStringLiteral("--program-folder"), base.path(), QStringLiteral("--temp"), m_temp.path(),
-                                QStringLiteral("--kind"), QStringLiteral("editor"), QStringLiteral("--from"), QString::number(step),
-                                QStringLiteral("--steps"), QStringLiteral("1"), QStringLiteral("--stop-at"),
-                                QString::fromLatin1(stage.stage)});
+        writer.start(m_writer,
+                     {QStringLiteral("--program-folder"), base.path(), QStringLiteral("--temp"), m_temp.path(), QStringLiteral("--kind"),
+                      QStringLiteral("editor"), QStringLiteral("--from"), QString::number(step), QStringLiteral("--steps"),
+                      QStringLiteral("1"), QStringLiteral("--stop-at"), QString::fromLatin1(stage.stage)});
         QVERIFY(writer.waitForFinished(60000));
-        QVERIFY2(writer.exitStatus() == QProcess::CrashExit, qPrintable(where + QStringLiteral(": the helper did not die there: ")
-                                                                         + QString::fromLocal8Bit(writer.readAllStandardError())));
+        QVERIFY2(
+            writer.exitStatus() == QProcess::CrashExit,
+            qPrintable(where + QStringLiteral(": the helper did not die there: ") + QString::fromLocal8Bit(writer.readAllStandardError())));
         qint64 next = 0;
         readSteps(writer.readAllStandardOutput(), &steps, &next);
         QVERIFY2(!steps.last().Committed, qPrintable(where));
@@ -326,7 +340,8 @@ void TestCrashKills::saveKilledAtEachStage()
             QCOMPARE(lost.size(), 1);
             QVERIFY2(lost.first().contains(QLatin1String("(the body of step 0)")), qPrintable(where + QStringLiteral(": ") + lost.first()));
         }
-        QVERIFY2(writes->lost(dm, steps).isEmpty(), qPrintable(where + QStringLiteral(": ") + writes->lost(dm, steps).join(QStringLiteral(", "))));
+        QVERIFY2(writes->lost(dm, steps).isEmpty(),
+                 qPrintable(where + QStringLiteral(": ") + writes->lost(dm, steps).join(QStringLiteral(", "))));
         ++step;
     }
 }

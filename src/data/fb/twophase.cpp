@@ -219,7 +219,10 @@ JournalSettlement settleJournal(const QString &file, const ConnectParams &params
         if (inLimbo) {
             settleLimbo(attachment, entry.id, commit);
             ++(commit ? out.committed : out.rolledBack);
-            done << QStringLiteral("%1 %2 in %3").arg(commit ? QStringLiteral("committed") : QStringLiteral("rolled back")).arg(entry.id).arg(entry.location);
+            done << QStringLiteral("%1 %2 in %3")
+                        .arg(commit ? QStringLiteral("committed") : QStringLiteral("rolled back"))
+                        .arg(entry.id)
+                        .arg(entry.location);
         }
         attachment.disconnect();
     }

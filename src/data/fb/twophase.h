@@ -98,10 +98,10 @@ private:
 // What settleJournal() did.
 struct JournalSettlement
 {
-    int committed = 0;   // transactions in limbo committed
-    int rolledBack = 0;  // ... rolled back
-    bool live = false;   // a running commit holds the journal: nothing was done
-    QString report;      // for the log; empty when there was no journal
+    int committed = 0;  // transactions in limbo committed
+    int rolledBack = 0; // ... rolled back
+    bool live = false;  // a running commit holds the journal: nothing was done
+    QString report;     // for the log; empty when there was no journal
 };
 
 // Ends the transactions a killed commit left in limbo, as its journal says, and removes the
