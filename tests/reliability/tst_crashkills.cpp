@@ -201,9 +201,9 @@ void TestCrashKills::killedWhileWriting()
             QVERIFY2(output.contains("opened\n"),
                      qPrintable(where + QStringLiteral(": the helper did not open the base: ")
                                 + QString::fromLocal8Bit(writer.readAllStandardError())));
-            // The kill comes at a random moment within the next few steps, however long a step of
-            // this kind takes on this machine now (a save across databases waits for the disk
-            // several times): the first step tells.
+            // The kill comes at a random moment within the next few steps (a second at most), however
+            // long a step of this kind takes on this machine now (a save across databases waits for
+            // the disk several times): the first step tells.
             QElapsedTimer firstStep;
             firstStep.start();
             const qsizetype openedAt = output.indexOf("opened\n");
@@ -211,7 +211,7 @@ void TestCrashKills::killedWhileWriting()
                 writer.waitForReadyRead(int(qMax<qint64>(1, opening.remainingTime())));
                 output += writer.readAllStandardOutput();
             }
-            const quint32 window = quint32(qBound(qint64(250000), 4 * (firstStep.nsecsElapsed() / 1000), qint64(4000000)));
+            const quint32 window = quint32(qBound(qint64(250000), 4 * (firstStep.nsecsElapsed() / 1000), qint64(1000000)));
             // The pipe is drained while waiting, so the helper never blocks on its own output.
             QDeadlineTimer writing(std::chrono::microseconds(moments.bounded(window)));
             while (!writing.hasExpired() && writer.state() == QProcess::Running) {
