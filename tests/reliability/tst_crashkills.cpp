@@ -54,16 +54,23 @@ struct TTally
     int LimboSettled = 0;
 };
 
-// The transactions in limbo of every database file of the base.
-int limboCount(const QString &folder)
+// The transactions in limbo of every database file of the base; -1 with the reason in *error when
+// a file cannot be asked.
+int limboCount(const QString &folder, QString *error)
 {
     int count = 0;
     QDirIterator files(folder, {QStringLiteral("*.dat"), QStringLiteral("*.DAT")}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
-        Fb::Attachment attachment(files.next());
-        attachment.connect();
-        count += int(Fb::limboTransactions(attachment).size());
-        attachment.disconnect();
+        const QString file = files.next();
+        try {
+            Fb::Attachment attachment(file);
+            attachment.connect();
+            count += int(Fb::limboTransactions(attachment).size());
+            attachment.disconnect();
+        } catch (const std::exception &e) {
+            *error = file + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            return -1;
+        }
     }
     return count;
 }
@@ -230,9 +237,11 @@ void TestCrashKills::killedWhileWriting()
             ++tally.KillsWhileOpening;
         }
 
-        const int limbo = limboCount(base.path());
+        QString error;
+        const int limbo = limboCount(base.path(), &error);
+        QVERIFY2(limbo >= 0, qPrintable(where + QStringLiteral(": ") + error));
         settleAsAStartDoes(base.path());
-        QCOMPARE(limboCount(base.path()), 0);
+        QCOMPARE(limboCount(base.path(), &error), 0);
         tally.LimboSettled += limbo;
 
         const TBaseValidation validation = BaseCheck::validate(base.path());
@@ -319,10 +328,11 @@ void TestCrashKills::saveKilledAtEachStage()
 
         // Every database the save wrote holds its transaction in limbo, but the main one once it
         // committed.
-        const int limbo = limboCount(base.path());
-        QVERIFY2(limbo >= (QByteArray(stage.stage) == "partly" ? 2 : 3), qPrintable(where + QStringLiteral(": %1 in limbo").arg(limbo)));
+        QString error;
+        const int limbo = limboCount(base.path(), &error);
+        QVERIFY2(limbo >= (QByteArray(stage.stage) == "partly" ? 2 : 3), qPrintable(where + QStringLiteral(": %1 in limbo %2").arg(limbo).arg(error)));
         settleAsAStartDoes(base.path());
-        QCOMPARE(limboCount(base.path()), 0);
+        QCOMPARE(limboCount(base.path(), &error), 0);
         const TBaseValidation validation = BaseCheck::validate(base.path());
         QVERIFY2(validation.passed(), qPrintable(where + QStringLiteral(": ") + validation.Failures.join(QLatin1Char('\n'))));
 
