@@ -414,10 +414,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Документ сохранён, но указатель слов не обновлён: поиск по новым словам наименования его не найдёт.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Действие документа отменено</source>
         <translation type="unfinished"></translation>
     </message>
@@ -431,10 +427,6 @@
     </message>
     <message>
         <source>Ошибка сохранения текста документа: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Текст сохранён, но указатель слов не обновлён: поиск по словам текста его не найдёт.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,7 @@
 #include <fb/fberror.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
+#include <fb/twophase.h>
 #include <search/indexupdate.h>
 #include <viewer/imageparser.h>
 
@@ -83,9 +84,11 @@ TEditOutcome unchanged()
     return outcome;
 }
 
-QString failureText(const Fb::Error &error)
+QString failureText(const std::exception &error)
 {
-    return QCoreApplication::translate("TDocPropStore", "База не приняла изменение, ничего не сохранено: %1").arg(error.message());
+    const auto *fb = dynamic_cast<const Fb::Error *>(&error);
+    return QCoreApplication::translate("TDocPropStore", "База не приняла изменение, ничего не сохранено: %1")
+        .arg(fb ? fb->message() : QString::fromUtf8(error.what()));
 }
 
 // The titles the word index holds for a document, as stored.
@@ -427,22 +430,30 @@ TEditOutcome TDocPropStore::save(const TDocProps &props)
             info.bind(QStringLiteral("ID"), props.Id);
             info.execute();
         }
-        writer.commit();
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDocPropStore::save %1").arg(props.Id));
-        return failed(failureText(error));
-    }
-    TEditOutcome outcome;
-    // The document is saved; its titles' words follow in the index's own database.
-    try {
+        // The titles' words change with the titles, in the same commit.
         Fb::Transaction index(m_dm.DataBaseIndex, Fb::TransactionKind::Writer);
         Search::IndexUpdate::replaceDocument(index, props.Id, before, titleWords(props.Name, props.NameRu));
-        index.commit();
+        commitTogether({&writer, &index}, writer);
     } catch (const std::exception &error) {
-        ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("TDocPropStore::save index %1").arg(props.Id));
-        outcome.warning = QCoreApplication::translate("TDocPropStore", "Документ сохранён, но указатель слов не обновлён: поиск по новым словам наименования его не найдёт.");
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("TDocPropStore::save %1").arg(props.Id));
+        return failed(failureText(error));
     }
-    return outcome;
+    return {};
+}
+
+void TDocPropStore::commitTogether(std::initializer_list<Fb::Transaction *> writers, Fb::Transaction &decider)
+{
+    std::vector<Fb::Transaction *> active;
+    for (Fb::Transaction *writer : writers) {
+        if (writer && writer->isActive()) {
+            active.push_back(writer);
+        }
+    }
+    // Declared first, the journal outlives the commit that writes it.
+    Fb::CommitJournal journal(m_dm.commitJournalFile());
+    Fb::TwoPhaseCommit commit(active, &decider, &journal);
+    commit.setObserver(m_commitObserver);
+    commit.commit();
 }
 
 QList<TRelationRow> TDocPropStore::relations(RelationPage page, qint32 id, DataLanguage titles)
@@ -565,6 +576,8 @@ TBodyOutcome TDocPropStore::loadBody(qint32 id, int bodyType, const QString &fil
     const auto fail = [&outcome](const QString &error) {
         outcome.kind = TEditOutcome::Kind::Failed;
         outcome.error = error;
+        outcome.picturesStored = 0;
+        outcome.picturesReused = 0;
         return outcome;
     };
     try {
@@ -572,51 +585,62 @@ TBodyOutcome TDocPropStore::loadBody(qint32 id, int bodyType, const QString &fil
     } catch (const AdminRightError &error) {
         return fail(error.reason());
     }
-    Search::IndexUpdate::TDocumentWords before;
-    Search::IndexUpdate::TDocumentWords after;
     QString readError;
     const std::optional<QByteArray> bytes = readFile(file, &readError);
     if (!bytes) {
         return fail(QCoreApplication::translate("TDocPropStore", "Ошибка сохранения текста документа: %1 (%2)").arg(QDir::toNativeSeparators(file), readError));
     }
-    std::optional<QByteArray> oldStored;
-    int oldType = 0;
+    // The body, its pictures, its kind and its words are one commit across the databases they
+    // live in: a failure or a kill leaves the old body with the old kind, or the new with the new.
     try {
+        Fb::Transaction writer(m_dm.DataBase, Fb::TransactionKind::Writer);
+        int oldType = 0;
         {
-            Fb::Transaction reader(m_dm.DataBase, Fb::TransactionKind::Reader);
-            Fb::Statement q(reader, QStringLiteral("select BODYTYPE from ARTICLES where ID = ?ID"));
+            Fb::Statement q(writer, QStringLiteral("select BODYTYPE from ARTICLES where ID = ?ID"));
             q.bind(QStringLiteral("ID"), id);
             if (!q.executeFirst()) {
                 return fail(QCoreApplication::translate("TDocPropStore", "Документа %1 нет в базе: ничего не сохранено.").arg(id));
             }
             oldType = q.integer(0, 0);
         }
+        Fb::Transaction texts(m_dm.DatabaseHTML, Fb::TransactionKind::Writer);
+        std::optional<QByteArray> oldStored;
+        {
+            // A TIFF body leaves the texts database as it is: it is only read there.
+            Fb::Transaction reader(m_dm.DatabaseHTML, Fb::TransactionKind::Reader);
+            Fb::Statement q(bodyType == 7 ? reader : texts, QStringLiteral("select HTML from TEXTS where ID = ?ID"));
+            q.bind(QStringLiteral("ID"), id);
+            if (q.executeFirst()) {
+                oldStored = q.bytes(0);
+            }
+        }
+        Search::IndexUpdate::TDocumentWords before;
+        Search::IndexUpdate::TDocumentWords after;
+        if (oldType == 0 && oldStored) {
+            before.html = PackedBlob::unpack(*oldStored);
+        }
+        std::unique_ptr<Fb::Transaction> pictures;
         if (bodyType == 7) {
             // A TIFF body is a picture of the document's pictures database.
-            QString error;
-            if (!TDocumentOps(m_dm).StorePicture(id, file, &error)) {
-                return fail(QCoreApplication::translate("TDocPropStore", "Ошибка сохранения текста документа: %1").arg(error));
+            m_dm.SelectPicturesDatabase(id);
+            if (!m_dm.DataBasePic.isConnected()) {
+                return fail(QCoreApplication::translate("TDocPropStore", "Ошибка сохранения текста документа: %1")
+                                .arg(QStringLiteral("the pictures database of %1 is not available").arg(id)));
             }
+            pictures = std::make_unique<Fb::Transaction>(m_dm.DataBasePic, Fb::TransactionKind::Writer);
+            TDocumentOps::WritePicture(*pictures, id, *bytes, QFileInfo(file).suffix());
         } else {
-            Fb::Transaction texts(m_dm.DatabaseHTML, Fb::TransactionKind::Writer);
-            {
-                Fb::Statement q(texts, QStringLiteral("select HTML from TEXTS where ID = ?ID"));
-                q.bind(QStringLiteral("ID"), id);
-                if (q.executeFirst()) {
-                    oldStored = q.bytes(0);
-                }
-            }
             QByteArray body = *bytes;
             if (bodyType == 0) {
                 // The page's own bytes, Windows-1251 as they came: only the picture references change.
-                PictureStore pictures(texts, file);
+                PictureStore store(texts, file);
                 TImgParser parser(body);
-                parser.OnImage = [&pictures](QByteArray &value) { pictures.onImage(value); };
+                parser.OnImage = [&store](QByteArray &value) { store.onImage(value); };
                 parser.Parse();
                 body = parser.Text;
-                outcome.picturesStored = pictures.stored;
-                outcome.picturesReused = pictures.reused;
-                outcome.refused = pictures.refused;
+                outcome.picturesStored = store.stored;
+                outcome.picturesReused = store.reused;
+                outcome.refused = store.refused;
                 after.html = body;
             }
             Fb::Statement write(texts, oldStored ? QStringLiteral("update TEXTS set HTML = ?HTML, CONTENT = null where ID = ?ID")
@@ -624,53 +648,24 @@ TBodyOutcome TDocPropStore::loadBody(qint32 id, int bodyType, const QString &fil
             write.bind(QStringLiteral("ID"), id);
             write.bind(QStringLiteral("HTML"), PackedBlob::pack(body));
             write.execute();
-            texts.commit();
         }
-        try {
-            Fb::Transaction writer(m_dm.DataBase, Fb::TransactionKind::Writer);
+        {
             Fb::Statement kind(writer, QStringLiteral("update ARTICLES set BODYTYPE = ?BODYTYPE where ID = ?ID"));
             kind.bind(QStringLiteral("BODYTYPE"), bodyType);
             kind.bind(QStringLiteral("ID"), id);
             kind.execute();
-            writer.commit();
-        } catch (const Fb::Error &error) {
-            // The kind was refused: the old body goes back, so that body and kind agree.
-            if (bodyType != 7) {
-                try {
-                    Fb::Transaction texts(m_dm.DatabaseHTML, Fb::TransactionKind::Writer);
-                    Fb::Statement undo(texts, oldStored ? QStringLiteral("update TEXTS set HTML = ?HTML where ID = ?ID")
-                                                        : QStringLiteral("delete from TEXTS where ID = ?ID"));
-                    undo.bind(QStringLiteral("ID"), id);
-                    if (oldStored) {
-                        undo.bind(QStringLiteral("HTML"), *oldStored);
-                    }
-                    undo.execute();
-                    texts.commit();
-                } catch (const Fb::Error &undoError) {
-                    ErrorLog::LogErrorAtPlace(undoError.message(), QStringLiteral("TDocPropStore::loadBody undo %1").arg(id));
-                }
-            }
-            throw;
         }
-    } catch (const Fb::Error &error) {
-        ErrorLog::LogErrorAtPlace(error.message(), QStringLiteral("TDocPropStore::loadBody %1").arg(id));
-        outcome.picturesStored = 0;
-        outcome.picturesReused = 0;
-        return fail(QCoreApplication::translate("TDocPropStore", "Ошибка сохранения текста документа: %1").arg(error.message()));
-    }
-    // The text's words: the old HTML body leaves the index, the new one enters it.
-    if (oldType == 0 && oldStored) {
-        before.html = PackedBlob::unpack(*oldStored);
-    }
-    if (before.html != after.html) {
-        try {
-            Fb::Transaction index(m_dm.DataBaseIndex, Fb::TransactionKind::Writer);
+        // The old HTML body's words leave the index, the new one's enter it.
+        Fb::Transaction index(m_dm.DataBaseIndex, Fb::TransactionKind::Writer);
+        if (before.html != after.html) {
             Search::IndexUpdate::replaceDocument(index, id, before, after);
-            index.commit();
-        } catch (const std::exception &error) {
-            ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("TDocPropStore::loadBody index %1").arg(id));
-            outcome.warning = QCoreApplication::translate("TDocPropStore", "Текст сохранён, но указатель слов не обновлён: поиск по словам текста его не найдёт.");
         }
+        commitTogether({&writer, &texts, pictures.get(), &index}, writer);
+    } catch (const std::exception &error) {
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(error.what()), QStringLiteral("TDocPropStore::loadBody %1").arg(id));
+        const auto *fb = dynamic_cast<const Fb::Error *>(&error);
+        return fail(QCoreApplication::translate("TDocPropStore", "Ошибка сохранения текста документа: %1")
+                        .arg(fb ? fb->message() : QString::fromUtf8(error.what())));
     }
     return outcome;
 }

@@ -8,9 +8,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 class TDM;
+
+namespace Fb {
+class Transaction;
+enum class TwoPhaseStage;
+} // namespace Fb
 
 // A document's attributes as the properties editor edits them. A value the base holds as null
 // stays null unless the administrator gives it one (std::nullopt and a null QDate are null).
@@ -60,7 +67,6 @@ struct TEditOutcome
     enum class Kind { Done, Unchanged, Failed };
     Kind kind = Kind::Done;
     QString error;
-    QString warning;        // done, but something after it was not (the word index)
     bool statusToRepealed = false; // the editor's "Статус" becomes "Утратил действие"
     bool statusToInForce = false;  // ... becomes "Действующий"
     bool ok() const { return kind != Kind::Failed; }
@@ -75,8 +81,11 @@ struct TBodyOutcome : TEditOutcome
 };
 
 // The data of the document properties editor, without widgets. Every write asks AdminRight
-// first, runs in one transaction per database with every value bound, and says when it failed;
-// the database refuses it anyway to a user without the right.
+// first, binds every value, and says when it failed; the database refuses it anyway to a user
+// without the right. A save that touches several databases (the attributes and their titles' words,
+// a body with its pictures, its kind and its words) is one commit across them, under the base's
+// commit journal: a failure changes nothing, and a kill at any moment leaves the old save or the
+// new one once the next start has settled what the kill left in limbo.
 class TDocPropStore
 {
 public:
@@ -84,8 +93,8 @@ public:
 
     // The document's attributes; nothing when it has no row. Throws Fb::Error.
     std::optional<TDocProps> read(qint32 id);
-    // Writes the "Общие" fields and the note in one transaction, then teaches the word index the
-    // new titles.
+    // Writes the "Общие" fields and the note, and the new titles' words to the word index, in one
+    // commit.
     TEditOutcome save(const TDocProps &props);
 
     QList<TRelationRow> relations(RelationPage page, qint32 id, DataLanguage titles);
@@ -102,13 +111,21 @@ public:
     static int bodyTypeOfChoice(int choice);
     static int choiceOfBodyType(int bodyType);
     static QString fileFilter(int choice);
-    // A file as the document's body, of the kind BODYTYPE `bodyType`: written with the kind, an
-    // HTML file's pictures stored once each and its references rewritten to them.
+    // A file as the document's body, of the kind BODYTYPE `bodyType`: written in one commit with
+    // the kind and the text's words, an HTML file's pictures stored once each and its references
+    // rewritten to them.
     TBodyOutcome loadBody(qint32 id, int bodyType, const QString &file);
 
     // The reference an HTML body gives its picture `id` of extension `ext`.
     static QByteArray pictureReference(qint32 id, const QString &ext);
 
+    // Told of each stage of a commit across databases (a kill test stops the process there).
+    void setCommitObserver(std::function<void(Fb::TwoPhaseStage)> observer) { m_commitObserver = std::move(observer); }
+
 private:
+    // Commits the writers that did work together, `decider` (the main database's) among them.
+    void commitTogether(std::initializer_list<Fb::Transaction *> writers, Fb::Transaction &decider);
+
     TDM &m_dm;
+    std::function<void(Fb::TwoPhaseStage)> m_commitObserver;
 };

@@ -511,12 +511,7 @@ bool TF_DocProp::report(const TEditOutcome &outcome)
         Q_EMIT notified(outcome.error);
         return false;
     }
-    if (!outcome.warning.isEmpty()) {
-        showMessage(outcome.warning, true);
-        Q_EMIT notified(outcome.warning);
-    } else {
-        m_message->hide();
-    }
+    m_message->hide();
     if (outcome.statusToRepealed) {
         setStatusChoice(1);
     } else if (outcome.statusToInForce) {
@@ -613,10 +608,7 @@ void TF_DocProp::loadBody()
     if (!outcome.refused.isEmpty()) {
         text += QLatin1Char('\n') + tr("Не взяты ссылки на рисунки:") + QLatin1Char('\n') + outcome.refused.join(QLatin1Char('\n'));
     }
-    if (!outcome.warning.isEmpty()) {
-        text += QLatin1Char('\n') + outcome.warning;
-    }
-    showMessage(text, !outcome.refused.isEmpty() || !outcome.warning.isEmpty());
+    showMessage(text, !outcome.refused.isEmpty());
     if (!outcome.refused.isEmpty()) {
         Q_EMIT notified(text);
     }

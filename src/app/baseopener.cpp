@@ -39,7 +39,7 @@ BaseOpener::Outcome BaseOpener::open()
         }
         if (opened == TBaseSelection::OpenResult::Ready) {
             try {
-                Update::settleInterruptedBlock(m_dm);
+                Update::settleInterruptedWrites(m_dm);
                 m_dm.OpenDatabases();
                 m_settings.ActiveDataBase = path;
                 m_settings.SaveSettings();

@@ -222,29 +222,34 @@ bool TDocumentOps::StorePicture(qint32 id, const QString &file, QString *error)
         if (!source.open(QIODevice::ReadOnly)) {
             throw Fb::Error(source.errorString(), 0, file);
         }
-        const QByteArray packed = PackedBlob::pack(source.readAll());
-        bool exists = false;
-        {
-            Fb::Statement q(m_dm.T_PIC_READ, QStringLiteral("select ID from IMAGES where ID = ?ID"));
-            q.bind(QStringLiteral("ID"), id);
-            exists = q.executeFirst();
-        }
-        Fb::Statement write(m_dm.T_PIC_WRITE, exists ? QStringLiteral("update IMAGES set IMAGE = ?IMAGE, EXT = ?EXT, HASH = ?HASH where ID = ?ID")
-                                                     : QStringLiteral("insert into IMAGES (ID, HASH, IMAGE, EXT) values (?ID, ?HASH, ?IMAGE, ?EXT)"));
-        write.setCommitAfterExecute(true);
-        const QString suffix = QFileInfo(file).suffix();
-        write.bind(QStringLiteral("ID"), id);
-        write.bind(QStringLiteral("HASH"), QStringLiteral("1"));
-        write.bind(QStringLiteral("IMAGE"), packed);
-        write.bind(QStringLiteral("EXT"), suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-        write.execute();
+        WritePicture(m_dm.T_PIC_WRITE, id, source.readAll(), QFileInfo(file).suffix());
+        m_dm.T_PIC_WRITE.commit();
         return true;
     } catch (const Fb::Error &e) {
+        m_dm.T_PIC_WRITE.rollback();
         if (error) {
             *error = QString::fromUtf8(e.what());
         }
         return false;
     }
+}
+
+void TDocumentOps::WritePicture(Fb::Transaction &pictures, qint32 id, const QByteArray &bytes, const QString &suffix)
+{
+    bool exists = false;
+    {
+        Fb::Statement q(pictures, QStringLiteral("select ID from IMAGES where ID = ?ID"));
+        q.bind(QStringLiteral("ID"), id);
+        exists = q.executeFirst();
+    }
+    Fb::Statement write(pictures,
+                        exists ? QStringLiteral("update IMAGES set IMAGE = ?IMAGE, EXT = ?EXT, HASH = ?HASH where ID = ?ID")
+                               : QStringLiteral("insert into IMAGES (ID, HASH, IMAGE, EXT) values (?ID, ?HASH, ?IMAGE, ?EXT)"));
+    write.bind(QStringLiteral("ID"), id);
+    write.bind(QStringLiteral("HASH"), QStringLiteral("1"));
+    write.bind(QStringLiteral("IMAGE"), PackedBlob::pack(bytes));
+    write.bind(QStringLiteral("EXT"), suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    write.execute();
 }
 
 bool TDocumentOps::IsExcludedDocument(qint32 id)

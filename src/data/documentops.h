@@ -5,6 +5,10 @@
 
 class TDM;
 
+namespace Fb {
+class Transaction;
+}
+
 // The document operations that several windows share, over the open base of a data module. Each
 // runs its own statements; reads answer 0 or false on failure unless said otherwise.
 class TDocumentOps
@@ -31,6 +35,9 @@ public:
     bool PictureExists(qint32 id);
     // Stores the file as picture `id` in its pictures database (packed); false with the reason in *error.
     bool StorePicture(qint32 id, const QString &file, QString *error = nullptr);
+    // Writes `bytes` (a file's, of extension `suffix`) as picture `id` within `pictures`, a writer
+    // of the picture's pictures database, for a caller that commits it with other work. Throws Fb::Error.
+    static void WritePicture(Fb::Transaction &pictures, qint32 id, const QByteArray &bytes, const QString &suffix);
     // True when the document must not be shown: its type or the document itself is excluded. Throws Fb::Error.
     bool IsExcludedDocument(qint32 id);
     // The document whose revisions list a document opens: the one it revises, or itself when it

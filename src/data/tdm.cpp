@@ -12,6 +12,7 @@
 #include <schema/sectionkinds.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -426,6 +427,15 @@ QStringList TDM::makeAdditions(Fb::Attachment &database, const QList<Schema::Add
         }
     }
     return added;
+}
+
+QString TDM::commitJournalFile() const
+{
+    if (!IsServerConnection()) {
+        return m_mainFile + QStringLiteral(".commit");
+    }
+    const QByteArray key = QCryptographicHash::hash(m_mainFile.toUtf8(), QCryptographicHash::Md5).toHex();
+    return m_programFolder + QStringLiteral("/Data/server-") + QString::fromLatin1(key) + QStringLiteral(".commit");
 }
 
 bool TDM::IsServerConnection() const

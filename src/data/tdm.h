@@ -85,6 +85,9 @@ public:
     QString textsFile() const { return m_textsFile; }
     QString indexFile() const { return m_indexFile; }
     QString userFile() const { return m_programFolder + QStringLiteral("/Data/user.dat"); }
+    // The journal of a commit across the base's databases (Fb::CommitJournal): beside a local main
+    // file; in the program folder's Data for a server base, whose files are not on this machine.
+    QString commitJournalFile() const;
 
     // Opens the base whose locations are set. Throws UnusableBaseError for a base whose build was
     // stopped or whose main, texts or index file is damaged (logged), Fb::Error when one of them

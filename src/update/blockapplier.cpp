@@ -591,15 +591,26 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &given, co
     return result;
 }
 
-void settleInterruptedBlock(TDM &dm)
+void settleInterruptedWrites(TDM &dm)
 {
     if (dm.driveKind() != DriveKind::Local) {
         return;
     }
+    // The journal's transactions first: they are named there exactly, and a block's recovery takes
+    // every undescribed transaction in limbo for its own when its marker is there.
+    try {
+        const Fb::JournalSettlement settled = Fb::settleJournal(dm.commitJournalFile(), dm.connectParams());
+        if (settled.committed + settled.rolledBack > 0 || settled.live) {
+            ErrorLog::LogErrorAtPlace(QStringLiteral("an interrupted commit was settled: ") + settled.report,
+                                      QStringLiteral("Update::settleInterruptedWrites"));
+        }
+    } catch (const std::exception &e) {
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("Update::settleInterruptedWrites journal"));
+    }
     try {
         recoverInterruptedBlock(dm);
     } catch (const std::exception &e) {
-        ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("Update::settleInterruptedBlock"));
+        ErrorLog::LogErrorAtPlace(QString::fromUtf8(e.what()), QStringLiteral("Update::settleInterruptedWrites"));
     }
 }
 

@@ -75,8 +75,10 @@ ApplyResult applyDownloadedBlocks(TDM &dm, const QList<VerifiedBlock> &blocks, c
 QString recoverInterruptedBlock(TDM &dm);
 
 // What every opener that may write a local base does first (the program's start-up, the command
-// line's update): settles a cut-off block as recoverInterruptedBlock does; a failure is only logged,
-// since opening the base then says what is wrong with it, if anything is.
-void settleInterruptedBlock(TDM &dm);
+// line's update): ends the transactions a killed commit across the base's databases left in limbo
+// (the properties editor's saves, through the base's commit journal), then settles a cut-off block
+// as recoverInterruptedBlock does. A failure is only logged, since opening the base then says what
+// is wrong with it, if anything is.
+void settleInterruptedWrites(TDM &dm);
 
 } // namespace Update

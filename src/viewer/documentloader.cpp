@@ -130,7 +130,7 @@ TPageFrame TDocumentLoader::frame() const
     return out;
 }
 
-QString TDocumentLoader::pageFilePath(qint32 id, int mode) const
+QString TDocumentLoader::pageFilePath(qint32 id, int mode, const QByteArray &page) const
 {
     const TPageFrame pageFrame = frame();
     QCryptographicHash key(QCryptographicHash::Sha1);
@@ -141,6 +141,8 @@ QString TDocumentLoader::pageFilePath(qint32 id, int mode) const
         key.addData(part.toUtf8());
         key.addData(QByteArrayView("\n", 1));
     }
+    // An edit changes the page under the same number and settings.
+    key.addData(page);
     const QString name = QStringLiteral("%1-%2.htm").arg(id).arg(QString::fromLatin1(key.result().toHex().left(10)));
     return TempFolder::filePath(name);
 }
@@ -342,7 +344,7 @@ TLoadedDocument TDocumentLoader::run(qint32 id, qint32 family, bool resolveEditi
         return out;
     }
     if (write) {
-        out.PageFile = pageFilePath(out.Id, out.Mode);
+        out.PageFile = pageFilePath(out.Id, out.Mode, out.Page);
         const QString name = out.PageFile.section(QLatin1Char('/'), -1);
         // A composed page is the same for the same key: the file written first serves again.
         // The file ends with a line break; the room for it was reserved with the page.

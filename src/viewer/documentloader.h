@@ -75,8 +75,9 @@ public:
     TLoadedDocument compose(qint32 id, qint32 family, bool resolveEditions);
 
     // The file the page of a document is written to. The name carries a key of everything the
-    // page is made from, so a changed setting or another base never shows an old file.
-    QString pageFilePath(qint32 id, int mode) const;
+    // page is made from and of the page itself, so a changed setting, another base or an edited
+    // document never shows an old file.
+    QString pageFilePath(qint32 id, int mode, const QByteArray &page) const;
 
     TPageFrame frame() const;
     TDocumentStore &store() { return m_store; }

@@ -13,14 +13,19 @@
 #include <lists/documentlistmodel.h>
 #include <lists/tf_gridform.h>
 #include <navigation/tf_main.h>
+#include <navigation/viewerwindows.h>
 #include <schema/sectionkinds.h>
 #include <settings/settings.h>
+#include <viewer/htmlview.h>
+#include <viewer/tf_htmlviewer.h>
 
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -34,6 +39,7 @@ private Q_SLOTS:
     void cleanup();
     void notOpenedWithoutThePreference();
     void editShownInTheListAndQuestionsCancel();
+    void openViewerFollowsTheSave();
 
 private:
     TF_GridForm *openSection();
@@ -200,6 +206,61 @@ void TestDocPropWindow::editShownInTheListAndQuestionsCancel()
                                  || list->model()->index(1, TDocumentListModel::Name).data().toString().contains(QStringLiteral("бджільництво")),
                              10000);
     QCOMPARE(one(QStringLiteral("select STATUS from ARTICLES where ID = %1").arg(first)), 2);
+}
+
+// The editor opened from the "Документ" menu over a viewer edits that viewer's document, and the
+// viewer shows the saved text and title without being opened again.
+void TestDocPropWindow::openViewerFollowsTheSave()
+{
+    // Titles in Ukrainian, the one the editor's first title box edits.
+    const int language = m_settings->Language;
+    const auto restore = qScopeGuard([&] { m_settings->Language = language; });
+    m_settings->Language = 1;
+    m_settings->BaseAdmin = true;
+    m_main = std::make_unique<TF_Main>(*m_settings, *m_dm);
+    m_main->resize(1200, 800);
+    m_main->show();
+    const qint32 id =
+        one(QStringLiteral("select first 1 ID from ARTICLES where ID = DOC_ID and ID > 4999999 and BODYTYPE = 0 order by ID desc"));
+    QVERIFY(id > 0);
+    TF_HTMLViewer *viewer = m_main->viewers()->open(TDocumentRequest::fromList(id, 0));
+    QVERIFY(viewer);
+    QSignalSpy shown(viewer, &TF_HTMLViewer::pageShown);
+    QVERIFY(shown.wait(30000));
+    m_main->documentArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(viewer->parentWidget()));
+
+    auto *properties = m_main->findChild<QAction *>(QStringLiteral("mDocProperties"));
+    QVERIFY(properties);
+    auto *menu = qobject_cast<QMenu *>(properties->associatedObjects().value(0));
+    QVERIFY(menu);
+    Q_EMIT menu->aboutToShow();
+    QVERIFY(properties->isVisible());
+    properties->trigger();
+    TF_DocProp *editor = m_main->propertiesEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->documentId(), id);
+
+    const QString page = m_temp.path() + QStringLiteral("/viewed");
+    QVERIFY(QDir().mkpath(page));
+    {
+        QFile html(page + QStringLiteral("/page.htm"));
+        QVERIFY(html.open(QIODevice::WriteOnly));
+        html.write("<p>\xc2\xe8\xf0\xee\xf9\xf3\xe2\xe0\xed\xed\xff \xe3\xf0\xf3\xf8</p>"); // "Вирощування груш", Windows-1251
+    }
+    editor->setFilePicker([&](const QString &) { return page + QStringLiteral("/page.htm"); });
+    editor->loadBody();
+    editor->setTitle(QStringLiteral("Положення про садівництво"));
+    QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+    QVERIFY(!editor->hasUnsavedInput());
+
+    QString body;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            viewer->browser()->bodyInnerHtml(this, [&body](const QString &html) { body = html; });
+            return body.contains(QStringLiteral("Вирощування груш"));
+        }(),
+        10000);
+    QVERIFY2(viewer->caption().contains(QStringLiteral("садівництво")), qPrintable(viewer->caption()));
 }
 
 QTEST_MAIN(TestDocPropWindow)

@@ -3,7 +3,9 @@
 // the program's code says it is done ("committed N WHAT"), each line flushed at once: what the
 // killing test reads is exactly what had been reported when the kill came.
 //
-//   tovira-crash-writer --program-folder DIR --temp DIR --kind KIND --from N [--steps COUNT]
+//   tovira-crash-writer --program-folder DIR --temp DIR --kind KIND --from N [--steps COUNT] [--stop-at STAGE]
+//
+// --stop-at makes the process kill itself at that stage of a step's commit across databases.
 
 #include "crashwrites.h"
 
@@ -40,12 +42,19 @@ int main(int argc, char *argv[])
     const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("the first step"), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption stepsOption(QStringLiteral("steps"), QStringLiteral("stop after this many steps (0: never)"),
                                          QStringLiteral("COUNT"), QStringLiteral("0"));
-    parser.addOptions({folderOption, tempOption, kindOption, fromOption, stepsOption});
+    const QCommandLineOption stopOption(QStringLiteral("stop-at"), QStringLiteral("die at this stage of a commit"),
+                                        QStringLiteral("STAGE"));
+    parser.addOptions({folderOption, tempOption, kindOption, fromOption, stepsOption, stopOption});
     parser.process(app);
 
-    std::unique_ptr<TCrashWriteKind> kind = CrashWrites::make(parser.value(kindOption));
+    std::unique_ptr<TCrashWriteKind> kind =
+        CrashWrites::make(parser.value(kindOption), parser.value(folderOption) + QStringLiteral("/written"));
     if (!kind || !parser.isSet(folderOption)) {
         std::fputs("tovira-crash-writer: --program-folder and a known --kind are needed\n", stderr);
+        return 2;
+    }
+    if (parser.isSet(stopOption) && !kind->stopAt(parser.value(stopOption))) {
+        std::fputs("tovira-crash-writer: this kind has no such stage\n", stderr);
         return 2;
     }
     if (parser.isSet(tempOption)) {

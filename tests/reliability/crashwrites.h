@@ -41,14 +41,22 @@ public:
     // that was announced but never reported committed may have happened or not; a later committed
     // step decides again.
     virtual QStringList lost(TDM &dm, const QList<TStep> &steps) = 0;
+    // Makes the process die at a named stage of a step's commit across databases ("prepared",
+    // "decided", "partly"), where the kind has one. False when it has none of that name.
+    virtual bool stopAt(const QString &stage)
+    {
+        Q_UNUSED(stage);
+        return false;
+    }
 };
 
 namespace CrashWrites {
 
 // The kinds of write there are, by name: "history" (a viewed document), "folders" (documents put
 // into and taken out of personal folders), "sections" (documents dropped on and removed from
-// catalog sections), "editor" (documents saved by the properties editor).
+// catalog sections), "editor" (documents and their bodies saved by the properties editor, whose
+// files are made in `scratch`).
 QStringList kinds();
-std::unique_ptr<TCrashWriteKind> make(const QString &kind);
+std::unique_ptr<TCrashWriteKind> make(const QString &kind, const QString &scratch);
 
 } // namespace CrashWrites

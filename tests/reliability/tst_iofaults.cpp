@@ -123,7 +123,8 @@ void TestIoFaults::fullDiskUnderTheBase()
     const std::unique_ptr<TestMount::TMount> disk = TestMount::tmpfs(holder.file(QStringLiteral("disk")), 40 << 20, &why);
     QVERIFY2(disk, qPrintable(why));
     buildTestDemoBase(disk->folder(), 150);
-    std::unique_ptr<TCrashWriteKind> writes = CrashWrites::make(kind);
+    // The editor's files lie beside the full disk, not on it.
+    std::unique_ptr<TCrashWriteKind> writes = CrashWrites::make(kind, holder.file(QStringLiteral("written")));
     QList<TCrashWriteKind::TStep> steps;
     qint64 step = 0;
     {

@@ -124,8 +124,9 @@ int runOnBase(const QCommandLineParser &parser, const std::function<int(OpenBase
     dm.setBaseLocations(base.description.location.main, base.description.location.second, base.description.location.index);
     dm.setBaseId(base.description.identification.id);
     if (writable) {
-        // A block cut off between its databases' commits is settled first, as the program does.
-        Update::settleInterruptedBlock(dm);
+        // A commit cut off between its databases (an editor's save, a block) is settled first, as the
+        // program does.
+        Update::settleInterruptedWrites(dm);
     }
     try {
         dm.OpenDatabases();

@@ -92,9 +92,17 @@ void Transaction::commit()
     if (status.failed()) {
         Error error = status.take(QStringLiteral("committing on %1").arg(att.location()));
         att.reportError(error);
-        rollback();
+        if (m_prepared) {
+            // Prepared, its outcome is no longer its own to choose: it stays in limbo for the
+            // recovery that knows whether its companions committed.
+            m_prepared = false;
+            m_handle.drop();
+        } else {
+            rollback();
+        }
         throw error;
     }
+    m_prepared = false;
     m_handle.ended();
 }
 
@@ -111,6 +119,28 @@ void Transaction::prepare(const QByteArray &description)
         rollback();
         throw error;
     }
+    m_prepared = true;
+}
+
+qint64 Transaction::id()
+{
+    ITransaction *transaction = handle();
+    Attachment &att = attachment();
+    detail::Status status([&att](const Error &e) { att.reportError(e); });
+    const unsigned char items[] = {isc_info_tra_id, isc_info_end};
+    unsigned char buffer[32] = {};
+    transaction->getInfo(status.get(), sizeof(items), items, sizeof(buffer), buffer);
+    status.check(QStringLiteral("asking %1 for a transaction's number").arg(att.location()));
+    // Tag, 2-byte length, the number in that many bytes, little-endian.
+    const std::size_t length = std::size_t(buffer[1] | (buffer[2] << 8));
+    if (buffer[0] != isc_info_tra_id || length == 0 || length > 8) {
+        throw Error(QStringLiteral("%1 gave no transaction number").arg(att.location()));
+    }
+    qint64 id = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        id |= qint64(buffer[3 + i]) << (8 * i);
+    }
+    return id;
 }
 
 void Transaction::commitRetaining()
@@ -130,6 +160,7 @@ void Transaction::rollback()
         return;
     }
     closeCursors();
+    m_prepared = false;
     // A transaction that will not roll back (the connection is gone, it already ended) is dropped.
     m_handle.reset();
 }

@@ -46,6 +46,9 @@ public:
     // its process "in limbo" (see twophase.h); a non-empty `description` is kept in the database's
     // RDB$TRANSACTIONS. A failure rolls back and throws.
     void prepare(const QByteArray &description);
+    // The engine's number of the running transaction (started when it is not), as the database's
+    // list of transactions in limbo gives it. Throws Error.
+    qint64 id();
 
     // The running transaction, started when it is not.
     Firebird::ITransaction *handle();
@@ -62,6 +65,7 @@ private:
     Attachment *m_attachment;
     TransactionKind m_kind;
     detail::Handle<Firebird::ITransaction> m_handle;
+    bool m_prepared = false;
     std::vector<Statement *> m_statements;
 };
 

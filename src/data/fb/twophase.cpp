@@ -9,16 +9,22 @@
 
 #include <firebird/Interface.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace Fb {
 
 using namespace Firebird;
 
-TwoPhaseCommit::TwoPhaseCommit(std::vector<Transaction *> transactions, Transaction *decider)
+TwoPhaseCommit::TwoPhaseCommit(std::vector<Transaction *> transactions, Transaction *decider, CommitJournal *journal)
     : m_transactions(std::move(transactions))
     , m_decider(decider)
+    , m_journal(journal)
 {
     m_transactions.erase(std::remove(m_transactions.begin(), m_transactions.end(), decider), m_transactions.end());
 }
@@ -32,6 +38,15 @@ TwoPhaseCommit::~TwoPhaseCommit()
         transaction->rollback();
     }
     m_decider->rollback();
+    // The journal stays: a transaction the engine would not roll back (a lost connection) is still
+    // in limbo, and the next commit or start settles it.
+}
+
+void TwoPhaseCommit::reached(TwoPhaseStage stage)
+{
+    if (m_observer) {
+        m_observer(stage);
+    }
 }
 
 void TwoPhaseCommit::commit()
@@ -42,15 +57,178 @@ void TwoPhaseCommit::commit()
         m_done = true;
         return;
     }
+    if (m_journal) {
+        std::vector<Transaction *> all = m_transactions;
+        all.push_back(m_decider);
+        m_journal->begin(all);
+    }
     for (Transaction *transaction : m_transactions) {
         transaction->prepare({});
     }
     m_decider->prepare({});
+    reached(TwoPhaseStage::Prepared);
+    if (m_journal) {
+        m_journal->decide();
+        reached(TwoPhaseStage::Decided);
+    }
     m_decider->commit();
     m_done = true;
+    reached(TwoPhaseStage::PartlyCommitted);
     for (Transaction *transaction : m_transactions) {
         transaction->commit();
     }
+    if (m_journal) {
+        m_journal->end();
+    }
+}
+
+namespace {
+
+const QByteArray s_journalHeader = QByteArrayLiteral("TOVIRA-COMMIT-JOURNAL 1");
+const QByteArray s_journalDecision = QByteArrayLiteral("COMMIT");
+
+struct JournalEntry
+{
+    qint64 id = 0;
+    QString location;
+};
+
+QString lockFileOf(const QString &journal)
+{
+    return journal + QStringLiteral(".lock");
+}
+
+} // namespace
+
+CommitJournal::CommitJournal(const QString &file)
+    : m_file(file)
+{
+}
+
+CommitJournal::~CommitJournal() = default;
+
+void CommitJournal::write(const QByteArray &text)
+{
+    // Written whole or not at all, and on the disk before the commit goes on.
+    QSaveFile out(m_file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+        throw Error(QStringLiteral("cannot write the commit journal %1: %2").arg(m_file, out.errorString()));
+    }
+}
+
+void CommitJournal::lock()
+{
+    if (m_lock->tryLock(0)) {
+        return;
+    }
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        throw Error(QStringLiteral("another process is committing over %1").arg(m_file));
+    }
+    // The system's reason (a full disk, a folder not ours to write) is what the failed write left.
+    throw Error(QStringLiteral("cannot write the lock file of %1: %2").arg(m_file, qt_error_string(errno)));
+}
+
+void CommitJournal::begin(const std::vector<Transaction *> &transactions)
+{
+    if (!m_lock) {
+        m_lock = std::make_unique<QLockFile>(lockFileOf(m_file));
+        m_lock->setStaleLockTime(0); // a lock a killed process left is taken over by its PID check
+    }
+    if (!m_lock->isLocked()) {
+        lock();
+    }
+    if (QFileInfo::exists(m_file)) {
+        // An earlier commit that did not end (a failure, or a kill the start has not settled yet):
+        // its transactions are settled before a new journal takes the file's place.
+        m_lock->unlock();
+        settleJournal(m_file, transactions.front()->attachment().params());
+        lock();
+    }
+    m_text = s_journalHeader + '\n';
+    for (Transaction *transaction : transactions) {
+        m_text += "T " + QByteArray::number(transaction->id()) + ' ' + transaction->attachment().location().toUtf8() + '\n';
+    }
+    write(m_text);
+}
+
+void CommitJournal::decide()
+{
+    write(m_text + s_journalDecision + '\n');
+}
+
+void CommitJournal::end()
+{
+    QFile::remove(m_file);
+    if (m_lock) {
+        m_lock->unlock();
+    }
+}
+
+JournalSettlement settleJournal(const QString &file, const ConnectParams &params)
+{
+    JournalSettlement out;
+    QFile journal(file);
+    if (!journal.exists()) {
+        return out;
+    }
+    QLockFile lock(lockFileOf(file));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) {
+        out.live = true;
+        out.report = QStringLiteral("%1 belongs to a commit under way").arg(file);
+        return out;
+    }
+    if (!journal.open(QIODevice::ReadOnly)) {
+        throw Error(QStringLiteral("cannot read the commit journal %1: %2").arg(file, journal.errorString()));
+    }
+    const QList<QByteArray> lines = journal.readAll().split('\n');
+    journal.close();
+    if (lines.value(0) != s_journalHeader) {
+        throw Error(QStringLiteral("%1 is not a commit journal").arg(file));
+    }
+    bool commit = false;
+    QList<JournalEntry> entries;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        if (line == s_journalDecision) {
+            commit = true;
+        } else if (line.startsWith("T ")) {
+            const qsizetype space = line.indexOf(' ', 2);
+            bool ok = false;
+            const qint64 id = space > 2 ? line.mid(2, space - 2).toLongLong(&ok) : 0;
+            if (!ok || space + 1 >= line.size()) {
+                throw Error(QStringLiteral("the commit journal %1 is damaged").arg(file));
+            }
+            entries.append({id, QString::fromUtf8(line.mid(space + 1))});
+        } else if (!line.isEmpty()) {
+            throw Error(QStringLiteral("the commit journal %1 is damaged").arg(file));
+        }
+    }
+    QStringList done;
+    for (const JournalEntry &entry : std::as_const(entries)) {
+        if (!QFileInfo::exists(entry.location) && !Location::parse(entry.location).isServer()) {
+            // A database that is gone holds nothing in limbo.
+            continue;
+        }
+        Attachment attachment(entry.location, params);
+        attachment.connect();
+        bool inLimbo = false;
+        for (const LimboTransaction &limbo : limboTransactions(attachment)) {
+            inLimbo = inLimbo || limbo.id == entry.id;
+        }
+        if (inLimbo) {
+            settleLimbo(attachment, entry.id, commit);
+            ++(commit ? out.committed : out.rolledBack);
+            done << QStringLiteral("%1 %2 in %3")
+                        .arg(commit ? QStringLiteral("committed") : QStringLiteral("rolled back"))
+                        .arg(entry.id)
+                        .arg(entry.location);
+        }
+        attachment.disconnect();
+    }
+    QFile::remove(file);
+    out.report = done.isEmpty() ? QStringLiteral("%1: nothing was left in limbo").arg(file) : done.join(QStringLiteral("; "));
+    return out;
 }
 
 QList<LimboTransaction> limboTransactions(Attachment &attachment)
