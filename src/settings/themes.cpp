@@ -1,4 +1,5 @@
 #include "themes.h"
+#include "themestyle.h"
 
 #include <platform/launch.h>
 
@@ -223,8 +224,9 @@ bool TThemes::apply(int key)
     desktopPalette();
     key = valid(key);
     const TLook chosen = look(key, key == FollowDesktop ? readDesktopHints() : TDesktopHints());
-    if (QApplication::style()->name().compare(chosen.Style, Qt::CaseInsensitive) != 0) {
-        QApplication::setStyle(chosen.Style);
+    // Every theme's style is Fusion's, with readable check boxes on a dark palette.
+    if (!qobject_cast<TThemeStyle *>(QApplication::style())) {
+        QApplication::setStyle(new TThemeStyle); // the application owns it
     }
     QApplication::setPalette(chosen.Palette);
     return chosen.Dark;

@@ -6,8 +6,11 @@
 #include <viewer/htmlview.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
@@ -38,6 +41,8 @@ private Q_SLOTS:
     void mapping();
     void applyingReachesOpenWindows();
     void pagesOfAViewFollowItsPalette();
+    void checkBoxesShowOnEveryTheme_data();
+    void checkBoxesShowOnEveryTheme();
     void lightPagesAreDarkenedOnlyWhereAsked_data();
     void lightPagesAreDarkenedOnlyWhereAsked();
 };
@@ -108,7 +113,9 @@ void TestThemes::applyingReachesOpenWindows()
 
     QVERIFY(TThemes::apply(TThemes::Dark));
     const QPalette dark = TThemes::look(TThemes::Dark, {}).Palette;
-    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
     // The windows hear of it through the event loop.
     QTRY_COMPARE(window.palette().color(QPalette::Window), dark.color(QPalette::Window));
     QCOMPARE(edit->palette().color(QPalette::Base), dark.color(QPalette::Base));
@@ -159,6 +166,35 @@ void TestThemes::pagesOfAViewFollowItsPalette()
     TThemes::apply(2);
     QTRY_VERIFY(!view.darkPages());
     QTRY_COMPARE(rootClass(), QString());
+}
+
+void TestThemes::checkBoxesShowOnEveryTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("standard") << 0;
+    QTest::newRow("dark") << int(TThemes::Dark);
+}
+
+void TestThemes::checkBoxesShowOnEveryTheme()
+{
+    QFETCH(int, theme);
+    TThemes::apply(theme);
+    QCheckBox box(QStringLiteral("Закон"));
+    box.resize(box.sizeHint());
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    const QImage image = box.grab().toImage();
+    // An empty box must stand out of the window it is drawn on.
+    const int window = box.palette().color(QPalette::Window).lightness();
+    int most = 0;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+            most = qMax(most, qAbs(QColor(image.pixel(x, y)).lightness() - window));
+        }
+    }
+    QVERIFY2(most >= 45, qPrintable(QString::number(most))); // Fusion's light frame: about 50
+    TThemes::apply(0);
 }
 
 void TestThemes::lightPagesAreDarkenedOnlyWhereAsked_data()
