@@ -95,6 +95,8 @@ void Attachment::open(bool create, int pageSize)
     const std::vector<unsigned char> dpb = buildDpb(create, pageSize);
     detail::Status status;
     const detail::Handle<IProvider> provider(Environment::master()->getDispatcher());
+    // A file whose mutex a killed process took with it would hold this attachment for ever.
+    Environment::removeDeadLocks();
     const QByteArray name = QFile::encodeName(m_location);
     const auto length = static_cast<unsigned>(dpb.size());
     m_handle.reset(create ? provider->createDatabase(status.get(), name.constData(), length, dpb.data())

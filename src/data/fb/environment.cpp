@@ -3,6 +3,7 @@
 #include "fberror.h"
 
 #include <QDir>
+#include <QFileInfoList>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 static void initFbResources()
@@ -93,6 +96,39 @@ void linkTo(const QString &link, const QString &target)
 
 std::once_flag s_prepared;
 
+// The engine's shared files begin with a header of 16 bytes (its type, version and time) and then
+// the mutex that guards them: a
+// process-shared glibc mutex, whose lock word, owner thread and kind stand at its bytes 0, 8 and
+// 16.
+constexpr qint64 MutexOffset = 16;
+constexpr int SharedMutexKind = 0x80;
+
+bool heldByTheDead(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // The header: a type of the engine's (0xF0 and above), header version 1.
+    const QByteArray header = file.read(MutexOffset + 20);
+    if (header.size() < MutexOffset + 20 || quint8(header.at(0)) < 0xF0 || header.at(1) != 0 || header.at(2) != 1 || header.at(3) != 0) {
+        return false;
+    }
+    const QByteArray mutex = header.mid(MutexOffset);
+    qint32 lock = 0;
+    qint32 owner = 0;
+    qint32 kind = 0;
+    std::memcpy(&lock, mutex.constData(), sizeof lock);
+    std::memcpy(&owner, mutex.constData() + 8, sizeof owner);
+    std::memcpy(&kind, mutex.constData() + 16, sizeof kind);
+    if (lock == 0 || owner <= 0 || (kind & SharedMutexKind) == 0) {
+        return false;
+    }
+    // A thread's number names it under /proc whichever process it belongs to.
+    struct stat st {};
+    return ::stat(QByteArray("/proc/" + QByteArray::number(owner)).constData(), &st) != 0 && errno == ENOENT;
+}
+
 } // namespace
 
 QString Environment::systemFolder()
@@ -135,6 +171,19 @@ void Environment::prepare()
         qputenv("FIREBIRD", QFile::encodeName(root));
         qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder()));
     });
+}
+
+int Environment::removeDeadLocks(const QString &folder)
+{
+    const QDir dir(folder.isEmpty() ? lockFolder() : folder);
+    int removed = 0;
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("fb*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &file : files) {
+        if (!file.isSymLink() && heldByTheDead(file.absoluteFilePath()) && QFile::remove(file.absoluteFilePath())) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 Firebird::IMaster *Environment::master()

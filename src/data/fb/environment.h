@@ -18,6 +18,13 @@ public:
     static void prepare();
     static Firebird::IMaster *master();
 
+    // Removes the engine's shared files in `folder` (the lock folder when empty) whose mutex is held
+    // by a thread that no longer exists: a process killed while it held one leaves it locked for
+    // good (the engine's mutexes are not robust), and every later attachment of the base would wait
+    // on it for ever. Such a file serves nobody any more; the engine makes it anew. Returns how many
+    // were removed.
+    static int removeDeadLocks(const QString &folder = QString());
+
     static QString rootFolder();
     static QString lockFolder();
     // The system's Firebird folder (plugins, intl module, messages).
