@@ -15,7 +15,9 @@
 #include <fb/service.h>
 #include <fb/statement.h>
 #include <fb/transaction.h>
+#include <fb/twophase.h>
 #include <search/tindex.h>
+#include <update/blockapplier.h>
 #include <viewer/doccard.h>
 #include <viewer/documentstore.h>
 
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void bodyReplacedByPdfOpensAsAFile();
     void failedSaveOnAReadOnlyBaseChangesNothing();
     void saveRefusedByTheWordIndexChangesNothing();
+    void failureAfterTheDecisionIsCommittedForward();
 
 private:
     TestFolder m_folder;
@@ -98,7 +101,7 @@ void TestDocProps::initTestCase()
     TempFolder::setBaseForTests(m_folder.path());
     m_dm = buildAndOpenDemoBase(m_folder.path(), 60);
     m_dm->RunMigrations();
-    Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select first 6 ID from ARTICLES where ID = DOC_ID and ID > 4999999 and BODYTYPE = 0 "
+    Fb::Statement q(m_dm->T_KVIR, QStringLiteral("select first 7 ID from ARTICLES where ID = DOC_ID and ID > 4999999 and BODYTYPE = 0 "
                                                  "and not exists (select 1 from DOC_REPLACING R where R.DOC_ID = ARTICLES.ID or R.REPL_ID = ARTICLES.ID) "
                                                  "order by ID"));
     q.execute();
@@ -107,7 +110,7 @@ void TestDocProps::initTestCase()
     }
     q.close();
     m_dm->T_KVIR.commit();
-    QCOMPARE(m_docs.size(), 6);
+    QCOMPARE(m_docs.size(), 7);
 }
 
 void TestDocProps::fullEditRoundTrips()
@@ -388,6 +391,36 @@ void TestDocProps::saveRefusedByTheWordIndexChangesNothing()
     QVERIFY2(loaded.ok(), qPrintable(loaded.error));
     QCOMPARE(TDocumentOps(*m_dm).DocumentBodyType(id), 5);
     QVERIFY(!QFileInfo::exists(m_dm->commitJournalFile()));
+}
+
+void TestDocProps::failureAfterTheDecisionIsCommittedForward()
+{
+    // The main database has committed the new kind, and the save fails before the texts database
+    // commits the new body (a lost connection, a full disk): the body must follow, not be lost.
+    TDocPropStore store(*m_dm);
+    const qint32 id = m_docs.at(6);
+    const std::optional<QByteArray> before = TDocumentStore(*m_dm).text(id);
+    QVERIFY(before);
+    QCOMPARE(TDocumentOps(*m_dm).DocumentBodyType(id), 0);
+    const QString file = m_folder.path() + QStringLiteral("/in/forward.pdf");
+    writeFile(file, QByteArray("%PDF-1.4\n") + QByteArray(700, '\x41'));
+    store.setCommitObserver([](Fb::TwoPhaseStage stage) {
+        if (stage == Fb::TwoPhaseStage::PartlyCommitted) {
+            throw Fb::Error(QStringLiteral("the connection to the texts database was lost"));
+        }
+    });
+    const TBodyOutcome failed = store.loadBody(id, TDocPropStore::bodyTypeOfChoice(4), file);
+    store.setCommitObserver({});
+    QVERIFY(!failed.ok());
+    QVERIFY(QFileInfo::exists(m_dm->commitJournalFile()));
+
+    // What a start does: the journal says the save was decided, so the rest is committed.
+    Update::settleInterruptedWrites(*m_dm);
+    QVERIFY(!QFileInfo::exists(m_dm->commitJournalFile()));
+    QCOMPARE(TDocumentOps(*m_dm).DocumentBodyType(id), 5);
+    const std::optional<QByteArray> after = TDocumentStore(*m_dm).text(id);
+    QVERIFY(after);
+    QVERIFY2(*after != *before, "the new kind stands over the old body");
 }
 
 QTEST_GUILESS_MAIN(TestDocProps)

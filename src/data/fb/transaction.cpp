@@ -168,7 +168,17 @@ void Transaction::rollback()
 void Transaction::abandon()
 {
     // Called from destructors and disconnect, which cannot pass a failure on: the transaction's work
-    // is lost either way, and a handle the engine would not roll back is only dropped.
+    // is lost either way, and a handle the engine would not roll back is only dropped. A prepared
+    // one is no longer its own to end: its companions may have committed, so it stays in limbo for
+    // the recovery that knows (an explicit rollback still ends it).
+    if (m_prepared) {
+        m_prepared = false;
+        m_handle.drop();
+        for (Statement *statement : m_statements) {
+            statement->closeCursor();
+        }
+        return;
+    }
     try {
         rollback();
     } catch (const std::exception &e) {

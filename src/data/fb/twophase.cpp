@@ -31,7 +31,10 @@ TwoPhaseCommit::TwoPhaseCommit(std::vector<Transaction *> transactions, Transact
 
 TwoPhaseCommit::~TwoPhaseCommit()
 {
-    if (m_done) {
+    if (m_done || m_decided) {
+        // Decided, the save is to be committed whatever failed after: what is not committed yet
+        // stays in limbo, and the journal's settling commits it (the transactions' own ends leave
+        // a prepared transaction in limbo).
         return;
     }
     for (Transaction *transaction : m_transactions) {
@@ -69,6 +72,7 @@ void TwoPhaseCommit::commit()
     reached(TwoPhaseStage::Prepared);
     if (m_journal) {
         m_journal->decide();
+        m_decided = true;
         reached(TwoPhaseStage::Decided);
     }
     m_decider->commit();
@@ -205,9 +209,12 @@ JournalSettlement settleJournal(const QString &file, const ConnectParams &params
         }
     }
     QStringList done;
+    bool missing = false;
     for (const JournalEntry &entry : std::as_const(entries)) {
         if (!QFileInfo::exists(entry.location) && !Location::parse(entry.location).isServer()) {
-            // A database that is gone holds nothing in limbo.
+            // Not there now (a drive not mounted yet, a base moved): the journal stays, so that
+            // what it holds in limbo is settled once it is back.
+            missing = true;
             continue;
         }
         Attachment attachment(entry.location, params);
@@ -226,7 +233,11 @@ JournalSettlement settleJournal(const QString &file, const ConnectParams &params
         }
         attachment.disconnect();
     }
-    QFile::remove(file);
+    if (missing) {
+        done << QStringLiteral("%1 kept: a database it names is not there").arg(file);
+    } else {
+        QFile::remove(file);
+    }
     out.report = done.isEmpty() ? QStringLiteral("%1: nothing was left in limbo").arg(file) : done.join(QStringLiteral("; "));
     return out;
 }

@@ -59,6 +59,7 @@ private:
     CommitJournal *m_journal;
     std::function<void(TwoPhaseStage)> m_observer;
     bool m_done = false;
+    bool m_decided = false; // the journal says COMMIT
 };
 
 // The record a commit across databases keeps of itself in a small file beside the base, so that
