@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -110,17 +111,17 @@ bool heldByTheDead(const QString &path)
         return false;
     }
     // The header: a type of the engine's (0xF0 and above), header version 1.
-    const QByteArray header = file.read(MutexOffset + 20);
-    if (header.size() < MutexOffset + 20 || quint8(header.at(0)) < 0xF0 || header.at(1) != 0 || header.at(2) != 1 || header.at(3) != 0) {
+    std::array<unsigned char, MutexOffset + 20> header {};
+    if (file.read(reinterpret_cast<char *>(header.data()), qint64(header.size())) != qint64(header.size()) || header[0] < 0xF0
+        || header[1] != 0 || header[2] != 1 || header[3] != 0) {
         return false;
     }
-    const QByteArray mutex = header.mid(MutexOffset);
     qint32 lock = 0;
     qint32 owner = 0;
     qint32 kind = 0;
-    std::memcpy(&lock, mutex.constData(), sizeof lock);
-    std::memcpy(&owner, mutex.constData() + 8, sizeof owner);
-    std::memcpy(&kind, mutex.constData() + 16, sizeof kind);
+    std::memcpy(&lock, header.data() + MutexOffset, sizeof lock);
+    std::memcpy(&owner, header.data() + MutexOffset + 8, sizeof owner);
+    std::memcpy(&kind, header.data() + MutexOffset + 16, sizeof kind);
     if (lock == 0 || owner <= 0 || (kind & SharedMutexKind) == 0) {
         return false;
     }
