@@ -81,9 +81,9 @@ bool readCommonOptions(const QCommandLineParser &parser, CommonOptions &options,
         }
     }
     const QString folderOption = QStringLiteral("program-folder");
-    // Installed with the program, the tool reads the program's own folder: the user's data folder.
-    const QString own = QCoreApplication::applicationDirPath();
-    const QString defaultFolder = InstallLayout::shareFolder(own).isEmpty() ? own : InstallLayout::userDataFolder();
+    // The program's own folder, by the program's rule: installed (or not writable), the user's data
+    // folder; in the build tree or a portable folder, the executable's.
+    const QString defaultFolder = InstallLayout::programFolderFor(QCoreApplication::applicationDirPath(), InstallLayout::userDataFolder());
     options.folder = QFileInfo(parser.isSet(folderOption) ? parser.value(folderOption) : defaultFolder).absoluteFilePath();
     options.descriptionFile = parser.value(QStringLiteral("base"));
     return true;
