@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -46,6 +47,7 @@ class TestDeadLocks : public QObject
 
 private Q_SLOTS:
     void onlyFilesHeldByTheDeadGo();
+    void anAttachmentLooksAtItsBaseFilesOnly();
 };
 
 void TestDeadLocks::onlyFilesHeldByTheDeadGo()
@@ -81,6 +83,40 @@ void TestDeadLocks::onlyFilesHeldByTheDeadGo()
         QVERIFY2(QFile::exists(folder.filePath(QString::fromLatin1(c.name))) != c.removed, c.name);
     }
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("fb_link"))).isSymLink());
+}
+
+void TestDeadLocks::anAttachmentLooksAtItsBaseFilesOnly()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString base = folder.filePath(QStringLiteral("base.dat"));
+    const QString other = folder.filePath(QStringLiteral("other.dat"));
+    for (const QString &path : {base, other}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const auto idOf = [](const QString &path) {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        const quint64 device = quint64(st.st_dev);
+        const quint64 inode = quint64(st.st_ino);
+        QByteArray id(reinterpret_cast<const char *>(&device), sizeof device);
+        id.append(reinterpret_cast<const char *>(&inode), sizeof inode);
+        return QString::fromLatin1(id.toHex());
+    };
+    const qint32 gone = goneThread();
+    const QString lock = folder.filePath(QStringLiteral("lock"));
+    QVERIFY(QDir().mkpath(lock));
+    const QStringList names {QStringLiteral("fb_lock_") + idOf(base), QStringLiteral("fb12_monitor_") + idOf(base),
+                             QStringLiteral("fb12_trace"), QStringLiteral("fb_lock_") + idOf(other)};
+    for (const QString &name : names) {
+        QFile file(lock + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(engineFile(2, gone));
+    }
+    QCOMPARE(Fb::Environment::removeDeadLocksOf(base, lock), 3);
+    // Another base's file waits for an attachment of that base.
+    QCOMPARE(QDir(lock).entryList(QDir::Files), QStringList {QStringLiteral("fb_lock_") + idOf(other)});
 }
 
 QTEST_GUILESS_MAIN(TestDeadLocks)

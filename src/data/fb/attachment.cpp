@@ -8,6 +8,7 @@
 #include <core/errorlog.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <firebird/Interface.h>
@@ -95,8 +96,11 @@ void Attachment::open(bool create, int pageSize)
     const std::vector<unsigned char> dpb = buildDpb(create, pageSize);
     detail::Status status;
     const detail::Handle<IProvider> provider(Environment::master()->getDispatcher());
-    // A file whose mutex a killed process took with it would hold this attachment for ever.
-    Environment::removeDeadLocks();
+    // A file whose mutex a killed process took with it would hold this attachment for ever. A base
+    // on a server meets the server's files, not ours.
+    if (QFileInfo::exists(m_location)) {
+        Environment::removeDeadLocksOf(m_location);
+    }
     const QByteArray name = QFile::encodeName(m_location);
     const auto length = static_cast<unsigned>(dpb.size());
     m_handle.reset(create ? provider->createDatabase(status.get(), name.constData(), length, dpb.data())

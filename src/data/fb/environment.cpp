@@ -187,6 +187,31 @@ int Environment::removeDeadLocks(const QString &folder)
     return removed;
 }
 
+int Environment::removeDeadLocksOf(const QString &database, const QString &folder)
+{
+    const QDir dir(folder.isEmpty() ? lockFolder() : folder);
+    QStringList names {QStringLiteral("fb12_trace"), QStringLiteral("fb_user_mapping")};
+    // The engine names a base's files by its file's device and inode, each as eight bytes in the
+    // machine's order (little-endian here), in hexadecimal.
+    struct stat st {};
+    if (::stat(QFile::encodeName(database).constData(), &st) == 0) {
+        const quint64 device = quint64(st.st_dev);
+        const quint64 inode = quint64(st.st_ino);
+        QByteArray id(reinterpret_cast<const char *>(&device), sizeof device);
+        id.append(reinterpret_cast<const char *>(&inode), sizeof inode);
+        const QString hex = QString::fromLatin1(id.toHex());
+        names << QStringLiteral("fb_lock_") + hex << QStringLiteral("fb12_monitor_") + hex;
+    }
+    int removed = 0;
+    for (const QString &name : std::as_const(names)) {
+        const QFileInfo file(dir.filePath(name));
+        if (file.isFile() && !file.isSymLink() && heldByTheDead(file.absoluteFilePath()) && QFile::remove(file.absoluteFilePath())) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 Firebird::IMaster *Environment::master()
 {
     prepare();

@@ -24,6 +24,10 @@ public:
     // on it for ever. Such a file serves nobody any more; the engine makes it anew. Returns how many
     // were removed.
     static int removeDeadLocks(const QString &folder = QString());
+    // The same for the files an attachment of the local `database` meets: its lock table and
+    // monitoring file, and the user's shared trace and mapping files; a handful of reads, where the
+    // whole folder may hold hundreds of files of other bases.
+    static int removeDeadLocksOf(const QString &database, const QString &folder = QString());
 
     static QString rootFolder();
     static QString lockFolder();
