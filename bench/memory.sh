@@ -41,14 +41,19 @@ for _ in $(seq 120); do
     sleep 1
 done
 sleep 3
+count() { # count STATE: one reading, its details to the standard error stream
+    local reading
+    reading=$(python3 "$top/bench/footprint.py" "$program")
+    echo "$reading" >&2
+    echo "MEMORY $1 $(echo "$reading" | sed -n 's/^group of [0-9]*: \([0-9.]*\) MB.*/\1/p')"
+}
 window=$(xdotool search --sync --onlyvisible --pid "$program" | tail -1)
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 # The catalog tree has the focus: its first section below the first family.
 xdotool key --delay 300 Down Return
 sleep 15
 [ -n "${TOVIRA_MEMORY_SHOTS:-}" ] && import -window root "$TOVIRA_MEMORY_SHOTS/memory-1.png"
-echo "MEMORY one-document $(python3 "$top/bench/footprint.py" "$program" | sed -n 's/^group of [0-9]*: \([0-9.]*\) MB.*/\1/p')"
-python3 "$top/bench/footprint.py" "$program" >&2
+count one-document
 # A title search over the whole base: the search window, a word, its list; then the list closed.
 xdotool key ctrl+s
 sleep 2
@@ -58,5 +63,4 @@ sleep 15
 xdotool key ctrl+w
 sleep 5
 [ -n "${TOVIRA_MEMORY_SHOTS:-}" ] && import -window root "$TOVIRA_MEMORY_SHOTS/memory-2.png"
-echo "MEMORY after-title-search $(python3 "$top/bench/footprint.py" "$program" | sed -n 's/^group of [0-9]*: \([0-9.]*\) MB.*/\1/p')"
-python3 "$top/bench/footprint.py" "$program" >&2
+count after-title-search
